@@ -1,0 +1,88 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/input/key.h"
+#include "engine/math/math.h"
+
+namespace holdout {
+
+enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
+
+/// A finger's id is 0 or more and lasts from down to up. Mouse buttons have the ids below 0.
+constexpr int PointerId(MouseButton button) { return -1 - static_cast<int>(button); }
+inline constexpr int kMousePointer = PointerId(MouseButton::Left);
+
+/// A finger on the screen or a held mouse button. Positions are those of `Screen`.
+struct Pointer {
+  bool IsMouse() const { return id < 0; }
+
+  int id = 0;
+  Vec2 position{0, 0};
+  Vec2 delta{0, 0};  ///< Since the last frame.
+};
+
+struct PointerEvent {
+  enum class Type {
+    Down,
+    Move,
+    Up,
+    Cancel,  ///< Let go because the window lost focus: an up that must not count as a click.
+  };
+
+  Type type = Type::Move;
+  int id = 0;
+  Vec2 position{0, 0};
+};
+
+/// Keys, fingers and the mouse as they stand in this frame.
+class Input {
+ public:
+  static bool GetKey(Key key);
+  static bool GetKeyDown(Key key);
+  static bool GetKeyUp(Key key);
+  /// Like `GetKeyDown`, and again each time a held key repeats.
+  static bool GetKeyRepeat(Key key);
+  /// WASD and the arrows: x right, y up, each -1, 0 or 1.
+  static Vec2 MoveAxes();
+  /// The characters typed in this frame, in UTF-8.
+  static const std::string& TypedText();
+
+  /// False until the mouse has first moved or clicked.
+  static bool HasMouse();
+  static Vec2 MousePosition();
+  static bool GetMouseButton(MouseButton button);
+  static bool GetMouseButtonDown(MouseButton button);
+  static bool GetMouseButtonUp(MouseButton button);
+  /// Wheel notches in this frame; y is positive away from the user.
+  static Vec2 ScrollDelta();
+
+  /// Everything that is held, in the order it went down.
+  static std::span<const Pointer> Pointers();
+  static int TouchCount();
+  /// What pointers did since the last frame, in order; a quick tap has its down and up in one
+  /// frame. Only held pointers send `Move`: for hovering, read `MousePosition`.
+  static std::span<const PointerEvent> PointerEvents();
+};
+
+/// Where input comes in, from the window or a script. It shows in `Input` from the next frame on.
+class InputFeed {
+ public:
+  /// A second down without an up is a repeat.
+  static void SetKey(Key key, bool isDown);
+  static void Type(std::string_view text);
+  static void Press(int pointerId, Vec2 position);
+  /// Any mouse id moves the mouse, with every button that is held.
+  static void Move(int pointerId, Vec2 position);
+  static void Release(int pointerId);
+  static void Scroll(Vec2 notches);
+  /// Lets go of every key and cancels every pointer.
+  static void ReleaseAll();
+
+  /// Called by the application at the start of a frame.
+  static void BeginFrame();
+};
+
+}  // namespace holdout
