@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/system/log.h"
+
+namespace holdout {
+
+class AppStates;
+class TypeRegistry;
+
+struct ApplicationConfig {
+  /// A file is taken from the first folder that has it. Relative folders are looked for beside
+  /// the program and upwards from it.
+  std::vector<std::string> contentFolders;
+  /// With the variant "keyboard", "hud/input.keyboard.json" is laid over "hud/input.json".
+  std::vector<std::string> contentVariants;
+  /// Empty starts with an empty scene.
+  std::string firstScene;
+  /// Adds the game's types to the engine's.
+  std::function<void(TypeRegistry&)> registerTypes;
+  /// Runs once content can be read, before the first scene is loaded.
+  std::function<void()> beforeFirstScene;
+
+  std::uint64_t seed = 1;
+  bool debug = false;
+  LogSink logSink;
+};
+
+/// One run of the game: owns the scenes and all state, and takes them through each frame.
+/// There is one at a time.
+class Application {
+ public:
+  /// Loads the first scene; throws `ContentError`.
+  explicit Application(ApplicationConfig config);
+  Application(const Application&) = delete;
+  /// Runs the quit, disable and destroy hooks.
+  ~Application();
+
+  static Application& Current();
+  /// Null outside a run.
+  static Application* CurrentIfAny();
+
+  const ApplicationConfig& Config() const { return config; }
+  bool IsDebug() const { return config.debug; }
+
+  /// One frame, `elapsed` real seconds after the last. `draw` is called at the point for drawing.
+  void RunFrame(float elapsed, const std::function<void()>& draw = {});
+
+  void SetFocused(bool value);
+  void SetPaused(bool value);
+  bool IsFocused() const { return focused; }
+
+  /// Asks whoever runs the frames to stop after this one.
+  void Quit() { quitRequested = true; }
+  bool IsQuitRequested() const { return quitRequested; }
+  /// True while the quit, disable and destroy hooks of the end of the run are running.
+  bool IsShuttingDown() const { return shuttingDown; }
+
+ private:
+  void RunPhysicsSteps();
+  void ShutDown();
+
+  ApplicationConfig config;
+  std::unique_ptr<AppStates> states;
+  double physicsBacklog = 0;
+  bool focused = true;
+  bool paused = false;
+  bool quitRequested = false;
+  bool shuttingDown = false;
+};
+
+}  // namespace holdout

@@ -1,0 +1,23 @@
+# Read by ctest: lists each test, labelled with the folders that its file is in.
+get_filename_component(program holdout-tests ABSOLUTE)
+execute_process(COMMAND ${program} --gtest_list_tests --gtest_output=json:${program}.json
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${program}.json listing)
+
+string(JSON suite_count LENGTH "${listing}" testsuites)
+math(EXPR last_suite "${suite_count} - 1")
+foreach(s RANGE ${last_suite})
+  string(JSON suite GET "${listing}" testsuites ${s})
+  string(JSON suite_name GET "${suite}" name)
+  string(JSON test_count LENGTH "${suite}" testsuite)
+  math(EXPR last_test "${test_count} - 1")
+  foreach(t RANGE ${last_test})
+    string(JSON test_name GET "${suite}" testsuite ${t} name)
+    string(JSON file GET "${suite}" testsuite ${t} file)
+    string(REGEX REPLACE ".*tests/(.*)/[^/]*$" "\\1" folders "${file}")
+    string(REPLACE "/" ";" labels "${folders}")
+    set(name ${suite_name}.${test_name})
+    add_test(${name} ${program} --gtest_filter=${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 900)
+  endforeach()
+endforeach()
