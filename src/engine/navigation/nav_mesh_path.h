@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace holdout {
+
+enum class NavMeshPathStatus {
+  Complete = 0,
+  Partial = 1,  ///< The goal cannot be reached; the path ends as near to it as it can.
+  Invalid = 2,  ///< The start or the goal is off the mesh; there are no corners.
+};
+
+/// A way over the navigation mesh, in straight lines from corner to corner.
+struct NavMeshPath {
+  NavMeshPathStatus status = NavMeshPathStatus::Invalid;
+  std::vector<Vec3> corners;  ///< From the start to the end, both included.
+};
+
+}  // namespace holdout

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace holdout {
+
+/// Bakes the navigation mesh from the colliders of a map. There is one mesh at a time: it lasts
+/// until its surface is destroyed or another is baked.
+class NavMeshSurface final : public Component {
+ public:
+  static void Describe(Fields<NavMeshSurface>& fields);
+
+  /// Takes the enabled, solid colliders under this object's root, whether or not their own hooks
+  /// have run yet. Left out are characters, rigid bodies and whatever is on or under a
+  /// `NavMeshObstacle`.
+  void BuildNavMesh();
+
+ private:
+  void OnDestroy() override;
+
+  LayerMask layers = kAllLayers;
+  Vec3 center{0};  ///< With `size`, the box to bake, around this object's position.
+  Vec3 size{0};    ///< Zero takes in all the colliders.
+  float agentRadius = 0.5f;
+  float agentHeight = 1.8f;
+  float stepHeight = 0.3f;
+  float maxSlope = 45;  ///< Degrees.
+  float cellSize = 0.25f;
+};
+
+}  // namespace holdout
