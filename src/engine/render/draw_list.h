@@ -1,0 +1,78 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace holdout {
+
+/// Where a camera stands and what it sees.
+struct Viewpoint {
+  Vec3 position{0};
+  Vec3 right{1, 0, 0};
+  Vec3 up{0, 1, 0};
+  Vec3 forward{0, 0, 1};
+  Mat4 viewProjection{1};
+  bool orthographic = false;
+  /// The pixels that one unit covers: at a distance of one, or at any when orthographic.
+  float pixelsPerUnit = 1;
+
+  /// How many pixels a length at `point` covers.
+  float PixelsCovered(float length, Vec3 point) const;
+};
+
+/// What one camera is about to draw. Renderers add to it; it is sorted and batched afterwards.
+/// Meshes and materials must live until the frame has been drawn.
+class DrawList {
+ public:
+  struct Item {
+    const Material* material = nullptr;
+    Mesh* mesh = nullptr;  ///< Null for loose triangles.
+    Mat4 transform{1};
+    Color tint{1, 1, 1, 1};
+    std::span<const Mat4> bones{};
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    int order = 0;
+    float depth = 0;
+  };
+
+  explicit DrawList(const Viewpoint& viewpoint) : viewpoint(viewpoint) {}
+
+  /// For things that face the camera.
+  const Viewpoint& View() const { return viewpoint; }
+
+  /// `bones` take the mesh from its rest pose to its present one, before `transform`.
+  void AddMesh(Mesh& mesh, const Material& material, const Mat4& transform,
+               Color tint = {1, 1, 1, 1}, std::span<const Mat4> bones = {});
+  /// Copies triangles given in world space. Those of one material that end up next to each other
+  /// in the drawing order share a draw call; additive ones always do.
+  void AddTriangles(const Material& material, std::span<const Vertex> vertices,
+                    std::span<const uint32_t> indices);
+  /// The same for four vertices a quad, in order round it.
+  void AddQuads(const Material& material, std::span<const Vertex> vertices);
+
+  /// Applies to what is added from now on: its order within its queue, and a material to be drawn
+  /// with in place of its own.
+  void SetOrder(int value) { order = value; }
+  void SetReplacement(const Material* material) { replacement = material; }
+
+  /// Puts the items in drawing order.
+  void Sort();
+  std::span<const Item> Items() const { return items; }
+  const Geometry& LooseTriangles() const { return loose; }
+
+ private:
+  void Add(Item item, Vec3 centre);
+  void AddLoose(const Material& material, std::span<const Vertex> vertices, size_t firstIndex);
+
+  Viewpoint viewpoint;
+  int order = 0;
+  const Material* replacement = nullptr;
+  std::vector<Item> items;
+  Geometry loose;
+};
+
+}  // namespace holdout
