@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animator.h"
 #include "engine/content/type_info.h"
 #include "engine/register_types.h"
 #include "engine/scene/scenes.h"
@@ -68,7 +69,7 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
   world.RunUpdates();
   world.ResumeRoutines(RoutineWait::Kind::Frame);
 
-  // Animation
+  Animator::UpdateAll();
 
   world.RunLateUpdates();
 

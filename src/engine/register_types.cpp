@@ -1,9 +1,14 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/register_types.h"
 #include "engine/content/fields.h"
+#include "engine/effects/register_types.h"
 
 namespace holdout {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterAnimationTypes(types);
+  RegisterEffectTypes(types);
+}
 
 }  // namespace holdout

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace holdout {
+
+enum class Limb { LeftHand, RightHand, LeftFoot, RightFoot };
+
+}  // namespace holdout
