@@ -4,12 +4,17 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/type_info.h"
+#include "engine/input/input.h"
 #include "engine/register_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/app_state.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/http.h"
+#include "engine/system/preferences.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
+#include "engine/system/wall_clock.h"
 
 namespace holdout {
 namespace {
@@ -23,6 +28,7 @@ struct RunningApplication {
 Application::Application(ApplicationConfig newConfig)
     : config(std::move(newConfig)), states(std::make_unique<AppStates>()) {
   AppState<RunningApplication>().application = this;
+  FillInEdges();
   Random::Seed(config.seed);
   try {
     RegisterEngineTypes(TypeRegistry::Current());
@@ -41,9 +47,19 @@ Application::~Application() {
   ShutDown();
 }
 
+void Application::FillInEdges() {
+  if (!config.clock) config.clock = std::make_shared<SystemClock>();
+  if (config.dataFolder.empty()) {
+    temporaryFolder = std::make_unique<TemporaryFolder>();
+    config.dataFolder = temporaryFolder->Path();
+  }
+  dataFolder = std::make_unique<DataFolder>(config.dataFolder);
+}
+
 void Application::ShutDown() {
   shuttingDown = true;
   World::Current().DestroyEverything();
+  Preferences::Flush();
   states.reset();
 }
 
@@ -62,6 +78,8 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
   World& world = World::Current();
   AppState<FrameClock>().Advance(elapsed);
 
+  InputFeed::BeginFrame();
+  Http::Update();
   // Input
 
   RunPhysicsSteps();
@@ -81,6 +99,7 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
 
   world.ResumeRoutines(RoutineWait::Kind::EndOfFrame);
   world.FinishFrame();
+  Preferences::EndFrame();
 }
 
 void Application::RunPhysicsSteps() {
@@ -101,6 +120,7 @@ void Application::RunPhysicsSteps() {
 void Application::SetFocused(bool value) {
   if (focused == value) return;
   focused = value;
+  if (!focused) InputFeed::ReleaseAll();
   World::Current().Broadcast([value](Component& component) { component.OnFocus(value); });
 }
 

@@ -11,7 +11,12 @@
 namespace holdout {
 
 class AppStates;
+class DataFolder;
+class DevicePlugin;
+class HttpTransport;
+class TemporaryFolder;
 class TypeRegistry;
+class WallClock;
 
 struct ApplicationConfig {
   /// A file is taken from the first folder that has it. Relative folders are looked for beside
@@ -26,8 +31,22 @@ struct ApplicationConfig {
   /// Runs once content can be read, before the first scene is loaded.
   std::function<void()> beforeFirstScene;
 
+  int width = 1280;
+  int height = 720;
+  bool hasWindow = false;
+
   std::uint64_t seed = 1;
+  /// Empty gives a fresh folder that goes with the application.
+  std::string dataFolder;
+  /// Null gives the system's.
+  std::shared_ptr<WallClock> clock;
+  /// Null gives the real network.
+  std::shared_ptr<HttpTransport> httpTransport;
+  std::shared_ptr<DevicePlugin> plugin;
+
   bool debug = false;
+  /// The log of a debug run, without its overlays.
+  bool debugLog = false;
   LogSink logSink;
 };
 
@@ -47,6 +66,7 @@ class Application {
 
   const ApplicationConfig& Config() const { return config; }
   bool IsDebug() const { return config.debug; }
+  bool HasDebugLog() const { return config.debug || config.debugLog; }
 
   /// One frame, `elapsed` real seconds after the last. `draw` is called at the point for drawing.
   void RunFrame(float elapsed, const std::function<void()>& draw = {});
@@ -54,6 +74,7 @@ class Application {
   void SetFocused(bool value);
   void SetPaused(bool value);
   bool IsFocused() const { return focused; }
+  bool IsPaused() const { return paused; }
 
   /// Asks whoever runs the frames to stop after this one.
   void Quit() { quitRequested = true; }
@@ -62,10 +83,13 @@ class Application {
   bool IsShuttingDown() const { return shuttingDown; }
 
  private:
+  void FillInEdges();
   void RunPhysicsSteps();
   void ShutDown();
 
   ApplicationConfig config;
+  std::unique_ptr<TemporaryFolder> temporaryFolder;
+  std::unique_ptr<DataFolder> dataFolder;
   std::unique_ptr<AppStates> states;
   double physicsBacklog = 0;
   bool focused = true;

@@ -103,6 +103,9 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
+  int Millisecond() const {
+    return static_cast<int>(ticks / TimeSpan::kTicksPerMillisecond % 1000);
+  }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::kTicksPerDay); }
   /// The midnight that began this day.
   DateTime Date() const { return *this - TimeOfDay(); }
@@ -117,7 +120,7 @@ class DateTime {
   /// An unspecified time counts as UTC.
   DateTime ToLocalTime() const;
 
-  /// Replaces yyyy, MM, dd, HH, mm and ss in `pattern`; everything else stands as it is.
+  /// Replaces yyyy, MM, dd, HH, mm, ss and fff in `pattern`; everything else stands as it is.
   std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
   DateTime operator+(TimeSpan span) const { return DateTime(ticks + span.Ticks(), kind); }

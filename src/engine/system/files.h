@@ -11,7 +11,7 @@ namespace holdout {
 class Files {
  public:
   /// Where the running application keeps the player's files. It exists.
-  static const std::filesystem::path& DataFolder();
+  static std::filesystem::path DataFolder();
 
   /// Empty when the file is missing or cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);

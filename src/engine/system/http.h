@@ -67,6 +67,9 @@ class Http {
   static std::shared_ptr<const HttpOperation> Send(const HttpRequest& request,
                                                    HttpCallback done = {});
 
+  /// For a service that lives in this process: `done` gets `response` on the next frame.
+  static void AnswerLater(HttpResponse response, HttpCallback done);
+
   /// Percent-encodes everything but letters, digits and "-._~".
   static std::string Escape(std::string_view text);
 

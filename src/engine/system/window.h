@@ -18,11 +18,19 @@ class Window {
     bool offscreen = false;  ///< Needs no display and shows nothing.
   };
 
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+
   /// Throws, with a line fit for the player, when there is no display or no OpenGL ES 3.
   explicit Window(const Settings& settings);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+
+  /// More than was asked for in full screen or on a dense display.
+  Size PixelSize() const;
 
   /// Hands what has happened since the last call to `Input`, `Screen` and the application.
   void PumpEvents();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/system/date_time.h"
+
+namespace holdout {
+
+/// Told the time whenever a full fetch of the server clock ends.
+class IHTTPHandler {
+ public:
+  virtual ~IHTTPHandler() = default;
+
+  virtual void UpdateTime(DateTime time) = 0;
+};
+
+}  // namespace holdout

@@ -1,0 +1,166 @@
+#include "playtest/driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/value_type.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/files.h"
+#include "engine/system/screen.h"
+#include "engine/system/time.h"
+#include "engine/system/window.h"
+
+namespace holdout {
+namespace {
+
+/// Turns a point of the picture into one of the screen, and back.
+Vec2 Flipped(Vec2 point) { return Vec2(point.x, Screen::Size().y - point.y); }
+
+int FramesIn(float seconds) {
+  return static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
+}
+
+std::vector<Component*> ComponentsOf(const TypeInfo& type) {
+  std::vector<Component*> found = Scenes::FindAll<Component>();
+  std::erase_if(found, [&type](const Component* each) { return &each->GetType() != &type; });
+  return found;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions newOptions)
+    : options(std::move(newOptions)),
+      clock(std::make_shared<ManualClock>(DateTime(2026, 6, 15, 12))) {
+  if (options.game.dataFolder.empty()) {
+    freshFolder = std::make_unique<TemporaryFolder>();
+    options.game.dataFolder = freshFolder->Path();
+  }
+  Restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Restart() {
+  Quit();
+  ApplicationConfig config = MakeGameConfig(options.game);
+  if (options.scene) config.firstScene = *options.scene;
+  config.clock = clock;
+  config.debugLog = true;
+  config.logSink = [this](LogLevel level, std::string_view text) { Record(level, text); };
+  if (options.configure) options.configure(config);
+  application = std::make_unique<Application>(std::move(config));
+}
+
+void Driver::Record(LogLevel level, std::string_view text) {
+  if (level == LogLevel::Error) errors.emplace_back(text);
+  if (options.onLog) options.onLog(level, text);
+}
+
+void Driver::RequireRunning() const {
+  if (!application || application->IsQuitRequested()) throw DriverError("the game has quit");
+}
+
+void Driver::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    RequireRunning();
+    clock->Advance(TimeSpan::FromSeconds(1.0 / kFramesPerSecond));
+    application->RunFrame(kFrameTime);
+  }
+}
+
+void Driver::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left <= 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+void Driver::Until(std::string_view name, float seconds) {
+  if (WaitUntil([&] { return Has(name); }, seconds)) return;
+  throw DriverError(fmt::format("no \"{}\" within {} s", name, seconds));
+}
+
+void Driver::Click(std::string_view name) {
+  throw DriverError(fmt::format("no widget \"{}\" is visible", name));
+}
+
+void Driver::Click(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void Driver::Press(Vec2 point, int pointer) {
+  InputFeed::Press(pointer, Flipped(point));
+  RunFrames();
+}
+
+void Driver::Move(Vec2 point, int pointer) {
+  InputFeed::Move(pointer, Flipped(point));
+  RunFrames();
+}
+
+void Driver::Release(int pointer) {
+  InputFeed::Release(pointer);
+  RunFrames();
+}
+
+void Driver::SetKey(Key key, bool isDown) {
+  InputFeed::SetKey(key, isDown);
+  RunFrames();
+}
+
+void Driver::Type(std::string_view text) {
+  InputFeed::Type(text);
+  RunFrames();
+}
+
+bool Driver::Has(std::string_view name) const {
+  if (Scenes::Find(name)) return true;
+  const TypeInfo* type = TypeRegistry::Current().Find(name);
+  return type && std::ranges::any_of(ComponentsOf(*type), &Component::IsActiveAndEnabled);
+}
+
+std::vector<Driver::Widget> Driver::Widgets() const { return {}; }
+
+std::vector<std::string> Driver::Print(std::string_view field) const {
+  const size_t dot = field.find('.');
+  const std::string_view typeName = field.substr(0, dot);
+  const TypeInfo* type = TypeRegistry::Current().Find(typeName);
+  if (!type) throw DriverError(fmt::format("no type \"{}\"", typeName));
+  const FieldInfo* info = dot == field.npos ? nullptr : type->FindField(field.substr(dot + 1));
+  if (dot != field.npos && !info) throw DriverError(fmt::format("no field \"{}\"", field));
+
+  std::vector<std::string> lines;
+  for (Component* component : ComponentsOf(*type)) {
+    const void* whole = WholeObject(*component);
+    const DataNode value = info ? info->Type().Write(info->In(whole)) : WriteFields(*type, whole);
+    lines.push_back(fmt::format("{}: {}", component->Object().Path(), value.ToJson()));
+  }
+  if (lines.empty()) throw DriverError(fmt::format("no active {}", typeName));
+  return lines;
+}
+
+Picture Driver::Capture() {
+  if (!offscreenWindow) {
+    offscreenWindow = std::make_unique<Window>(
+        Window::Settings{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
+  }
+  // Nothing has been started or laid out before the first frame.
+  if (Time::Frame() == 0) RunFrames();
+  return Graphics::CaptureFrame();
+}
+
+void Driver::Shot(const std::string& file) {
+  if (!Files::Write(file, Capture().EncodePng(/*withAlpha=*/false))) {
+    throw DriverError("the picture was not saved");
+  }
+}
+
+}  // namespace holdout

@@ -1,0 +1,68 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "app/command_line.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+namespace holdout {
+namespace {
+
+/// Prints the log; a complaint that comes every frame is shown only the first few times.
+class LogPrinter {
+ public:
+  explicit LogPrinter(bool verbose) : verbose(verbose) {}
+
+  void operator()(LogLevel level, std::string_view text) {
+    if (!verbose && (level == LogLevel::Info || ++timesSeen[std::string(text)] > kMostRepeats))
+      return;
+    const char* prefix = level == LogLevel::Error     ? "error: "
+                         : level == LogLevel::Warning ? "warning: "
+                                                      : "";
+    fmt::print(stderr, "{}{}\n", prefix, text);
+  }
+
+ private:
+  static constexpr int kMostRepeats = 3;
+
+  bool verbose;
+  std::map<std::string, int> timesSeen;
+};
+
+int Playtest(DriverOptions options, const std::string& scriptName) {
+  const bool isPiped = scriptName == "-";
+  std::ifstream file;
+  if (!isPiped) file.open(scriptName);
+  if (!isPiped && !file) throw DriverError("cannot read " + scriptName);
+
+  Driver driver(std::move(options));
+  RunScript(driver, isPiped ? std::cin : file, std::cout);
+  driver.Quit();
+  if (driver.Errors().empty()) return 0;
+  throw DriverError(fmt::format("errors logged: {}", driver.Errors().size()));
+}
+
+}  // namespace
+}  // namespace holdout
+
+int main(int argc, char** argv) {
+  using namespace holdout;
+  DriverOptions options;
+  std::string script;
+  std::string scene;
+  bool verbose = false;
+  CommandLine commandLine("holdout-playtest", "Plays Holdout from a script; see docs/playtest.md.",
+                          options.game);
+  commandLine.AddOption("--seed", options.game.seed, "Seed of all randomness (1)");
+  commandLine.AddOption("--scene", scene, "Another scene than the game's first");
+  commandLine.AddFlag("--verbose", verbose, "Show the whole log");
+  commandLine.AddArgument("SCRIPT", script, "A file, or - for standard input");
+  return commandLine.Run(argc, argv, [&] {
+    if (!scene.empty()) options.scene = scene;
+    options.onLog = LogPrinter(verbose);
+    return Playtest(options, script);
+  });
+}
