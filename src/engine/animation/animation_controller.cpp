@@ -1,5 +1,6 @@
 #include "engine/animation/animation_controller.h"
 
+#include <set>
 #include <sstream>
 
 #include "engine/animation/clip_reader.h"
@@ -50,10 +51,7 @@ class ControllerReader {
 
   void Read(const DataNode& file) {
     AllowOnly(file, {"clipFiles", "clips", "parameters", "layers", "limbs"});
-    for (const DataNode& path : ItemsOf(file, "clipFiles")) {
-      At(path.AsString(), [&] { ReadClips(Content::ReadJson(FileOf(path.AsString())), library); });
-    }
-    ReadClips(file, library);
+    ReadLibrary(file);
     for (const auto& [name, value] : MembersOf(file, "parameters")) ReadParameter(name, value);
     for (const DataNode& layer : ItemsOf(file, "layers")) ReadLayer(layer);
     for (const DataNode::Member& limb : MembersOf(file, "limbs")) {
@@ -62,6 +60,15 @@ class ControllerReader {
   }
 
  private:
+  void ReadLibrary(const DataNode& file) {
+    for (const DataNode& item : ItemsOf(file, "clipFiles")) {
+      const std::string& path = item.AsString();
+      if (!filesRead.insert(path).second) continue;
+      At(path, [&] { ReadLibrary(Content::ReadJson(FileOf(path))); });
+    }
+    ReadClips(file, library);
+  }
+
   void ReadParameter(const std::string& name, const DataNode& value) {
     if (value == DataNode("trigger")) {
       controller.parameters.push_back({name, 0, true});
@@ -218,6 +225,7 @@ class ControllerReader {
 
   AnimationController& controller;
   ClipLibrary library;
+  std::set<std::string> filesRead;
 };
 
 }  // namespace
