@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/type_info.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/register_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -111,7 +112,7 @@ void Application::RunPhysicsSteps() {
     world.RunStarts();
     clock.inPhysicsStep = true;
     world.RunPhysicsStepHooks();
-    // Solve and contacts
+    if (auto* physics = FindAppState<PhysicsWorld>()) physics->Step();
     world.ResumeRoutines(RoutineWait::Kind::PhysicsStep);
     clock.inPhysicsStep = false;
   }

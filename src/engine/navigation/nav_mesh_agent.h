@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/scene/component.h"
 
 namespace holdout {
-
-class PathCorridor;
 
 /// Keeps a path over the navigation mesh up to date for someone who walks it.
 ///
@@ -33,9 +28,9 @@ class NavMeshAgent final : public Component {
 
   /// Corner 0 is the agent's position, and corners drop away as they are passed.
   /// There are no corners without a path.
-  const NavMeshPath& Path() const;
-  /// True from a plan until the agent stands at the path's end or the path is dropped.
-  bool HasPath() const;
+  const NavMeshPath& Path() const { return path; }
+  /// An agent that moves its object drops the path on arrival; one that only plans keeps it.
+  bool HasPath() const { return !path.corners.empty(); }
   /// Of the last plan; complete when there is no path.
   NavMeshPathStatus PathStatus() const;
   /// The last corner; without a path, the agent's own position.
@@ -74,6 +69,16 @@ class NavMeshAgent final : public Component {
   void SetAutoBraking(bool value) { autoBraking = value; }
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  /// Where the walker is, on the mesh or off it.
+  Vec3 Whereabouts() const;
+  void KeepPathCurrent();
+  void PlanAgain();
+  void Drive(float deltaTime);
+
   int agentTypeId = 0;
   float speed = 3.5f;
   float angularSpeed = 120;  ///< Degrees a second.
@@ -86,6 +91,8 @@ class NavMeshAgent final : public Component {
   bool autoRepath = true;
   bool autoBraking = true;
 
+  NavMeshPath path;
+  Vec3 position{0};  ///< As last told, for an agent that only plans.
   Vec3 velocity{0};
 };
 

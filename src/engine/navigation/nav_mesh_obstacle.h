@@ -5,6 +5,8 @@
 
 namespace holdout {
 
+struct Convex;
+
 /// Cuts a hole into the navigation mesh while it is enabled: for crates, fences and whatever
 /// else comes and goes. The hole is wider than the shape by the agents' radius.
 class NavMeshObstacle final : public Component {
@@ -13,9 +15,10 @@ class NavMeshObstacle final : public Component {
 
   static void Describe(Fields<NavMeshObstacle>& fields);
 
- private:
-  friend class NavigationWorld;
+  /// As it stands in the world now, but always upright.
+  Convex WorldShape() const;
 
+ private:
   void OnEnable() override;
   void OnDisable() override;
   void OnPoseChanged() override;
@@ -23,8 +26,6 @@ class NavMeshObstacle final : public Component {
   Shape shape = Shape::Box;
   Vec3 center{0};
   Vec3 size{1};  ///< A cylinder is as wide as the larger of x and z.
-
-  int id = 0;  ///< In the navigation world, while enabled.
 };
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -16,6 +17,11 @@ enum class NavMeshPathStatus {
 struct NavMeshPath {
   NavMeshPathStatus status = NavMeshPathStatus::Invalid;
   std::vector<Vec3> corners;  ///< From the start to the end, both included.
+  Vec3 goal{0};               ///< On the mesh; the last corner of a complete path.
+
+  /// The ground it crosses and the state of the mesh when it did, for an agent to follow it by.
+  std::vector<std::uint32_t> polygons;
+  int revision = 0;
 };
 
 }  // namespace holdout

@@ -18,9 +18,10 @@ class NavMeshSurface final : public Component {
   void BuildNavMesh();
 
  private:
+  void OnLateUpdate() override;
   void OnDestroy() override;
 
-  LayerMask layers = kAllLayers;
+  LayerMask layers = LayerMask::Everything();
   Vec3 center{0};  ///< With `size`, the box to bake, around this object's position.
   Vec3 size{0};    ///< Zero takes in all the colliders.
   float agentRadius = 0.5f;

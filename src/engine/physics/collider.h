@@ -34,10 +34,12 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnPoseChanged() override;
+  void OnParentChanged() override;
+  void OnLayerChanged() override;
 
   void Reshape();
-  Vec3 WorldCenter() const;
-  ColliderEntry* Entry() const { return entry; }
+  /// A box of that size about the centre, posed, scaled and mirrored like the object.
+  Convex WorldBox(Vec3 size) const;
 
  private:
   bool isTrigger = false;

@@ -16,7 +16,7 @@ class Joint final : public Component {
   RigidBody* ConnectedBody() const;
 
  private:
-  friend class Dynamics;
+  friend class FreeBody;
 
   void OnCreate() override;
 

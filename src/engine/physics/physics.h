@@ -41,13 +41,13 @@ class Physics {
 
   /// The colliders that touch the shape, in the order in which they were enabled.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius,
-                                              LayerMask mask = kAllLayers);
+                                              LayerMask mask = LayerMask::Everything());
   static std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents,
-                                           Quat orientation = Quat(1, 0, 0, 0),
-                                           LayerMask mask = kAllLayers);
+                                           Quat orientation = kNoRotation,
+                                           LayerMask mask = LayerMask::Everything());
 
   /// Whether any collider touches the sphere.
-  static bool CheckSphere(Vec3 center, float radius, LayerMask mask = kAllLayers);
+  static bool CheckSphere(Vec3 center, float radius, LayerMask mask = LayerMask::Everything());
 };
 
 }  // namespace holdout

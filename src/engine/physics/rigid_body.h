@@ -6,8 +6,6 @@
 
 namespace holdout {
 
-class FreeBody;
-
 /// Lets its object fall and tumble, with the solid colliders on and below it as its shape.
 /// While kinematic it only follows its object, and forces do nothing.
 class RigidBody final : public Component {
@@ -16,7 +14,9 @@ class RigidBody final : public Component {
 
   bool IsKinematic() const { return isKinematic; }
   void SetIsKinematic(bool value);
-  float Mass() const { return mass; }
+  /// Enabled and not kinematic.
+  bool IsFree() const { return IsActiveAndEnabled() && !isKinematic; }
+  float Mass() const;
   bool UseGravity() const { return useGravity; }
   void SetUseGravity(bool value);
   /// The share of its speed, or of its spin, that the body loses in a second.
@@ -41,7 +41,8 @@ class RigidBody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void UpdateFreedom(bool isActive);
+  void OnLayerChanged() override;
+  bool Accept(Vec3 push);
 
   float mass = 1;
   float drag = 0;
@@ -51,7 +52,8 @@ class RigidBody final : public Component {
 
   Vec3 velocity{0};
   Vec3 angularVelocity{0};
-  FreeBody* free = nullptr;  ///< Our place in the simulation, while active and not kinematic.
+  Vec3 acceleration{0};      ///< Gathered for the next step.
+  bool isDisturbed = false;  ///< Pushed since the last step, so it must not go on sleeping.
 };
 
 }  // namespace holdout
