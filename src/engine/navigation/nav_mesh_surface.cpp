@@ -17,7 +17,8 @@ void GatherSolids(const SceneObject& object, LayerMask layers, std::vector<Conve
     return;
   }
   for (const Collider* collider : object.GetComponents<Collider>()) {
-    if (!collider->IsEnabled() || collider->IsTrigger() || !layers.Contains(object.Layer())) continue;
+    if (!collider->IsEnabled() || collider->IsTrigger() || !layers.Contains(object.Layer()))
+      continue;
     const Convex shape = collider->WorldShape();
     if (shape.IsSound()) solids.push_back(shape);
   }
@@ -45,7 +46,7 @@ void NavMeshSurface::Describe(Fields<NavMeshSurface>& fields) {
 
 void NavMeshSurface::BuildNavMesh() {
   std::vector<Convex> solids;
-  for (const SceneObject* top : SceneTops()) GatherSolids(*top, layers, solids);
+  for (const SceneObject* top : Object().Root().Siblings()) GatherSolids(*top, layers, solids);
 
   const Extent area = size == kZero
                           ? ExtentOf(solids)

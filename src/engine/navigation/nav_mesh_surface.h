@@ -12,7 +12,7 @@ class NavMeshSurface final : public Component {
  public:
   static void Describe(Fields<NavMeshSurface>& fields);
 
-  /// Takes the enabled, solid colliders under this object's root, whether or not their own hooks
+  /// Takes the enabled, solid colliders of this object's scene, whether or not their own hooks
   /// have run yet. Left out are characters, rigid bodies and whatever is on or under a
   /// `NavMeshObstacle`.
   void BuildNavMesh();

@@ -65,6 +65,8 @@ class SceneObject final : public Tracked {
   SceneObject* FindDescendant(std::string_view descendantName) const;
   /// True for the object itself, too.
   bool IsInside(const SceneObject& ancestor) const;
+  /// Itself included. Those of a top object are the top objects of its scene.
+  const std::vector<SceneObject*>& Siblings() const { return parent->children; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
