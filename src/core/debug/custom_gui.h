@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/singletons/singleton_scenelet.h"
+
+namespace holdout {
+
+/// The debug overlay. With --debug, the right mouse button or four fingers switch it on and off.
+class CustomGUI final : public SingletonScenelet<CustomGUI> {
+ public:
+  /// Raised once a frame while the overlay shows; draw in it with the immediate-mode calls. Asking
+  /// for it makes the overlay, except while the game shuts down.
+  static Event<>& OnDebugGUI();
+
+ private:
+  void OnUpdate() override;
+
+  bool needShowDebugGUI = false;
+  bool needShowDebugSwitch = false;  ///< The gesture is being held.
+};
+
+}  // namespace holdout

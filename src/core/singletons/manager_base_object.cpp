@@ -1,0 +1,13 @@
+#include "core/singletons/manager_base_object.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/camera.h"
+
+namespace holdout {
+
+void ManagerBaseObject::Describe(Fields<ManagerBaseObject>& fields) {
+  fields.Add("objectCamera", &ManagerBaseObject::objectCamera);
+  fields.Add("root", &ManagerBaseObject::root);
+}
+
+}  // namespace holdout

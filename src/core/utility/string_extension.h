@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace holdout {
+
+class StringExtension {
+ public:
+  static constexpr char ASCII_NL = '\n';
+  static constexpr char ASCII_WS = ' ';
+  static constexpr char UNDERSCORE_SYMBOL = '_';
+
+  /// Shortens each run of more than three digits, cutting and never rounding: "1999" gives "1.9k".
+  static std::string GetShortNumberForm(std::string_view text);
+
+  /// Keeps line feeds.
+  static std::string RemoveCharsControl(std::string text);
+  static std::string RemoveChars(std::string text, char removeChar);
+  static std::string RemoveCharsNewline(const std::string& text);
+  static std::string RemoveCharsWhiteSpace(const std::string& text);
+
+  static std::string PascalToSnakeCase(std::string_view text);
+};
+
+}  // namespace holdout
