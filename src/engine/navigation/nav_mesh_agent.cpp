@@ -11,14 +11,6 @@ namespace {
 
 constexpr float kArrived = 0.01f;
 
-float LengthOf(const NavMeshPath& path) {
-  float length = 0;
-  for (size_t i = 1; i < path.corners.size(); ++i) {
-    length += Distance(path.corners[i - 1], path.corners[i]);
-  }
-  return length;
-}
-
 Vec3 PointAlong(const NavMeshPath& path, float distance) {
   Vec3 point = path.corners.front();
   for (const Vec3& corner : path.corners) {
@@ -136,7 +128,7 @@ void NavMeshAgent::PlanAgain() {
 }
 
 void NavMeshAgent::Drive(float deltaTime) {
-  const float left = LengthOf(path) - stoppingDistance;
+  const float left = path.Length() - stoppingDistance;
   if (left <= kArrived) return ResetPath();
 
   const float topSpeed = autoBraking ? std::min(speed, std::sqrt(2 * acceleration * left)) : speed;

@@ -15,6 +15,12 @@ enum class NavMeshPathStatus {
 
 /// A way over the navigation mesh, in straight lines from corner to corner.
 struct NavMeshPath {
+  float Length() const {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+    return length;
+  }
+
   NavMeshPathStatus status = NavMeshPathStatus::Invalid;
   std::vector<Vec3> corners;  ///< From the start to the end, both included.
   Vec3 goal{0};               ///< On the mesh; the last corner of a complete path.
