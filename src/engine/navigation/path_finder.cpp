@@ -16,12 +16,20 @@ constexpr float kWalkingCost = 0.8f;
 
 /// Replaces the start of `polygons` with `lead`, up to the furthest polygon that both have.
 void Splice(std::vector<dtPolyRef>& polygons, std::span<const dtPolyRef> lead) {
-  const auto shared = std::ranges::find_first_of(polygons.rbegin(), polygons.rend(), lead.begin(),
-                                                 lead.end());
+  const auto shared =
+      std::ranges::find_first_of(polygons.rbegin(), polygons.rend(), lead.begin(), lead.end());
   if (shared == polygons.rend()) return;
   const auto leadEnd = std::ranges::find(lead, *shared);
   polygons.erase(polygons.begin(), shared.base() - 1);
   polygons.insert(polygons.begin(), lead.begin(), leadEnd);
+}
+
+bool IsOnLeg(Vec3 point, Vec3 from, Vec3 to) {
+  constexpr float kTolerance = 0.02f;
+  const Vec3 leg = Flat(to - from);
+  const Vec3 offset = Flat(point - from);
+  const float share = leg == kZero ? 0 : Clamp01(Dot(offset, leg) / SqrLength(leg));
+  return Distance(offset, leg * share) < kTolerance;
 }
 
 }  // namespace
@@ -107,11 +115,14 @@ void PathFinder::FindCorners(NavMeshPath& path, Vec3 start, Vec3 end) const {
 
   path.corners.assign(1, start);
   for (int i = 1; i + 1 < count; ++i) {
-    const Vec3 corner(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
-    constexpr float kPassed = 0.01f;
-    if (Length(Flat(corner - path.corners.back())) > kPassed) path.corners.push_back(corner);
+    path.corners.emplace_back(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
   }
   path.corners.push_back(end);
+
+  // From exactly on the line between two polygons, Detour leads back to where that line begins.
+  while (path.corners.size() > 2 && IsOnLeg(start, path.corners[1], path.corners[2])) {
+    path.corners.erase(path.corners.begin() + 1);
+  }
 }
 
 // The search goes from polygon to polygon, which can bend a path round a tile's corner in the open.
