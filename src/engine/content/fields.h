@@ -99,6 +99,10 @@ TypeInfo DescribeType() {
   type.throwPointer = [](void* object) { throw static_cast<T*>(object); };
   if constexpr (std::is_base_of_v<Component, T>) {
     type.frameHooks = FrameHooksOf<T>();
+    type.watchesVisibility = !requires {
+      requires std::same_as<decltype(&T::OnBecameVisible), void (Component::*)()>;
+      requires std::same_as<decltype(&T::OnBecameInvisible), void (Component::*)()>;
+    };
     if constexpr (std::is_default_constructible_v<T>) {
       type.createComponent = []() -> Component* { return new T(); };
     }

@@ -80,6 +80,7 @@ class TypeInfo {
   void (*onLoaded)(void* object) = nullptr;
   void (*throwPointer)(void* object) = nullptr;
   std::uint8_t frameHooks = 0;
+  bool watchesVisibility = false;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   const HandlerInfo* FindHandler(std::string_view handlerName) const;

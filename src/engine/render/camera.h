@@ -97,7 +97,7 @@ class Camera final : public Component {
   float orthographicSize = 5;
   float nearClip = 0.5f;
   float farClip = 1000;
-  LayerMask cullingMask = ~0u;
+  LayerMask cullingMask = LayerMask::Everything();
   float depth = 0;
   bool clear = true;
   Color background{0.16f, 0.56f, 0.78f, 1};

@@ -9,7 +9,7 @@ namespace holdout {
 class DataNode;
 class Texture;
 
-enum class BlendMode : uint8_t { Opaque, Alpha, Additive, Multiply };
+enum class BlendMode : uint8_t { Opaque, Alpha, Additive, Multiply, Lighten };
 enum class CullMode : uint8_t { Back, Front, Off };
 enum class Comparison : uint8_t { Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 
@@ -82,6 +82,9 @@ class Material {
   void SetBlend(BlendMode blend);
 
   const ShaderValues& Values() const { return values; }
+  bool CastsShadows() const {
+    return queue < kFirstSortedQueue && state.blend == BlendMode::Opaque;
+  }
   const InstanceValues& PerInstance() const { return perInstance; }
   /// Equal for materials that can share a draw call.
   size_t BatchKey() const;

@@ -7,8 +7,11 @@ namespace holdout {
 /// A texture that cameras draw into.
 class RenderTexture final : public Texture {
  public:
-  /// A flat one has no depth, no stencil and no anti-aliasing.
-  enum class Kind { Scene, Flat };
+  enum class Kind {
+    Scene,   ///< With depth and stencil; anti-aliased where there is a GPU.
+    Smooth,  ///< The same, but always anti-aliased.
+    Flat,    ///< Colour alone.
+  };
 
   RenderTexture(int width, int height, Kind kind = Kind::Scene);
 
@@ -17,6 +20,8 @@ class RenderTexture final : public Texture {
 
   /// Makes it the target of everything that `draw` draws.
   void DrawInto(const std::function<void()>& draw);
+  /// Copies it to the bottom left corner of the bound framebuffer.
+  void CopyToTarget();
   unsigned Prepare() override;
 
  private:

@@ -23,6 +23,7 @@ class Renderer : public Component {
   void SetMaterial(std::shared_ptr<Material> value);
   /// A copy for this renderer alone, made on first use. It is then the `SharedMaterial`.
   Material& OwnMaterial();
+  bool OwnsMaterial() const { return ownsMaterial; }
 
   /// Multiplies the material's colour, without the need for a copy.
   Color GetColor() const { return color; }
@@ -57,6 +58,7 @@ class Renderer : public Component {
   bool shadow = true;
 
   bool ownsMaterial = false;
+  bool reportedVisible = false;
   int slot = -1;  ///< In the list of enabled renderers.
 };
 
