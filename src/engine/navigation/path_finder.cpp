@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kMaxPolygons = 1024;
 constexpr int kMaxCorners = 256;
+/// Floors further apart than this lie one above the other.
+constexpr float kStorey = 1;
 /// Counting the way so far as shorter than it is makes the search head for its goal. That finds
 /// a path across the map several times sooner, and it is hardly any longer.
 constexpr float kWalkingCost = 0.8f;
@@ -81,7 +83,7 @@ bool PathFinder::Follow(NavMeshPath& path, Vec3 position) const {
   std::ranges::reverse(wayBack);
   Splice(path.polygons, wayBack);
   FindCorners(path, mesh.OnFloor(wayBack.front(), reached), path.corners.back());
-  if (count > 1) CutCorners(path);
+  CutCorners(path);
   return true;
 }
 
@@ -125,14 +127,16 @@ void PathFinder::FindCorners(NavMeshPath& path, Vec3 start, Vec3 end) const {
   }
 }
 
-// The search goes from polygon to polygon, which can bend a path round a tile's corner in the open.
+// The search goes from polygon to polygon, which can bend a path round nothing at all.
 void PathFinder::CutCorners(NavMeshPath& path) const {
-  constexpr int kLookAhead = 4;
+  constexpr int kLookAhead = 3;
   for (int ahead = std::min(kLookAhead, int(path.corners.size()) - 1); ahead >= 2; --ahead) {
-    const auto line = Beeline({path.polygons.front(), path.corners.front()}, path.corners[ahead]);
-    if (line.empty()) continue;
+    const Vec3 corner = path.corners[ahead];
+    const auto line = Beeline({path.polygons.front(), path.corners.front()}, corner);
+    if (line.empty() || std::abs(mesh.OnFloor(line.back(), corner).y - corner.y) > kStorey) continue;
+    // The line may not meet the polygons again, so the corners cannot be left to follow from them.
     Splice(path.polygons, line);
-    FindCorners(path, path.corners.front(), path.corners.back());
+    path.corners.erase(path.corners.begin() + 1, path.corners.begin() + ahead);
     return;
   }
 }
