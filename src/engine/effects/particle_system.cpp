@@ -130,11 +130,6 @@ void ParticleSystem::SetStartSize(float value) {
   size = {size.high > 0 ? value * size.low / size.high : value, value};
 }
 
-void ParticleSystem::MoveIntoScreen() {
-  inScreen = true;
-  local = true;
-}
-
 void ParticleSystem::Begin() {
   if (emitting || !IsEnabled()) return;
   if (particles.empty()) clock = 0;
@@ -173,7 +168,7 @@ void ParticleSystem::AdvanceEmission(float deltaTime) {
   Vec3 stride = kZero;
   if (ratePerUnit > 0) {
     stride = Position() - lastPosition.value_or(Position());
-    if (!(Length(stride) <= kLongestStride)) stride = kZero;
+    if (!IsFinite(stride) || (!inScreen && Length(stride) > kLongestStride)) stride = kZero;
     lastPosition = Position();
   }
   owed += rate * deltaTime + ratePerUnit * Length(stride);
@@ -263,9 +258,10 @@ Bounds ParticleSystem::WorldBounds() const {
   return local ? reach.Transformed(Object().LocalToWorld()) : reach;
 }
 
-void ParticleSystem::BuildQuads(const Viewpoint& view, std::vector<Vertex>& vertices) const {
-  const bool inObject = local && !inScreen;
-  const Mat4 toWorld = inObject ? Object().LocalToWorld() : Mat4(1);
+std::vector<Vertex> ParticleSystem::BuildQuads(const Viewpoint& view, Color tint) const {
+  std::vector<Vertex> vertices;
+  vertices.reserve(4 * particles.size());
+  const Mat4 toWorld = local ? Object().LocalToWorld() : Mat4(1);
   const float scale = Length(Vec3(toWorld[0]));
   const Vec3 planeRight = facing == Facing::Ground ? kRight : view.right;
   const Vec3 planeUp = facing == Facing::Ground ? kForward : view.up;
@@ -276,7 +272,7 @@ void ParticleSystem::BuildQuads(const Viewpoint& view, std::vector<Vertex>& vert
     Vec3 centre = TransformPoint(toWorld, PositionAt(particle, age));
     if (floor) centre.y = std::max(centre.y, kFloorHeight);
     const float halfSize = particle.size * scale * OverLife(sizeOverLife, progress, 1.0f) / 2;
-    Color color = particle.color * OverLife(colorOverLife, progress, kWhite);
+    Color color = particle.color * tint * OverLife(colorOverLife, progress, kWhite);
     color.a *= OverLife(alphaOverLife, progress, 1.0f);
 
     const float turn = (particle.rotation + particle.spin * age) * kDegToRad;
@@ -291,14 +287,11 @@ void ParticleSystem::BuildQuads(const Viewpoint& view, std::vector<Vertex>& vert
     AppendQuad(vertices, centre, (planeRight * top.y - planeUp * top.x) * halfSize,
                (planeRight * top.x + planeUp * top.y) * halfLength, color);
   }
+  return vertices;
 }
 
 void ParticleSystem::Submit(DrawList& list) {
-  if (inScreen || particles.empty()) return;
-  std::vector<Vertex> vertices;
-  vertices.reserve(4 * particles.size());
-  BuildQuads(list.View(), vertices);
-  list.AddQuads(Look(), vertices);
+  if (!inScreen && !particles.empty()) list.AddQuads(Look(), BuildQuads(list.View()));
 }
 
 }  // namespace holdout

@@ -49,10 +49,10 @@ class ParticleSystem final : public EffectRenderer {
   float StartSize() const { return size.high; }
   void SetStartSize(float value);
 
-  /// Hands the drawing to a screen: cameras skip it, and particles stay in the object's space.
-  void MoveIntoScreen();
-  /// Appends four corners for each particle, in the space in which the particles live.
-  void BuildQuads(const Viewpoint& view, std::vector<Vertex>& vertices) const;
+  /// Hands the drawing to a screen: cameras skip it, and spheres flatten into the xy plane.
+  void MoveIntoScreen() { inScreen = true; }
+  /// Four corners in the world for each particle.
+  std::vector<Vertex> BuildQuads(const Viewpoint& view, Color tint = kWhite) const;
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) override;

@@ -1,0 +1,27 @@
+#include "engine/effects/particle_graphic.h"
+
+#include "engine/effects/particle_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+
+namespace holdout {
+
+void ParticleGraphic::OnCreate() {
+  Graphic::OnCreate();
+  if (auto* system = GetComponent<ParticleSystem>()) system->MoveIntoScreen();
+}
+
+void ParticleGraphic::Paint(const PaintContext& context) {
+  const auto* system = GetComponent<ParticleSystem>();
+  if (system == nullptr || system->ParticleCount() == 0) return;
+
+  std::vector<ScreenVertex> corners;
+  for (const Vertex& vertex : system->BuildQuads(Viewpoint(), GetColor() * context.state.tint)) {
+    corners.push_back({context.state.ToScreen(vertex.position), vertex.uv, vertex.color});
+  }
+  const std::shared_ptr<Sprite>& sprite = system->GetSprite();
+  context.painter.DrawQuads(sprite ? sprite->GetTexture().get() : nullptr, corners);
+}
+
+}  // namespace holdout
