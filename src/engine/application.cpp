@@ -16,6 +16,7 @@
 #include "engine/system/random.h"
 #include "engine/system/time.h"
 #include "engine/system/wall_clock.h"
+#include "engine/ui/ui.h"
 
 namespace holdout {
 namespace {
@@ -81,7 +82,7 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
 
   InputFeed::BeginFrame();
   Http::Update();
-  // Input
+  Ui::RouteInput();
 
   RunPhysicsSteps();
 
@@ -92,7 +93,7 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
 
   world.RunLateUpdates();
 
-  // Layout
+  Ui::UpdateLayout();
 
   // Visibility
 

@@ -5,6 +5,7 @@
 #include "engine/effects/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace holdout {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterNavigationTypes(types);
   RegisterAnimationTypes(types);
   RegisterEffectTypes(types);
+  RegisterUiTypes(types);
 }
 
 }  // namespace holdout

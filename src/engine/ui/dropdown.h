@@ -42,7 +42,8 @@ class Dropdown final : public Control, public IPointerClickHandler {
   int value = 0;
   Ref<Label> caption;
   Ref<RectTransform> list;  ///< Active while open.
-  Ref<Button> item;         ///< An inactive row of the list, copied for each option.
+  /// An inactive row of the list, copied for each option. Its child "Chosen" marks the value.
+  Ref<Button> item;
   HandlerLink onChanged;
 
   std::vector<Ref<SceneObject>> items;

@@ -22,7 +22,7 @@ class Label final : public Graphic {
   float FontSize() const { return size; }
   void SetFontSize(float value);
   void SetRichText(bool value);
-  void SetOutlineColor(Color value) { outlineColor = value; }
+  void SetOutlineColor(Color value);
 
   /// What the text takes as it is shown now, wrapped and shrunk.
   Vec2 RenderedSize() const;

@@ -12,7 +12,7 @@ class LayoutElement final : public Widget {
  public:
   static void Describe(Fields<LayoutElement>& fields);
 
-  /// Sizes that a row or column gives it in place of its own.
+  /// Sizes that it takes in place of those of its rectangle.
   std::optional<float> PreferredWidth() const { return preferredWidth; }
   std::optional<float> PreferredHeight() const { return preferredHeight; }
   void SetPreferredWidth(float value);
@@ -22,6 +22,7 @@ class LayoutElement final : public Widget {
   bool IgnoresLayout() const { return ignoreLayout; }
 
  private:
+  void OnCreate() override { ApplyPreferredSize(); }
   void ApplyPreferredSize();
 
   std::optional<float> preferredWidth;

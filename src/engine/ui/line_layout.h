@@ -17,6 +17,8 @@ class LineLayout : public LayoutGroup {
 
  private:
   void Arrange(std::span<RectTransform* const> children) override;
+  void SizeChildren(std::span<RectTransform* const> children) const;
+  Vec2 Measure(std::span<RectTransform* const> children) const;
 
   float spacing = 0;
   bool stretch = false;  ///< Children fill it across the line.

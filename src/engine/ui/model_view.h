@@ -9,6 +9,9 @@ namespace holdout {
 class ModelView final : public Graphic {
  public:
   void Paint(const PaintContext& context) override;
+
+ private:
+  void OnLateUpdate() override;
 };
 
 }  // namespace holdout

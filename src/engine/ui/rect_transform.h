@@ -56,6 +56,8 @@ class RectTransform final : public Component {
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
   Vec2 LocalToScreen(Vec2 localPoint) const;
   bool ContainsScreenPoint(Vec2 screenPoint) const;
+  /// Seen along z. One that is scaled to nothing contains nothing.
+  bool ContainsWorldPoint(Vec2 worldPoint) const;
   /// The pixels that it covers; for a turned one, the box round it.
   Rect ScreenRect() const;
   /// Moves the pivot there.
@@ -69,6 +71,7 @@ class RectTransform final : public Component {
 
   /// Itself, once what was authored has been turned into a place and a size.
   const RectTransform& Placed() const;
+  void Attach();
   void AdoptAuthoredValues();
   /// What it is anchored in: the parent's rectangle, or the screen for a root canvas.
   std::optional<Rect> FindFrame() const;
@@ -76,6 +79,9 @@ class RectTransform final : public Component {
   /// Follows a change of the frame or of its own values, and passes it on to the children.
   void Refresh();
   void AnnounceResize();
+  std::optional<Vec2> WorldToLocal(Vec2 worldPoint) const;
+  /// Pixels per world unit.
+  float ScreenScale() const;
 
   std::optional<Anchors> anchor;
   std::optional<Alignment> pivot;
@@ -88,7 +94,7 @@ class RectTransform final : public Component {
   std::optional<Rect> frame;
   Ref<SceneObject> framedBy;
   Vec2 actualSize{0};
-  Rect lastRect;
+  std::optional<Rect> lastRect;
   bool placed = false;
 };
 

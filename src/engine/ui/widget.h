@@ -14,6 +14,8 @@ struct WidgetState {
   Vec2 ToScreen(Vec3 world) const { return Vec2(world) * scale + offset; }
   /// The box round a rectangle, in pixels.
   Rect ScreenRect(const RectTransform& rect) const;
+  /// What the clip leaves of it, which may be nothing.
+  Rect Clipped(const Rect& screenRect) const;
 
   /// From the world to pixels.
   float scale = 1;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace holdout {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace holdout
