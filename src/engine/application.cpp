@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/register_types.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/app_state.h"
@@ -95,7 +96,7 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
 
   Ui::UpdateLayout();
 
-  // Visibility
+  Graphics::UpdateVisibility();
 
   if (draw) draw();
 

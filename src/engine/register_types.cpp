@@ -6,10 +6,12 @@
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/ui/register_types.h"
+#include "engine/render/register_types.h"
 
 namespace holdout {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterRenderTypes(types);
   RegisterPhysicsTypes(types);
   RegisterNavigationTypes(types);
   RegisterAnimationTypes(types);

@@ -19,9 +19,19 @@ struct Viewpoint {
   /// The pixels that one unit covers: at a distance of one, or at any when orthographic.
   float pixelsPerUnit = 1;
 
+  /// Looking along the z axis of `rotation`. `halfExtent` is half the width and height in view: at
+  /// a distance of one, or at any when orthographic.
+  static Viewpoint Of(Vec3 position, Quat rotation, Vec2 halfExtent, bool orthographic,
+                      Vec2 clipRange, float pixelHeight);
+
   /// How many pixels a length at `point` covers.
   float PixelsCovered(float length, Vec3 point) const;
+  /// Whether something at `point` is so far off that its coarse mesh will do.
+  bool IsDistant(Vec3 point, float scale = 1) const { return PixelsCovered(scale, point) < 15; }
 };
+
+/// Adds two triangles for every four of `count` vertices from `first` on.
+void AppendQuadIndices(std::vector<uint32_t>& indices, size_t first, size_t count);
 
 /// What one camera is about to draw. Renderers add to it; it is sorted and batched afterwards.
 /// Meshes and materials must live until the frame has been drawn.
@@ -36,7 +46,8 @@ class DrawList {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     int order = 0;
-    float depth = 0;
+    bool mirrored = false;
+    float rank = 0;  ///< Among items of one queue and order, the lowest is drawn first.
   };
 
   explicit DrawList(const Viewpoint& viewpoint) : viewpoint(viewpoint) {}
@@ -65,7 +76,7 @@ class DrawList {
   const Geometry& LooseTriangles() const { return loose; }
 
  private:
-  void Add(Item item, Vec3 centre);
+  void Add(Item item, const Bounds& bounds);
   void AddLoose(const Material& material, std::span<const Vertex> vertices, size_t firstIndex);
 
   Viewpoint viewpoint;

@@ -36,6 +36,8 @@ class Material {
 
   /// The values in which copies may differ and still be drawn in one call.
   struct InstanceValues {
+    bool operator==(const InstanceValues&) const = default;
+
     Vec4 color{1};
     Vec4 flash{0};
     Vec4 rim{0};

@@ -19,7 +19,7 @@ struct Geometry {
   void Append(const Geometry& other, const Mat4& transform = Mat4(1));
   /// Gives each vertex the mean normal of the triangles that share it.
   void RecalculateNormals();
-  Bounds CalculateBounds() const;
+  Bounds CalculateBounds(const Mat4& transform = Mat4(1)) const;
 
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;

@@ -56,9 +56,9 @@ class Painter {
  private:
   struct Batch {
     Texture* texture = nullptr;
-    std::optional<Vec4> clip{};  ///< Left, bottom, right, top, as is `area`.
+    std::optional<Vec4> clip{};  ///< Left, bottom, right, top, as are the `areas` it covers.
     Mask mask{};
-    Vec4 area{0};
+    std::vector<Vec4> areas{};
     std::vector<uint32_t> indices{};
     std::vector<Model> models{};
   };

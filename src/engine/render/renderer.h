@@ -58,6 +58,7 @@ class Renderer : public Component {
   bool shadow = true;
 
   bool ownsMaterial = false;
+  bool isWatched = false;
   bool reportedVisible = false;
   int slot = -1;  ///< In the list of enabled renderers.
 };

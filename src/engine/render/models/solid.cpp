@@ -42,6 +42,10 @@ void Solid::Cap(const Ring& first, const Ring& last, int firstGroup, int lastGro
   }
 }
 
+void Solid::Scale(Vec3 scale) {
+  for (Vec3& point : points) point *= scale;
+}
+
 void Solid::Taper(Vec2 top, float height) {
   if (height <= 0) return;
   for (Vec3& point : points) {

@@ -26,6 +26,7 @@ class Solid {
   void Cap(const Ring& first, const Ring& last, int firstGroup, int lastGroup,
            std::vector<uint32_t> triangles = {});
 
+  void Scale(Vec3 scale);
   /// Scales x and z by 1 at the bottom and by `top` at the top of a solid centred on the origin.
   void Taper(Vec2 top, float height);
   /// Moves each point by up to `distance`, the same way every time.

@@ -1,0 +1,125 @@
+#include "engine/render/frame_drawer.h"
+
+#include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
+#include "engine/system/screen.h"
+
+namespace holdout {
+namespace {
+
+/// Anything that covers fewer pixels of its target is left out.
+constexpr float kSmallestDrawn = 3;
+
+/// Tells what is worth drawing from a viewpoint.
+class Sieve {
+ public:
+  Sieve(const Viewpoint& view, LayerMask layers)
+      : view(view), frustum(view.viewProjection), layers(layers) {}
+
+  bool Passes(const Bounds& bounds, int layer) const {
+    if (!layers.Contains(layer) || !frustum.Touches(bounds)) return false;
+    return view.PixelsCovered(Length(bounds.size), bounds.center) >= kSmallestDrawn;
+  }
+
+ private:
+  const Viewpoint& view;
+  Frustum frustum;
+  LayerMask layers;
+};
+
+void Submit(Renderer& renderer, DrawList& list) {
+  list.SetOrder(renderer.SortingOrder());
+  Guard(renderer, [&] { renderer.Submit(list); });
+}
+
+}  // namespace
+
+void FrameDrawer::DrawFrame() {
+  device.stats = {};
+  GlDevice::SetViewport(Screen::Size());
+  scenery.Gather(RenderWorld::Current().Renderers());
+
+  std::vector<Camera*> cameras = RenderWorld::Current().Cameras();
+  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  const auto clearsScreen = [](Camera* camera) {
+    return !camera->Target() && camera->Background();
+  };
+  if (std::ranges::none_of(cameras, clearsScreen)) GlDevice::Clear(kBlack);
+  for (Camera* camera : cameras) Draw(*camera);
+
+  Painter painter;
+  OnPaint(painter);
+  painter.Flush(device, Screen::Size());
+}
+
+void FrameDrawer::DrawSmoothFrame() {
+  if (!smoothFrame || smoothFrame->Size() != Screen::Size()) {
+    smoothFrame = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(),
+                                                  RenderTexture::Kind::Smooth);
+  }
+  smoothFrame->DrawInto([this] { DrawFrame(); });
+  smoothFrame->CopyToTarget();
+}
+
+void FrameDrawer::DrawAlone(Camera& camera) {
+  scenery.Gather(RenderWorld::Current().Renderers());
+  Draw(camera);
+}
+
+void FrameDrawer::Draw(Camera& camera) {
+  DrawSetting setting{.view = camera.GetViewpoint()};
+  if (camera.DrawsShadows()) DrawShadows(camera, setting);
+
+  const auto draw = [&] {
+    GlDevice::Clear(camera.Background());
+    DrawScene(camera, setting);
+    DrawPasses(camera, setting);
+  };
+  camera.Target() ? camera.Target()->DrawInto(draw) : draw();
+}
+
+void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
+  DrawList casters(shadows.Fit(camera, setting.towardsSun));
+  casters.SetReplacement(Content::Load<Material>("engine/shadow_caster").get());
+  const Sieve sieve(casters.View(), camera.CullingMask());
+  for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
+    if (sieve.Passes(chunk->bounds, chunk->layer)) chunk->SubmitShadow(casters);
+  }
+  for (const auto& [renderer, bounds, layer] : scenery.Singles()) {
+    if (sieve.Passes(bounds, layer) && ShadowMap::IsTallEnough(bounds) && renderer->CastsShadow()) {
+      renderer->SubmitShadow(casters);
+    }
+  }
+  if (!casters.Items().empty()) shadows.Draw(device, casters, setting);
+}
+
+void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
+  DrawList list(setting.view);
+  const Sieve sieve(setting.view, camera.CullingMask());
+  for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
+    if (sieve.Passes(chunk->bounds, chunk->layer)) chunk->Submit(list);
+  }
+  for (const auto& [renderer, bounds, layer] : scenery.Singles()) {
+    if (sieve.Passes(bounds, layer)) Submit(*renderer, list);
+  }
+  if (&camera == Camera::Main()) DebugLines::Submit(list);
+  device.Draw(list, setting);
+}
+
+void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
+  for (const std::shared_ptr<CameraPass>& pass : camera.Passes()) {
+    DrawList list(setting.view);
+    for (const auto& [renderer, material] : pass->draws) {
+      if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+      list.SetReplacement(material.get());
+      Submit(*renderer, list);
+    }
+    device.Draw(list, setting);
+  }
+}
+
+}  // namespace holdout

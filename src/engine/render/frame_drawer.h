@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl_device.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/static_scenery.h"
+
+namespace holdout {
+
+class Camera;
+
+/// Takes a frame from the scene to the screen, and keeps what is worth keeping for the next.
+class FrameDrawer {
+ public:
+  /// Every enabled camera and then the interface, into the bound framebuffer.
+  void DrawFrame();
+  /// The same by way of a multisampled picture.
+  void DrawSmoothFrame();
+  void DrawAlone(Camera& camera);
+
+  DrawStats Stats() const { return device.stats; }
+
+  Event<Painter&> OnPaint;
+
+ private:
+  void Draw(Camera& camera);
+  void DrawShadows(const Camera& camera, DrawSetting& setting);
+  void DrawScene(const Camera& camera, const DrawSetting& setting);
+  void DrawPasses(const Camera& camera, const DrawSetting& setting);
+
+  GlDevice device;
+  StaticScenery scenery;
+  ShadowMap shadows;
+  std::unique_ptr<RenderTexture> smoothFrame;
+};
+
+}  // namespace holdout
