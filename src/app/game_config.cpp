@@ -1,6 +1,8 @@
 #include "app/game_config.h"
 
+#include "app/desktop/desktop_plugin.h"
 #include "app/register_types.h"
+#include "platform/privacy/zr_privacy_manager.h"
 
 namespace holdout {
 
@@ -10,6 +12,8 @@ ApplicationConfig MakeGameConfig(const GameOptions& options) {
   config.contentVariants = {options.controls};
   config.firstScene = "main";
   config.registerTypes = RegisterGameTypes;
+  config.beforeFirstScene = ZrPrivacyManager::DisableOmniAnalyticsOnLoad;
+  config.plugin = std::make_shared<DesktopPlugin>();
   config.width = options.width;
   config.height = options.height;
   config.seed = options.seed;

@@ -13,6 +13,7 @@
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
 #include "engine/system/window.h"
+#include "engine/ui/ui.h"
 
 namespace holdout {
 namespace {
@@ -28,6 +29,35 @@ std::vector<Component*> ComponentsOf(const TypeInfo& type) {
   std::vector<Component*> found = Scenes::FindAll<Component>();
   std::erase_if(found, [&type](const Component* each) { return &each->GetType() != &type; });
   return found;
+}
+
+std::string PathOf(const VisibleWidget& widget) {
+  return widget.object ? widget.object->Path() : widget.name;
+}
+
+bool HasText(const VisibleWidget& widget, std::string_view text) {
+  // Labels are often shown in capitals, and the script's author goes by the picture.
+  const auto upper = [](unsigned char letter) { return std::toupper(letter); };
+  return std::ranges::equal(widget.text, text, {}, upper, upper);
+}
+
+/// Those that handle pointers come first, and among equals the topmost.
+std::vector<VisibleWidget> WidgetsCalled(std::string_view name) {
+  const std::string pathEnd = fmt::format("/{}", name);
+  std::vector<VisibleWidget> widgets = Ui::VisibleWidgets();
+  std::erase_if(widgets, [&](const VisibleWidget& widget) {
+    return !("/" + PathOf(widget)).ends_with(pathEnd) && !HasText(widget, name);
+  });
+  std::ranges::reverse(widgets);
+  std::ranges::stable_partition(widgets, &VisibleWidget::handlesPointers);
+  return widgets;
+}
+
+bool IsWithinReach(const VisibleWidget& widget) {
+  // Debug controls have no object, and lie over everything.
+  if (!widget.object) return true;
+  const SceneObject* hit = Ui::HitTest(widget.rect.Center());
+  return hit && (hit->IsInside(*widget.object) || widget.object->IsInside(*hit));
 }
 
 }  // namespace
@@ -64,6 +94,13 @@ void Driver::RequireRunning() const {
   if (!application || application->IsQuitRequested()) throw DriverError("the game has quit");
 }
 
+void Driver::RunFirstFrames() {
+  // The first starts the managers, and the second starts them on what they show.
+  constexpr int kFramesToStart = 2;
+  RequireRunning();
+  RunFrames(kFramesToStart - Time::Frame());
+}
+
 void Driver::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     RequireRunning();
@@ -88,7 +125,15 @@ void Driver::Until(std::string_view name, float seconds) {
 }
 
 void Driver::Click(std::string_view name) {
-  throw DriverError(fmt::format("no widget \"{}\" is visible", name));
+  RunFirstFrames();
+  const std::vector<VisibleWidget> candidates = WidgetsCalled(name);
+  if (candidates.empty()) throw DriverError(fmt::format("no widget \"{}\" is visible", name));
+  const auto target = std::ranges::find_if(candidates, IsWithinReach);
+  if (target != candidates.end()) return Click(Flipped(target->rect.Center()));
+
+  const SceneObject* cover = Ui::HitTest(candidates.front().rect.Center());
+  throw DriverError(cover ? fmt::format("\"{}\" is covered by {}", name, cover->Path())
+                          : fmt::format("\"{}\" takes no clicks", name));
 }
 
 void Driver::Click(Vec2 point) {
@@ -127,7 +172,15 @@ bool Driver::Has(std::string_view name) const {
   return type && std::ranges::any_of(ComponentsOf(*type), &Component::IsActiveAndEnabled);
 }
 
-std::vector<Driver::Widget> Driver::Widgets() const { return {}; }
+std::vector<Driver::Widget> Driver::Widgets() const {
+  std::vector<Widget> widgets;
+  for (const VisibleWidget& widget : Ui::VisibleWidgets()) {
+    const Rect& box = widget.rect;
+    const Vec2 topLeft = Flipped(Vec2(box.x, box.Max().y));
+    widgets.push_back({PathOf(widget), {topLeft.x, topLeft.y, box.width, box.height}, widget.text});
+  }
+  return widgets;
+}
 
 std::vector<std::string> Driver::Print(std::string_view field) const {
   const size_t dot = field.find('.');
@@ -152,8 +205,7 @@ Picture Driver::Capture() {
     offscreenWindow = std::make_unique<Window>(
         Window::Settings{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
   }
-  // Nothing has been started or laid out before the first frame.
-  if (Time::Frame() == 0) RunFrames();
+  RunFirstFrames();
   return Graphics::CaptureFrame();
 }
 

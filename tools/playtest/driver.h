@@ -103,6 +103,8 @@ class Driver {
  private:
   void Record(LogLevel level, std::string_view text);
   void RequireRunning() const;
+  /// There is nothing to see or to click before these.
+  void RunFirstFrames();
 
   DriverOptions options;
   std::vector<std::string> errors;

@@ -32,11 +32,14 @@ struct Snapshot {
 struct InputState {
   Snapshot current;
   Snapshot next;
+  int keyBlocks = 0;
 };
 
 const Snapshot& Current() { return AppState<InputState>().current; }
 
 Snapshot& Next() { return AppState<InputState>().next; }
+
+bool AreKeysBlocked() { return AppState<InputState>().keyBlocks > 0; }
 
 size_t Bit(Key key) { return static_cast<size_t>(key); }
 
@@ -101,6 +104,7 @@ int Input::TouchCount() {
 std::span<const PointerEvent> Input::PointerEvents() { return Current().events; }
 
 void InputFeed::SetKey(Key key, bool isDown) {
+  if (isDown && AreKeysBlocked()) return;
   Snapshot& next = Next();
   const size_t bit = Bit(key);
   if (isDown) next.repeated.set(bit);
@@ -109,7 +113,9 @@ void InputFeed::SetKey(Key key, bool isDown) {
   (isDown ? next.pressed : next.released).set(bit);
 }
 
-void InputFeed::Type(std::string_view text) { Next().text += text; }
+void InputFeed::Type(std::string_view text) {
+  if (!AreKeysBlocked()) Next().text += text;
+}
 
 void InputFeed::Press(int pointerId, Vec2 position) {
   Move(pointerId, position);
@@ -151,6 +157,10 @@ void InputFeed::ReleaseAll() {
   }
   next.pointers.clear();
 }
+
+void InputFeed::BlockKeys() { ++AppState<InputState>().keyBlocks; }
+
+void InputFeed::UnblockKeys() { --AppState<InputState>().keyBlocks; }
 
 void InputFeed::BeginFrame() {
   InputState& state = AppState<InputState>();

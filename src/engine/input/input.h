@@ -81,6 +81,10 @@ class InputFeed {
   /// Lets go of every key and cancels every pointer.
   static void ReleaseAll();
 
+  /// Keys and text are dropped until each block has been lifted.
+  static void BlockKeys();
+  static void UnblockKeys();
+
   /// Called by the application at the start of a frame.
   static void BeginFrame();
 };

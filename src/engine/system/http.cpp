@@ -28,6 +28,7 @@ struct Client {
   }
 
   std::shared_ptr<HttpTransport> transport;
+  int inFlight = 0;
   /// Shared, because a transport may outlive the application.
   std::shared_ptr<Inbox> answered = std::make_shared<Inbox>();
 };
@@ -42,6 +43,7 @@ bool IsUnreserved(char letter) {
 
 std::shared_ptr<const HttpOperation> Http::Send(const HttpRequest& request, HttpCallback done) {
   Client& client = AppState<Client>();
+  ++client.inFlight;
   auto exchange = std::make_shared<Exchange>(HttpOperation(), std::move(done));
   client.Transport().Start(request,
                            [exchange, inbox = client.answered](const HttpResponse& response) {
@@ -52,9 +54,13 @@ std::shared_ptr<const HttpOperation> Http::Send(const HttpRequest& request, Http
 }
 
 void Http::AnswerLater(HttpResponse response, HttpCallback done) {
-  AppState<Client>().answered->push_back(
+  Client& client = AppState<Client>();
+  ++client.inFlight;
+  client.answered->push_back(
       std::make_shared<Exchange>(HttpOperation{.response = std::move(response)}, std::move(done)));
 }
+
+int Http::RequestsInFlight() { return AppState<Client>().inFlight; }
 
 std::string Http::Escape(std::string_view text) {
   std::string escaped;
@@ -69,6 +75,7 @@ void Http::Update() {
   Client& client = AppState<Client>();
   if (client.transport) client.transport->Poll();
   for (const auto& exchange : std::exchange(*client.answered, {})) {
+    --client.inFlight;
     exchange->operation.isDone = true;
     const HttpCallback done = std::exchange(exchange->done, {});
     try {

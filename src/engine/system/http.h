@@ -70,6 +70,9 @@ class Http {
   /// For a service that lives in this process: `done` gets `response` on the next frame.
   static void AnswerLater(HttpResponse response, HttpCallback done);
 
+  /// Requests whose answer has not been delivered yet.
+  static int RequestsInFlight();
+
   /// Percent-encodes everything but letters, digits and "-._~".
   static std::string Escape(std::string_view text);
 

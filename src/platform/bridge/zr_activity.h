@@ -36,10 +36,9 @@ class ZrActivity {
                         std::span<const ZrAndroidButtonOnPopup> buttons, bool isBoldAcceptButton);
   static bool IsNeedUpdate();
 
-  /// The first subscriber makes the plugin start reporting. One subscription for each `subscriber`.
-  static void SubscribeOnChangeVisibleState(const void* subscriber,
-                                            std::function<void(bool isVisible)> handler);
-  static void UnsubscribeOnChangeVisibleState(const void* subscriber);
+  /// The first subscriber makes the plugin start reporting.
+  static SubscriptionId SubscribeOnChangeVisibleState(std::function<void(bool isVisible)> handler);
+  static void UnsubscribeOnChangeVisibleState(SubscriptionId subscription);
   static void InvokeOnChangeVisibleState(bool isVisible);
 };
 

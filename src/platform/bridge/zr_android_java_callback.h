@@ -8,6 +8,8 @@
 
 namespace holdout {
 
+class MainLoopGate;
+
 /// A game callback and when to run it: below zero at once, on the plugin's thread; otherwise on the
 /// main loop, after that many seconds of unscaled time.
 class ZrAndroidCallback {
@@ -24,7 +26,8 @@ class ZrAndroidCallback {
  private:
   Callback proxyCallback;
   float time = -1;
-  std::function<void(std::function<void()>, float)> defer;
+  /// Expires with the application, which a proxy may outlive.
+  std::weak_ptr<MainLoopGate> mainLoop;
 };
 
 /// Makes the proxies through which the plugin calls the game back.
@@ -49,11 +52,11 @@ class ZrAndroidJavaCallback {
     ZrAndroidCallback proxyCallback;
   };
 
-  /// `Shape` lists what the plugin passes, out of `PluginText`, `bool` and `int`. The callback may
+  /// The callback takes what the plugin passes, out of `PluginText`, `bool` and `int`. It may
   /// be empty.
   template <class... Shape>
-  static std::shared_ptr<PluginProxy> ProxyCallback(
-      std::type_identity_t<std::function<void(Shape...)>> callback, float time = kAtOnce) {
+  static std::shared_ptr<PluginProxy> ProxyCallback(std::function<void(Shape...)> callback,
+                                                    float time = kAtOnce) {
     ZrAndroidCallback::Callback bind;
     if (callback) {
       bind = [callback](const PluginArguments& arguments) {
@@ -71,8 +74,15 @@ class ZrAndroidJavaCallback {
     if (arguments.size() != sizeof...(Shape)) {
       throw PluginError("a plugin callback came with the wrong number of values");
     }
-    return std::bind_front(callback, arguments[Index].template As<Shape>()...);
+    return std::bind_front(callback, arguments[Index].template As<std::remove_cvref_t<Shape>>()...);
   }
 };
+
+/// A proxy for a function or lambda, in the shape of its parameters.
+template <class Function>
+std::shared_ptr<PluginProxy> Receiver(Function function,
+                                      float time = ZrAndroidJavaCallback::kAtOnce) {
+  return ZrAndroidJavaCallback::ProxyCallback(std::function(std::move(function)), time);
+}
 
 }  // namespace holdout

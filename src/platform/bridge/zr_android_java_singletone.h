@@ -12,9 +12,13 @@ namespace holdout {
 template <class T>
 class ZrAndroidJavaSingletone {
  public:
+  static std::string ClassName() {
+    return fmt::format("com.zrplug.{}.{}", PackageName(), T::kClassName);
+  }
+
   static const PluginClass& Instance() {
     std::optional<PluginClass>& instance = AppState<Handle>().instance;
-    if (!instance) instance.emplace(fmt::format("com.zrplug.{}.{}", PackageName(), T::kClassName));
+    if (!instance) instance.emplace(ClassName());
     return *instance;
   }
 

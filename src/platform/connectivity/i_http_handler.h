@@ -4,7 +4,8 @@
 
 namespace holdout {
 
-/// Told the time whenever a full fetch of the server clock ends.
+/// Told the time whenever a full fetch of the server clock ends. A handler is a component, or
+/// derives from `Tracked`.
 class IHTTPHandler {
  public:
   virtual ~IHTTPHandler() = default;

@@ -1,0 +1,72 @@
+#include "platform/connectivity/time_http.h"
+
+#include "core/json/json_convert.h"
+#include "engine/system/http.h"
+#include "platform/connectivity/http_manager.h"
+
+namespace holdout {
+namespace {
+
+HttpResponse LocalTimeAnswer() {
+  return {.status = 200,
+          .body = JsonConvert::SerializeObject(DateTime::UtcNow().ToString(TimeHTTP::TIME_FORMAT))};
+}
+
+std::optional<DateTime> ReadTime(std::string_view body) {
+  const auto text = JsonConvert::DeserializeObject<std::string>(body);
+  if (!text || text->size() != TimeHTTP::TIME_FORMAT.size()) return std::nullopt;
+  // Read without its Z, the time can be written back to see that the form was exact.
+  const auto utc = DateTime::TryParse(text->substr(0, text->size() - 1));
+  if (!utc || utc->ToString(TimeHTTP::TIME_FORMAT) != *text) return std::nullopt;
+  return utc->ToLocalTime();
+}
+
+}  // namespace
+
+void TimeServiceSettings::Describe(Fields<TimeServiceSettings>& fields) {
+  fields.Add("baseAddress", &TimeServiceSettings::baseAddress);
+}
+
+void TimeHTTP::Describe(Fields<TimeHTTP>& fields) {
+  fields.Add("intervalOfConnectionChecking", &TimeHTTP::intervalOfConnectionChecking);
+}
+
+void TimeHTTP::OnStart() { GetTime(false); }
+
+void TimeHTTP::OnUpdate() {
+  currentGlobalTime = currentGlobalTime.AddSeconds(CustomDeltaTime());
+  currentTime += CustomDeltaTime();
+  if (currentTime <= intervalOfConnectionChecking) return;
+  GetTime(true);
+  currentTime = 0;
+}
+
+void TimeHTTP::OnFocus(bool focused) {
+  if (focused) GetTime(false);
+}
+
+void TimeHTTP::GetTime(bool isOnlyCheckConnection) {
+  HttpCallback done = [self = Ref(this), isOnlyCheckConnection](const HttpResponse& response) {
+    if (self) self->Receive(response, isOnlyCheckConnection);
+  };
+  const std::string& address = TimeServiceSettings::Instance().baseAddress;
+  if (address.empty()) return Http::AnswerLater(LocalTimeAnswer(), std::move(done));
+  Http::Send({.url = address + std::string(TIME_HTTP)}, std::move(done));
+}
+
+void TimeHTTP::Receive(const HttpResponse& response, bool isOnlyCheckConnection) {
+  const auto serverTime = response.HasAnswer() ? ReadTime(response.body) : std::nullopt;
+  // Nonsense is dropped, except at first: stored chests wait for a time, and the device's will do.
+  const bool isAwaited = !isClockSet || (!isOnlyCheckConnection && !wasDelivered);
+  if (response.HasAnswer() && !serverTime && !isAwaited) return;
+
+  currentGlobalTime = serverTime.value_or(DateTime::Now());
+  isClockSet = true;
+  HttpManager& manager = HttpManager::Instance();
+  manager.SetIsInternetAvaliable(serverTime.has_value());
+  if (isOnlyCheckConnection) return;
+  wasDelivered = true;
+  manager.UpdateTime(currentGlobalTime);
+}
+
+}  // namespace holdout

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace holdout {
+
+class TypeRegistry;
+
+void RegisterPlatformTypes(TypeRegistry& types);
+
+}  // namespace holdout

@@ -1,0 +1,73 @@
+#include "engine/system/preferences.h"
+
+#include <cmath>
+
+#include "engine/system/data_folder.h"
+#include "engine/system/files.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Optional;
+
+std::filesystem::path StoreFile() { return Files::DataFolder() / Preferences::kFileName; }
+
+TEST(Preferences, AreWrittenAtTheEndOfTheFrameAndAtQuitAndKeepTheirTypes) {
+  TestGame game(EmptyScene());
+  Preferences::SetInt("gold", 7);
+  game.RunFrames();
+  EXPECT_THAT(Files::Read(StoreFile()), Optional(HasSubstr("gold")));
+
+  Preferences::SetFloat("speed", 4);
+  Preferences::SetFloat("broken", NAN);
+  Preferences::SetString("name", "Zoë \"Z\"");
+  game.Restart();
+
+  EXPECT_EQ(Preferences::GetInt("gold"), 7);
+  EXPECT_EQ(Preferences::GetFloat("speed"), 4);
+  EXPECT_EQ(Preferences::GetInt("speed", -1), -1);
+  EXPECT_EQ(Preferences::GetString("name"), "Zoë \"Z\"");
+}
+
+TEST(Preferences, EveryDamagedFileIsKeptUnderAnotherName) {
+  TestGame game(EmptyScene());
+  const std::string file = StoreFile();
+  for (const char* damaged : {"{\"gold\": 7", "{\"gold\": [7]}"}) {
+    game.Quit();
+    Files::Write(file, damaged);
+    game.Restart();
+    EXPECT_FALSE(Preferences::HasKey("gold"));
+    Preferences::SetInt("gold", 1);
+  }
+  EXPECT_EQ(Files::Read(file + ".damaged"), "{\"gold\": 7");
+  EXPECT_EQ(Files::Read(file + ".damaged-2"), "{\"gold\": [7]}");
+}
+
+TEST(Preferences, AFullDiskLeavesTheOldFileAndIsReportedOnce) {
+  TestGame game(EmptyScene());
+  game.ExpectError("No space left");
+  Preferences::SetInt("gold", 7);
+  Preferences::Flush();
+  const auto before = Files::Read(StoreFile());
+
+  std::filesystem::create_symlink("/dev/full", StoreFile().string() + ".tmp");
+  Preferences::SetInt("gold", 8);
+  game.RunFrames(5);
+  EXPECT_EQ(Files::Read(StoreFile()), before);
+  EXPECT_EQ(game.Errors().size(), 1u);
+
+  game.Restart();
+  EXPECT_EQ(Preferences::GetInt("gold"), 8) << "Quitting tries once more.";
+}
+
+TEST(DataFolder, IsRefusedToASecondCopyOfTheGame) {
+  TestGame game(EmptyScene());
+  EXPECT_THROW(DataFolder{game.DataFolderPath()}, std::runtime_error);
+  game.Quit();
+  EXPECT_NO_THROW(DataFolder{game.DataFolderPath()});
+}
+
+}  // namespace
+}  // namespace holdout
