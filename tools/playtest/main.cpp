@@ -53,15 +53,21 @@ int main(int argc, char** argv) {
   DriverOptions options;
   std::string script;
   std::string scene;
+  std::string extraContent;
   bool verbose = false;
   CommandLine commandLine("holdout-playtest", "Plays Holdout from a script; see docs/playtest.md.",
                           options.game);
   commandLine.AddOption("--seed", options.game.seed, "Seed of all randomness (1)");
   commandLine.AddOption("--scene", scene, "Another scene than the game's first");
+  commandLine.AddOption("--content", extraContent, "A folder to look in before content/");
   commandLine.AddFlag("--verbose", verbose, "Show the whole log");
   commandLine.AddArgument("SCRIPT", script, "A file, or - for standard input");
   return commandLine.Run(argc, argv, [&] {
     if (!scene.empty()) options.scene = scene;
+    options.configure = [&](ApplicationConfig& config) {
+      auto& folders = config.contentFolders;
+      if (!extraContent.empty()) folders.insert(folders.begin(), extraContent);
+    };
     options.onLog = LogPrinter(verbose);
     return Playtest(options, script);
   });

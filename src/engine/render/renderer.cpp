@@ -30,9 +30,23 @@ Material& Renderer::OwnMaterial() {
   return *material;
 }
 
-bool Renderer::IsVisible() const { return RenderWorld::Current().IsSeen(*this); }
+bool Renderer::IsVisible() const {
+  return onCanvas ? IsActiveAndEnabled() : RenderWorld::Current().IsSeen(*this);
+}
 
-void Renderer::OnEnable() { RenderWorld::Current().Add(*this); }
+void Renderer::LeaveToCanvas() {
+  onCanvas = true;
+  RenderWorld::Current().Remove(*this);
+}
+
+void Renderer::OnParentChanged() {
+  if (onCanvas && IsActiveAndEnabled()) RenderWorld::Current().Add(*this);
+  onCanvas = false;
+}
+
+void Renderer::OnEnable() {
+  if (!onCanvas) RenderWorld::Current().Add(*this);
+}
 
 void Renderer::OnDisable() { RenderWorld::Current().Remove(*this); }
 

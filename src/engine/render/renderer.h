@@ -37,6 +37,9 @@ class Renderer : public Component {
   /// True when it is enabled and inside the view of an enabled camera, as things stand now.
   bool IsVisible() const;
 
+  /// Until it gets a new parent, no camera draws it and it counts as visible: a canvas shows it.
+  void LeaveToCanvas();
+
   virtual Bounds WorldBounds() const = 0;
   /// Adds what it looks like now. Called once for each camera and pass that sees it.
   virtual void Submit(DrawList& list) = 0;
@@ -46,6 +49,7 @@ class Renderer : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override;
   /// The material's name for when none is authored.
   virtual const char* DefaultMaterial() const { return "lit"; }
 
@@ -58,6 +62,7 @@ class Renderer : public Component {
   bool shadow = true;
 
   bool ownsMaterial = false;
+  bool onCanvas = false;
   bool isWatched = false;
   bool reportedVisible = false;
   int slot = -1;  ///< In the list of enabled renderers.

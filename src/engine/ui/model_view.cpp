@@ -21,8 +21,7 @@ void ModelView::Paint(const PaintContext& context) {
 }
 
 void ModelView::OnLateUpdate() {
-  for (Renderer* renderer : GetComponentsInChildren<Renderer>())
-    renderer->Object().SetLayer(Object().Layer());
+  for (Renderer* renderer : GetComponentsInChildren<Renderer>()) renderer->LeaveToCanvas();
 }
 
 }  // namespace holdout
