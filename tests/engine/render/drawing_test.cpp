@@ -1,0 +1,122 @@
+#include "engine/content/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/culling_group.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/system/screen.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+class Watcher final : public Component {
+ public:
+  std::string heard;
+
+ private:
+  void OnStart() override { heard += "start "; }
+  void OnBecameVisible() override { heard += "seen "; }
+  void OnBecameInvisible() override { heard += "unseen "; }
+};
+
+/// A camera 10 above a lawn, looking straight down at 20 by 20 units of it.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    Screen::SetSize(400, 400);
+    camera.SetFieldOfView(90);
+    camera.Object().SetPose({0, 10, 0}, Euler(90, 0, 0));
+    game.Make(R"({"components": {"MeshRenderer":
+                   {"model": {"shapes": [{"plane": 100, "color": "grass"}]}}}})");
+  }
+
+  MeshRenderer& Cube(Vec3 position, bool isStatic = false) {
+    auto& cube = game.Make<MeshRenderer>(fmt::format(
+        R"({{"components": {{"MeshRenderer": {{"model": "shapes/cube", "static": {}}}}}}})",
+        isStatic));
+    cube.Object().SetPosition(position);
+    return cube;
+  }
+
+  void ExpectColorAt(Vec3 point, PackedColor expected) {
+    const Vec3 at = camera.WorldToScreenPoint(point);
+    const PackedColor seen = game.Capture().At(RoundToInt(at.x), 399 - RoundToInt(at.y));
+    EXPECT_LT(Distance(Vec3(seen.r, seen.g, seen.b), Vec3(expected.r, expected.g, expected.b)), 6)
+        << fmt::format("{} {} {} at {}, {}", seen.r, seen.g, seen.b, point.x, point.z);
+  }
+
+  TestGame game{EmptyScene()};
+  Camera& camera = game.Make<Camera>(R"({"components": {"Camera": {}}})");
+  const Color grass = Content::ParseColor("grass");
+};
+
+TEST_F(Drawing, CameraConvertsBetweenWorldAndScreen) {
+  EXPECT_LT(Distance(camera.WorldToScreenPoint({5, 0, -10}), {300, 0, 10}), 0.01f);
+  EXPECT_LT(Distance(camera.ScreenToWorldPoint({300, 0, 10}), {5, 0, -10}), 0.01f);
+  const Ray ray = camera.ScreenPointToRay({0, 300});
+  EXPECT_LT(Distance(ray.GetPoint(Plane().Raycast(ray).value()), {-10, 0, 5}), 0.01f);
+}
+
+TEST_F(Drawing, VisibilityIsReportedUndrawnAndAfterTheStart) {
+  MeshRenderer& cube = Cube({0, 0, 0});
+  const Watcher& watcher = cube.Object().AddComponent<Watcher>();
+  CullingGroup group(&camera, 2);
+  group.Sphere(0) = {{12, 0, 0}, 1};
+  group.Sphere(1) = {{12, 0, 0}, 2};
+  game.RunFrames(2);
+  EXPECT_FALSE(group.IsVisible(0));
+  EXPECT_TRUE(group.IsVisible(1));
+
+  cube.Object().SetPosition({30, 0, 0});
+  game.RunFrames();
+  EXPECT_EQ(watcher.heard, "start seen unseen ");
+}
+
+TEST_F(Drawing, GroundShowsItsOwnColourButForShadowsAndTheZone) {
+  Cube({0, 4, 0}).Object().SetLocalScale({-2, 0.1f, 2});
+  Shader::SetGlobalFloat("_ZoneRadius", 8);
+  ExpectColorAt({-5, 0, 0}, grass);
+  ExpectColorAt({0, 4, 0}, kWhite);
+  ExpectColorAt({2.5f, 0, 1.65f}, {81, 140, 66, 255});
+  ExpectColorAt({-9, 0, 0}, {133, 96, 136, 255});
+}
+
+TEST_F(Drawing, SceneryAndRepeatsShareDrawsAndCanStillBeRemoved) {
+  for (int i = 0; i < 20; ++i) Cube({i * 0.4f, 0, 5}, true);
+  for (int i = 0; i < 20; ++i) Cube({i * 0.4f, 0, -5}).OwnMaterial().SetColor("_Color", kWhite * i);
+  MeshRenderer& crate = Cube({2, 0, 2}, true);
+  ExpectColorAt({2, 0.5f, 2}, kWhite);
+  // The chunk and the repeats with their shadows, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 6);
+
+  DestroyNow(crate.Object());
+  ExpectColorAt({2, 0.5f, 2}, grass);
+}
+
+TEST_F(Drawing, SilhouetteShowsOnlyWhatIsHidden) {
+  const auto material = std::make_shared<Material>(*Content::Load<Material>("silhouette"));
+  material->SetColor("_OutlineColor", {1, 0, 0});
+  camera.AddPass(std::make_shared<CameraPass>(
+      CameraPass{"Silhouettes", {{&Cube({0, 0, 0}), material}, {&Cube({-5, 0, 0}), material}}}));
+  Cube({0, 3, 0});
+  ExpectColorAt({0, 0.5f, 0}, Color{1, 0, 0});
+  ExpectColorAt({-5, 0.5f, 0}, kWhite);
+}
+
+TEST_F(Drawing, PainterKeepsItsOrderWhileBatching) {
+  Graphics::OnPaint().Subscribe([](Painter& painter) {
+    painter.DrawRect(nullptr, {0, 0, 400, 400}, {1, 0, 0});
+    painter.SetClip(Rect{0, 0, 200, 400});
+    painter.DrawRect(nullptr, {0, 0, 400, 400}, {0, 1, 0});
+    painter.SetClip(std::nullopt);
+    painter.DrawRect(nullptr, {0, 0, 400, 200}, {0, 0, 1});
+  });
+  ExpectColorAt({5, 0, 5}, Color{1, 0, 0});
+  ExpectColorAt({-5, 0, 5}, Color{0, 1, 0});
+  ExpectColorAt({-5, 0, -5}, Color{0, 0, 1});
+}
+
+}  // namespace
+}  // namespace holdout
