@@ -4,7 +4,7 @@
 
 #include "combat/aims/i_aim_handler.h"
 #include "core/behaviour/base_behaviour.h"
-#include "core/time/timer.h"
+#include "core/timing/timer.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/character_component.h"
-#include "core/time/timer.h"
+#include "core/timing/timer.h"
 
 namespace holdout {
 

@@ -39,7 +39,7 @@ class PeriodicAttack final : public BaseBehaviour, public IAttackHandler {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDisable() override;
+  void OnEnable() override;
 
   void CheckNoAmmo() const;
   void Shoot(bool isMyBullet);

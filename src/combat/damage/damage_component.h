@@ -60,9 +60,10 @@ class DamageComponent final : public BaseBehaviour {
   void OnUpdate() override;
 
   Casualties HurtEverythingInReach(const DamageSettings& settings, BaseBehaviour* damageSource);
-  BaseHealthController* FindTarget(Collider& collider) const;
+  BaseHealthController* FindTarget(const Collider& collider) const;
   VFX* ChooseVFX(bool isMaxDistance, Casualties casualties) const;
-  void SpawnVFX(Quat rotation, VFX* prefab, bool isTinted);
+  Vec3 EffectPosition() const;
+  void SpawnVFX(Vec3 position, Quat rotation, VFX* prefab, bool isTinted);
 
   float destroyAfterDelay = -1;  ///< A fuse, in seconds, if above 0.
   bool isAlwaysVFXExplode = false;
@@ -83,6 +84,7 @@ class DamageComponent final : public BaseBehaviour {
   float currentDestroyTime = 0;
   int currentComponentId = 0;
   bool isStucking = false;
+  bool isExploding = false;
 };
 
 }  // namespace holdout

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "combat/magazines/i_magazine_case.h"
 #include "core/behaviour/base_behaviour.h"
 
 namespace holdout {
 
-class CancelCastEventController;
 class Weapon;
 
 /// The ordinary magazine: emptied by attacks, reloaded from the holder's reserve.
@@ -38,7 +35,7 @@ class MagazineCase final : public BaseBehaviour, public IMagazineCase {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
+  void OnDisable() override { CancelReload(); }
 
   int Reserve() const;
   void BeginTimedReload();

@@ -13,7 +13,7 @@ class UnfoldOnLanding final : public BaseBehaviour {
 
  private:
   void OnCreate() override;
-  void OnEnable() override;
+  void OnDisable() override;
   void Unfold(FlyComponent& flight, bool hasLanded);
 
   Ref<SceneObject> unfolded;

@@ -56,11 +56,18 @@ class WeaponsController final : public BaseBehaviour {
     float accruedPoints = 0;    ///< What a picked-up copy of this rarity is worth.
   };
 
+  /// A settings file, so that many kinds can climb the same way.
+  struct RarityLadder {
+    static void Describe(Fields<RarityLadder>& fields);
+
+    std::vector<RaritySettings> steps;
+  };
+
   struct RarityWeapon {
     static void Describe(Fields<RarityWeapon>& fields);
 
     WeaponType weaponType = WeaponType::None;
-    std::vector<std::shared_ptr<RaritySettings>> raritySettings;
+    std::shared_ptr<RarityLadder> raritySettings;
   };
 
   struct RarityWeaponPair {
