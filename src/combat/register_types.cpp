@@ -1,4 +1,4 @@
-#include "combat/register_weapon_types.h"
+#include "combat/register_types.h"
 
 #include "combat/aims/explosive_aim.h"
 #include "combat/aims/firearm_aim.h"
@@ -33,7 +33,7 @@
 
 namespace holdout {
 
-void RegisterWeaponTypes(TypeRegistry& types) {
+void RegisterCombatTypes(TypeRegistry& types) {
   types.Add<Weapon, WeaponElement, TapticSettings>();
   types.Add<WeaponsController, WeaponsController::RarityLadder>();
   types.Add<MagazineCase, InfiniteMagazineCase, AnalogAutoRealodMagazineCase>();
