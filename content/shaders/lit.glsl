@@ -9,6 +9,7 @@ VARYING vec4 vInShade;  // With how much it darkens at the ground.
 #ifdef VERTEX
 uniform vec3 _Sun;
 uniform vec3 _ViewDirection;
+uniform vec3 _SkylightShift;
 uniform float _Alpha;
 uniform float _WaveHeightFactor;
 uniform float _WaveHeightCutoff;
@@ -26,7 +27,7 @@ void main() {
   float facing = clamp(-dot(normal, _ViewDirection), 0.0, 1.0);
   // A camera that looks level, as in the menu, brings a little light of its own.
   float fill = 0.16 * facing * (1.0 - abs(_ViewDirection.y));
-  vec3 ambient = mix(kBounce, kSkylight, normal.y * 0.5 + 0.5) + fill;
+  vec3 ambient = mix(kBounce, kSkylight + _SkylightShift, normal.y * 0.5 + 0.5) + fill;
   vec3 sun = kSunlight * max(dot(normal, _Sun) * 1.125 + 0.1, 0.0);
 
   vec4 color = aColor * iColor;

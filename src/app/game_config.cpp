@@ -2,6 +2,7 @@
 
 #include "app/desktop/desktop_plugin.h"
 #include "app/register_types.h"
+#include "core/assets/guid_mapper.h"
 #include "platform/privacy/zr_privacy_manager.h"
 
 namespace holdout {
@@ -12,7 +13,10 @@ ApplicationConfig MakeGameConfig(const GameOptions& options) {
   config.contentVariants = {options.controls};
   config.firstScene = "main";
   config.registerTypes = RegisterGameTypes;
-  config.beforeFirstScene = ZrPrivacyManager::DisableOmniAnalyticsOnLoad;
+  config.beforeFirstScene = [] {
+ GUIDMapper::RuntimeInitialize();
+ ZrPrivacyManager::DisableOmniAnalyticsOnLoad();
+};
   config.plugin = std::make_shared<DesktopPlugin>();
   config.width = options.width;
   config.height = options.height;

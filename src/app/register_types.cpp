@@ -2,14 +2,19 @@
 
 #include "app/desktop/native_popup_panel.h"
 #include "app/desktop/video_panel.h"
-#include "engine/content/fields.h"
 #include "platform/register_types.h"
+#include "app/managers_handler.h"
+#include "core/register_types.h"
+#include "engine/content/fields.h"
+#include "progression/register_types.h"
 
 namespace holdout {
 
 void RegisterGameTypes(TypeRegistry& types) {
+  RegisterCoreTypes(types);
   RegisterPlatformTypes(types);
-  types.Add<NativePopupPanel, VideoPanel>();
+  RegisterProgressionTypes(types);
+  types.Add<ManagersHandler, NativePopupPanel, VideoPanel>();
 }
 
 }  // namespace holdout

@@ -12,6 +12,7 @@ class CustomGUI final : public SingletonScenelet<CustomGUI> {
   static Event<>& OnDebugGUI();
 
  private:
+  void OnCreate() override;
   void OnUpdate() override;
 
   bool needShowDebugGUI = false;

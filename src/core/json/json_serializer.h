@@ -23,6 +23,7 @@ class JSONSerializer {
   void SerializeClass(const TypeInfo& type, const void* object);
   void SerializeNode(const DataNode& node);
   void SerializeString(std::string_view text);
+  void BeginMember(std::string_view name);
   /// Writes a comma, unless an object or an array has just begun.
   void Separate();
 

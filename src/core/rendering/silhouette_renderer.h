@@ -27,6 +27,7 @@ class SilhouetteRenderer final : public BaseBehaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Adopt(const std::vector<Ref<Renderer>>& added);
+  void Register(const std::vector<Ref<Renderer>>& list) const;
 
   std::vector<Ref<Renderer>> renderers;
   std::shared_ptr<Material> silhouetteMaterial;

@@ -169,7 +169,6 @@ class Tweener : public IgnoreTimeScale, public ITweener {
   float startTime = 0;
   bool isReversed = false;
   WaitAction waitAndDoCallback;
-  std::vector<RoutineHandle> waitRoutines;
 };
 
 }  // namespace holdout

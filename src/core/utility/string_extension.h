@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace holdout {
 
@@ -19,6 +20,11 @@ class StringExtension {
   static std::string RemoveChars(std::string text, char removeChar);
   static std::string RemoveCharsNewline(const std::string& text);
   static std::string RemoveCharsWhiteSpace(const std::string& text);
+
+  /// Every occurrence, from the left and without overlap. `from` must not be empty.
+  static std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+  /// Keeps empty pieces, so there is always at least one.
+  static std::vector<std::string> Split(std::string_view text, char separator);
 
   static std::string PascalToSnakeCase(std::string_view text);
 };

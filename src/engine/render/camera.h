@@ -52,7 +52,13 @@ class Camera final : public Component {
   /// That of its target, unless set.
   float Aspect() const;
   void SetAspect(float value) { aspect = value; }
+  /// The part of its target that it draws into, from 0 to 1.
+  Rect Viewport() const { return viewport; }
+  void SetViewport(Rect value) { viewport = value; }
+  /// Of that part.
+  Vec2 PixelOrigin() const { return TargetSize() * viewport.Min(); }
   Vec2 PixelSize() const;
+  Vec2 TargetSize() const;
 
   /// One bit for each layer that it draws.
   LayerMask CullingMask() const { return cullingMask; }
@@ -104,6 +110,7 @@ class Camera final : public Component {
   bool shadows = true;
 
   std::optional<float> aspect;
+  Rect viewport{0, 0, 1, 1};
   std::shared_ptr<RenderTexture> target;
   std::vector<std::shared_ptr<CameraPass>> passes;
 };

@@ -76,8 +76,10 @@ void FrameDrawer::Draw(Camera& camera) {
 
   const auto draw = [&] {
     GlDevice::Clear(camera.Background());
+    GlDevice::SetViewport(camera.PixelSize(), camera.PixelOrigin());
     DrawScene(camera, setting);
     DrawPasses(camera, setting);
+    GlDevice::SetViewport(camera.TargetSize());
   };
   camera.Target() ? camera.Target()->DrawInto(draw) : draw();
 }

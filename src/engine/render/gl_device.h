@@ -29,7 +29,7 @@ class GlDevice {
   static bool HasGpu();
   /// Clears depth and stencil, and the colour if there is one.
   static void Clear(std::optional<Color> color);
-  static void SetViewport(Vec2 size);
+  static void SetViewport(Vec2 size, Vec2 origin = {0, 0});
   /// Left, bottom, right, top.
   static void SetScissor(std::optional<Vec4> edges);
 

@@ -1,0 +1,253 @@
+#include "core/json/json_dialect.h"
+
+#include <cstring>
+
+#include "engine/content/fields.h"
+#include "engine/system/date_time.h"
+
+namespace holdout {
+namespace {
+
+using Kind = ValueType::Kind;
+using value_types::As;
+
+constexpr const char* kTypeTag = "__type";
+
+DataNode TaggedObject(const char* tag) {
+  DataNode node = DataNode::Object();
+  node.Set(kTypeTag, tag);
+  return node;
+}
+
+bool HasTag(const DataNode& node, const char* tag) {
+  const DataNode* found = node.Find(kTypeTag);
+  return found != nullptr && *found == DataNode(tag);
+}
+
+DataNode WriteTaggedDate(const void* value) {
+  DataNode node = TaggedObject("DateTime");
+  node.Set("iso", As<DateTime>(value).ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ssZ"));
+  return node;
+}
+
+bool ReadTaggedDate(const DataNode& node, void* value) {
+  if (!HasTag(node, "DateTime")) return false;
+  const std::optional<DateTime> date = DateTime::TryParse(node.At("iso").AsString());
+  if (!date) throw ContentError("\"iso\" is not a date");
+  As<DateTime>(value) = *date;
+  return true;
+}
+
+std::string ZoneSuffix(DateTime date) {
+  if (date.Kind() == DateTimeKind::Unspecified) return "";
+  if (date.Kind() == DateTimeKind::Utc) return "Z";
+  const int minutes = static_cast<int>((date - date.ToUniversalTime()).TotalMinutes());
+  return fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                     std::abs(minutes) % 60);
+}
+
+DataNode WriteIsoDate(const void* value) {
+  const DateTime date = As<DateTime>(value);
+  std::string fraction = fmt::format(".{:07}", date.Ticks() % TimeSpan::kTicksPerSecond);
+  fraction.erase(fraction.find_last_not_of(".0") + 1);
+  return date.ToString("yyyy-MM-ddTHH:mm:ss") + fraction + ZoneSuffix(date);
+}
+
+bool ReadIsoDate(const DataNode& node, void* value) {
+  if (!node.IsString()) return false;
+  std::string_view text = node.AsString();
+  const bool isUtc = text.ends_with('Z');
+  if (isUtc) text.remove_suffix(1);
+  const std::optional<DateTime> date = DateTime::TryParse(text);
+  if (date) As<DateTime>(value) = isUtc ? date->WithKind(DateTimeKind::Utc) : *date;
+  return date.has_value();
+}
+
+DataNode WriteKeyFrame(const void* value) {
+  const Curve::Key& key = As<Curve::Key>(value);
+  DataNode node = DataNode::Object();
+  node.Set("inTangent", key.inTangent);
+  node.Set("outTangent", key.outTangent);
+  // The format has room for weighted tangents, which our curves do without.
+  node.Set("inWeight", 0);
+  node.Set("outWeight", 0);
+  node.Set("weightedMode", 0);
+  node.Set("time", key.time);
+  node.Set("value", key.value);
+  return node;
+}
+
+bool ReadKeyFrame(const DataNode& node, void* value) {
+  if (!node.IsObject()) return false;
+  As<Curve::Key>(value) = {node.At("time").AsFloat(), node.At("value").AsFloat(),
+                           node.At("inTangent").AsFloat(), node.At("outTangent").AsFloat()};
+  return true;
+}
+
+DataNode WriteCurve(const void* value) {
+  DataNode node = TaggedObject("AnimationCurve");
+  DataNode& keys = node.Set("keys", DataNode::List());
+  for (const Curve::Key& key : As<Curve>(value).keys) keys.Append(WriteKeyFrame(&key));
+  return node;
+}
+
+bool ReadCurve(const DataNode& node, void* value) {
+  if (!HasTag(node, "AnimationCurve")) return false;
+  Curve curve;
+  for (const DataNode& item : node.At("keys").Items()) {
+    if (!ReadKeyFrame(item, &curve.keys.emplace_back())) throw ContentError("not a key frame");
+  }
+  std::ranges::stable_sort(curve.keys, {}, &Curve::Key::time);
+  As<Curve>(value) = std::move(curve);
+  return true;
+}
+
+/// For a type that is nothing but floats, each with a one-letter name.
+template <class V, char... Names>
+constexpr JSONCustomConverter FloatsConverter() {
+  using Floats = std::array<float, sizeof...(Names)>;
+  static_assert(sizeof(V) == sizeof(Floats));
+  const auto write = [](const void* value) {
+    Floats floats;
+    std::memcpy(floats.data(), value, sizeof floats);
+    DataNode node = DataNode::Object();
+    for (int i = 0; const char name : {Names...}) node.Set({name}, floats[i++]);
+    return node;
+  };
+  const auto read = [](const DataNode& node, void* value) {
+    if (!node.IsObject()) return false;
+    Floats floats{};
+    for (int i = 0; const char name : {Names...}) {
+      const DataNode* member = node.Find({&name, 1});
+      floats[i++] = member != nullptr && member->IsNumber() ? member->AsFloat() : 0;
+    }
+    std::memcpy(value, floats.data(), sizeof floats);
+    return true;
+  };
+  return {&typeid(V), write, read};
+}
+
+constexpr JSONCustomConverter kTypedConverters[] = {
+    {&typeid(DateTime), WriteTaggedDate, ReadTaggedDate},
+    {&typeid(Curve), WriteCurve, ReadCurve},
+    {&typeid(Curve::Key), WriteKeyFrame, ReadKeyFrame},
+    FloatsConverter<Vec2, 'x', 'y'>(),
+    FloatsConverter<Vec3, 'x', 'y', 'z'>(),
+    FloatsConverter<Vec4, 'x', 'y', 'z', 'w'>(),
+    FloatsConverter<Quat, 'x', 'y', 'z', 'w'>(),
+    FloatsConverter<Color, 'r', 'g', 'b', 'a'>(),
+};
+constexpr JSONCustomConverter kSaveFileConverters[] = {
+    {&typeid(DateTime), WriteIsoDate, ReadIsoDate},
+};
+
+bool AssignPlain(const ValueType& type, void* value, const DataNode& node) {
+  try {
+    type.Read(value, node);
+    return true;
+  } catch (const ContentError&) {
+    return false;
+  }
+}
+
+bool AssignEnum(const ValueType& type, void* value, const DataNode& node) {
+  if (!node.IsInteger()) return node.IsString() && AssignPlain(type, value, node);
+  // A number that this version has no name for keeps the default, and spoils nothing else.
+  const std::string name = type.Enum()->NameOf(node.AsInteger());
+  if (type.Enum()->Find(name)) type.Read(value, name);
+  return true;
+}
+
+/// Null means "not given", which is never a mistake.
+bool AssignPart(const JsonDialect& dialect, const ValueType& type, void* value,
+                const DataNode& node) {
+  return dialect.Assign(type, value, node) || node.IsNull() || !dialect.isStrict;
+}
+
+bool AssignList(const JsonDialect& dialect, const ValueType& type, void* list,
+                const DataNode& node) {
+  if (!node.IsList()) return false;
+  type.Resize(list, 0);
+  type.Resize(list, node.Items().size());
+  for (std::size_t i = 0; const DataNode& item : node.Items()) {
+    if (!AssignPart(dialect, *type.Element(), type.ElementAt(list, i++), item)) return false;
+  }
+  return true;
+}
+
+bool AssignTable(const JsonDialect& dialect, const ValueType& type, void* table,
+                 const DataNode& node) {
+  if (!node.IsObject()) return false;
+  type.Resize(table, 0);
+  type.Resize(table, node.Members().size());
+  for (std::size_t i = 0; const auto& [name, item] : node.Members()) {
+    const bool isText = type.Key()->kind == Kind::String;
+    const DataNode key = isText ? DataNode(name) : DataNode::TryParse(name).value_or(name);
+    if (!dialect.Assign(*type.Key(), type.KeyAt(table, i), key)) return false;
+    if (!AssignPart(dialect, *type.Element(), type.ElementAt(table, i++), item)) return false;
+  }
+  return true;
+}
+
+bool AssignRecord(const JsonDialect& dialect, const TypeInfo& type, void* record,
+                  const DataNode& node) {
+  return node.IsObject() && std::ranges::all_of(type.fields, [&](const FieldInfo& field) {
+           const DataNode* member = node.Find(field.name);
+           return !member || AssignPart(dialect, field.Type(), field.In(record), *member);
+         });
+}
+
+bool AssignNullable(const JsonDialect& dialect, const ValueType& type, void* holder,
+                    const DataNode& node) {
+  if (type.Element() == nullptr) return false;
+  const std::size_t sizeBefore = type.Size(holder);
+  type.Resize(holder, 1);
+  if (type.Size(holder) == 0) return false;
+  const bool fits = dialect.Assign(*type.Element(), type.ElementAt(holder, 0), node);
+  if (!fits) type.Resize(holder, sizeBefore);
+  return fits;
+}
+
+}  // namespace
+
+const JsonDialect& JsonDialect::Typed() {
+  static constexpr JsonDialect dialect{.converters = kTypedConverters};
+  return dialect;
+}
+
+const JsonDialect& JsonDialect::SaveFile() {
+  static constexpr JsonDialect dialect{
+      .converters = kSaveFileConverters, .writesNullFields = true, .isStrict = true};
+  return dialect;
+}
+
+const JSONCustomConverter* JsonDialect::ConverterFor(const ValueType& type) const {
+  for (const JSONCustomConverter& converter : converters) {
+    if (*converter.type == type.cppType) return &converter;
+  }
+  return nullptr;
+}
+
+bool JsonDialect::Assign(const ValueType& type, void* value, const DataNode& node) const {
+  if (node.IsNull()) return false;
+  if (const auto* converter = ConverterFor(type)) return converter->Deserialize(node, value);
+  switch (type.kind) {
+    case Kind::Enum:
+      return AssignEnum(type, value, node);
+    case Kind::List:
+      return AssignList(*this, type, value, node);
+    case Kind::Table:
+      return AssignTable(*this, type, value, node);
+    case Kind::Record:
+      return AssignRecord(*this, *type.Record(), value, node);
+    case Kind::Optional:
+    case Kind::Shared:
+      return AssignNullable(*this, type, value, node);
+    case Kind::Reference:
+      return false;
+    default:
+      return AssignPlain(type, value, node);
+  }
+}
+
+}  // namespace holdout

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "characters/character_type.h"
+#include "engine/scene/event.h"
+
+namespace holdout {
+
+template <class T>
+class Fields;
+
+/// Who the player is and how far they have come.
+class PlayerData {
+ public:
+  static void Describe(Fields<PlayerData>& fields);
+
+  Event<> NicknameUpdated;
+
+  int Experience() const { return experience; }
+  int VipExperience() const { return vipExperience; }
+  const std::string& Nickname() const { return nickname; }
+  void SetNickname(std::string value);
+  CharacterType SelectedCharacter() const { return selectedCharacter; }
+  void SetSelectedCharacter(CharacterType value) { selectedCharacter = value; }
+
+ private:
+  int experience = 0;
+  int vipExperience = 0;
+  std::string nickname = "Player1";
+  CharacterType selectedCharacter = CharacterType::Crimsonjack;
+};
+
+}  // namespace holdout
