@@ -22,6 +22,25 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
   return count;
 }
 
+template <class Save>
+std::string Encode(const PackedColor* pixels, int width, int height, bool withAlpha, Save save) {
+  const Surface view(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(pixels), width, height, 32,
+                                         width * sizeof(PackedColor), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  const Surface surface =
+      Converted(view, withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.write = AppendToString;
+  stream.hidden.unknown.data1 = &bytes;
+  if (!surface || save(surface.get(), &stream) != 0) {
+    throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
+  }
+  return bytes;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, PackedColor fill)
@@ -45,21 +64,16 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
 }
 
 std::string Picture::EncodePng(bool withAlpha) const {
-  const Surface view(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(pixels.data()), width, height, 32,
-                                         width * sizeof(PackedColor), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  const Surface surface =
-      Converted(view, withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+  return Encode(
+      pixels.data(), width, height, withAlpha,
+      [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
 
-  std::string bytes;
-  SDL_RWops stream{};
-  stream.write = AppendToString;
-  stream.hidden.unknown.data1 = &bytes;
-  if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-    throw std::runtime_error(std::string("Cannot encode a PNG: ") + SDL_GetError());
-  }
-  return bytes;
+std::string Picture::EncodeJpeg(int quality) const {
+  return Encode(pixels.data(), width, height, false,
+                [quality](SDL_Surface* surface, SDL_RWops* stream) {
+                  return IMG_SaveJPG_RW(surface, stream, 0, quality);
+                });
 }
 
 }  // namespace holdout

@@ -18,6 +18,8 @@ class Picture {
   /// Reads the bytes of a PNG, JPEG or SVG file. Empty when they are none of these.
   static std::optional<Picture> Decode(std::string_view bytes);
   std::string EncodePng(bool withAlpha = true) const;
+  /// `quality` is from 0 to 100.
+  std::string EncodeJpeg(int quality) const;
 
   int Width() const { return width; }
   int Height() const { return height; }

@@ -1,0 +1,87 @@
+#include "platform/ads/advertising_manager.h"
+#include "platform/ads/zr_iron_source_manager.h"
+#include "progression/save/save_manager.h"
+#include "support/recording_plugin.h"
+
+namespace holdout {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using enum ShowVideoStatus;
+
+class RewardedVideo : public ::testing::Test {
+ protected:
+  RewardedVideo() { game.RunFrames(2); }
+
+  void Ask() {
+    AdvertisingManager::Instance().ShowVideo(
+        [this](ShowVideoStatus status) { statuses.push_back(status); });
+  }
+
+  std::vector<ShowVideoStatus> statuses;
+  RecordingPlugin plugin;
+  TestGame game{plugin.In({})};
+};
+
+TEST_F(RewardedVideo, RewardsOnceWhenWatchedToTheEndAndRefusesAnotherMeanwhile) {
+  Ask();
+  game.Wait(2.9f);
+  EXPECT_THAT(statuses, IsEmpty());
+  Ask();
+  game.Wait(2);
+  EXPECT_THAT(statuses, ElementsAre(NoVideoAvailable, Success));
+  EXPECT_FALSE(game.Has("VideoPanel"));
+}
+
+TEST_F(RewardedVideo, EveryOtherEndingIsReportedOnceAndLeavesTheWayOpen) {
+  Ask();
+  game.Click("VideoPanel/Frame/Close");
+  game.Wait(4);
+
+  plugin.reachability = NetworkReachability::NotReachable;
+  Ask();
+  plugin.reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+
+  // The video is gone by the time of the bridge's own, last look.
+  plugin.Script("ZrIronSourceIsVideoAvailable", {true, true, false, true});
+  Ask();
+
+  plugin.Script("ZrIronSourceShowVideoAd");
+  Ask();
+  plugin.Tell("ZrIronSourceSetVideoCallbacks", 0, {false});
+  plugin.Tell("ZrIronSourceSetVideoCallbacks", 2, {true});
+  game.Wait(1);
+
+  AdvertisingPlatform::Create(AdType::IronSource)->ShowVideo([this](auto status) {
+    statuses.push_back(status);
+  });
+  EXPECT_THAT(statuses, ElementsAre(VideoCancelled, NoInternetAvailable, NoVideoAvailable,
+                                    VideoCancelled, InitializeFailed));
+}
+
+TEST_F(RewardedVideo, RefusalsAreCountedAndTheTenthIsAMilestone) {
+  plugin.reachability = NetworkReachability::NotReachable;
+  for (int count = 0; count < 9; ++count) Ask();
+  plugin.Take();
+
+  Ask();
+  EXPECT_THAT(plugin.Take("Tenjin"),
+              ElementsAre(R"(ZrTenjinManagerLogEvent("video_show"))",
+                          R"(ZrTenjinManagerLogEvent("ironsource_show_10"))"));
+  Ask();
+  EXPECT_EQ(plugin.Take("Log").size(), 3u);
+  EXPECT_EQ(SaveManager::Instance().GetData().GetStatisticsData().IronSourceVideoShowsCount, 11);
+}
+
+TEST_F(RewardedVideo, OfferwallCreditsCountFromTheFirstCheck) {
+  std::vector<int> credits;
+  ZrIronSourceManager::Events().OnIronSourceOfferwallCreditsReceived.Subscribe(
+      [&credits](int amount) { credits.push_back(amount); });
+  for (const int total : {50, 70, 90})
+    plugin.Tell("ZrIronSourceSetOfferwallCallbacks", 1, {total, total == 50});
+  EXPECT_THAT(credits, ElementsAre(20, 40));
+}
+
+}  // namespace
+}  // namespace holdout
