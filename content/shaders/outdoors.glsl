@@ -27,6 +27,8 @@ float Shadow() {
 
 vec3 TintedByZone(vec3 color) {
   float beyond = clamp((length(vFromZoneCenter) - _ZoneRadius) * 3.0, 0.0, 1.0);
-  return mix(color, color * vec3(0.66, 0.44, 0.66) + vec3(0.2, 0.04, 0.33), beyond);
+  // By brightness: violet laid straight over green would only make grey.
+  vec3 violet = dot(color, vec3(0.3, 0.55, 0.15)) * vec3(0.8, 0.52, 0.9) + vec3(0.12, 0.03, 0.3);
+  return mix(color, violet, beyond * 0.78);
 }
 #endif

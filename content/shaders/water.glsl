@@ -14,7 +14,7 @@ void main() {
   vec3 world = WorldPosition();
   PlaceOutdoors(world);
   vColor = aColor * iColor * vec4(1.0, 1.0, 1.0, _Alpha);
-  vWaves = world.x * vec4(0.11, -0.07, 0.23, 0.041) + world.z * vec4(0.37, 0.29, 0.05, -0.063) +
+  vWaves = world.x * vec4(0.17, -0.13, 0.41, 0.071) + world.z * vec4(0.83, 0.57, 0.09, -0.113) +
            _Time * vec4(0.11, -0.08, 0.13, 0.03);
   vNearness = 1.5 - gl_Position.w / 160.0;
 }

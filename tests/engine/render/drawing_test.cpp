@@ -80,12 +80,12 @@ TEST_F(Drawing, GroundShowsItsOwnColourButForShadowsAndTheZone) {
   ExpectColorAt({-5, 0, 0}, grass);
   ExpectColorAt({0, 4, 0}, kWhite);
   ExpectColorAt({2.5f, 0, 1.65f}, {81, 140, 66, 255});
-  ExpectColorAt({-9, 0, 0}, {133, 96, 136, 255});
+  ExpectColorAt({-9, 0, 0}, {150, 113, 189, 255});
 }
 
 TEST_F(Drawing, SceneryAndRepeatsShareDrawsAndCanStillBeRemoved) {
-  for (int i = 0; i < 20; ++i) Cube({i * 0.4f, 0, 5}, true);
-  for (int i = 0; i < 20; ++i) Cube({i * 0.4f, 0, -5}).OwnMaterial().SetColor("_Color", kWhite * i);
+  for (int i = 0; i < 20; ++i) Cube({i * 0.2f, 0, 5}, true);
+  for (int i = 0; i < 20; ++i) Cube({i * 0.2f, 0, -5}).OwnMaterial().SetColor("_Color", kWhite * i);
   MeshRenderer& crate = Cube({2, 0, 2}, true);
   ExpectColorAt({2, 0.5f, 2}, kWhite);
   // The chunk and the repeats with their shadows, the blur and the lawn.
@@ -93,6 +93,17 @@ TEST_F(Drawing, SceneryAndRepeatsShareDrawsAndCanStillBeRemoved) {
 
   DestroyNow(crate.Object());
   ExpectColorAt({2, 0.5f, 2}, grass);
+}
+
+TEST_F(Drawing, ShapesFollowTheirBonesFromTheRestPose) {
+  SceneObject& puppet = game.Make(R"({
+    "position": [1, 1, 0],
+    "components": {"SkinnedRenderer": {"model": {"shapes": [
+      {"box": 1}, {"box": 1, "at": [4, 0, 0], "bone": "Arm", "color": "danger"}]}}},
+    "children": {"Arm": {"position": [1, 0, 0]}}})");
+  puppet.Find("Arm")->SetLocalEulerAngles({0, 90, 0});
+  ExpectColorAt({1, 1.5f, 0}, kWhite);
+  ExpectColorAt({2, 1.5f, -3}, Content::ParseColor("danger"));
 }
 
 TEST_F(Drawing, SilhouetteShowsOnlyWhatIsHidden) {
