@@ -1,0 +1,99 @@
+#include "core/motion/bounce.h"
+#include "core/motion/bouncing_stuff.h"
+#include "core/motion/float_value_smoother.h"
+#include "core/motion/shaker.h"
+#include "core/motion/wave_animator.h"
+#include "engine/content/fields.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+class Motion : public testing::Test {
+ protected:
+  TestGame game{EmptyScene()};
+};
+
+TEST_F(Motion, ABounceGoesOnWhenAskedAgainAndCallsOnlyTheLastCallback) {
+  auto& bounce = game.Make<PositionBounce>(R"({"position": [3, 4, 7], "components": {
+      "PositionBounce": {"bounceTime": 1, "yCurve": "linear"}}})");
+  std::string called;
+
+  bounce.Bounce([&] { called += "first"; });
+  game.Wait(0.6f);
+  bounce.Bounce([&] { called += "second"; });
+  game.Wait(0.6f);
+
+  EXPECT_EQ(called, "second");
+  EXPECT_EQ(bounce.Position(), Vec3(3, 5, 0));
+}
+
+TEST_F(Motion, ASquashLiftsThePropAndEndsAtFullSize) {
+  auto& stuff = game.Make<BouncingStuff>(R"({"components": {"BouncingStuff": {
+      "bounceTransform": ".", "bounceTime": 1, "bounceCurveXZ": 0.8, "bounceCurveY": 1.4}}})");
+  stuff.Bounce();
+  game.Wait(0.5f);
+  EXPECT_TRUE(Approximately(stuff.Object().LocalScale(), Vec3(0.8f, 1.4f, 0.8f)));
+  EXPECT_NEAR(stuff.Position().y, 0.2f, 1e-5f);
+
+  game.Wait(0.6f);
+  EXPECT_EQ(stuff.Object().LocalScale(), kOne);
+}
+
+TEST_F(Motion, AShakeReachesSevenExtremesAndComesHome) {
+  auto& shaker = game.Make<Shaker>(R"({"position": [5, 0, 0], "components": {
+      "MeshRenderer": {"model": "shapes/cube"},
+      "Shaker": {"objectsToShake": ["."], "shakeDeviation": 1, "shakeSpeed": 100}}})");
+  std::vector<float> places;
+
+  shaker.Shake(kRight);
+  while (shaker.IsShaking() && places.size() < 20) {
+    game.RunFrames();
+    places.push_back(shaker.Position().x);
+  }
+
+  EXPECT_THAT(places, testing::ElementsAre(6, 4, 6, 4, 6, 4, 6, 5));
+}
+
+TEST_F(Motion, ASwayRunsOnlyInViewAndItsCompletionMayStartTheNext) {
+  game.Make(R"({"components": {"Camera": {}}})");
+  auto& animator = game.Make<WaveAnimator>(R"({"position": [0, 0, -9], "components": {
+      "MeshRenderer": {"model": "shapes/cube"}, "WaveAnimator": {"boundRender": "."}}})");
+  const auto config = std::make_shared<WaveAnimationConfig>(
+      WaveAnimationConfig{.duration = 2, .speed = kPi / 2, .Direction = {1, 0, 0, 0}});
+  int completions = 0;
+  animator.RunAnimation(config, [&](WaveAnimation&) {
+    animator.RunAnimation(config);
+    ++completions;
+  });
+
+  animator.CustomUpdate(5);
+  animator.Object().SetPosition({0, 0, 9});
+  animator.CustomUpdate(1);
+  EXPECT_FLOAT_EQ(animator.GetComponent<Renderer>()->OwnMaterial().GetFloat("_WaveOffset"), 0.1f);
+  EXPECT_EQ(completions, 0);
+
+  animator.CustomUpdate(1.1f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_NE(animator.ActiveAnimation(), nullptr);
+}
+
+TEST_F(Motion, TheSmootherCrossFadesFromTheRisingCurveToTheFallingOne) {
+  auto smoother = FromData<FloatValueSmoother>(DataNode::Parse(
+      R"({"raiseCurve": [[0, 0], [1, 10]], "dropCurve": "linear", "switchBlendDuration": 0.2})"));
+  smoother.Reset();
+  smoother.ApplySmooth(true, 1);
+  smoother.CustomUpdate(0.6f);
+  EXPECT_NEAR(smoother.CurrentValue(), 6, 1e-4f);
+
+  smoother.ApplySmooth(false, 0);
+  smoother.CustomUpdate(0.1f);
+  EXPECT_NEAR(smoother.CurrentValue(), (5 + 0.5f) / 2, 1e-4f);
+  smoother.CustomUpdate(9);
+  EXPECT_EQ(smoother.CurrentValue(), 0);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,117 @@
+#include "progression/save/save_manager.h"
+
+#include "engine/application.h"
+#include "engine/render/camera.h"
+#include "engine/system/files.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+using testing::HasSubstr;
+
+class SaveFile : public testing::Test {
+ protected:
+  Data& Saved() { return SaveManager::Instance().GetData(); }
+  std::string Text(const std::string& suffix = "") { return Files::Read(path + suffix).value(); }
+  void StartWith(const std::string& text) {
+    game.Quit();
+    Files::Write(path, text);
+    game.Restart();
+  }
+
+  TestGame game{EmptyScene()};
+  std::string path = game.DataFolderPath() + "/data2.json";
+};
+
+TEST_F(SaveFile, IsWrittenWithItsDefaultsAtTheFirstStart) {
+  game.Clock().SetUtcOffset({-3, -30, 0});
+  game.Clock().Advance(TimeSpan::FromSeconds(0.25));
+
+  SaveManager::Instance();
+
+  EXPECT_EQ(Text(),
+            R"({"playerData":{"experience":0,"vipExperience":0,"nickname":"Player1",)"
+            R"("selectedCharacter":1},"statisticsData":{"IronSourceVideoShowsCount":0,)"
+            R"("SessionsCount":0,"MatchesCount":0,"CreatedChestsCount":0,"OpenedChestsCount":0},)"
+            R"("settingsData":{"inputType":32},"missionsData":{"missionValues":null,)"
+            R"("dailyQuestItemsIndexes":null,"unlockedQuestChestIndexes":null,)"
+            R"("openedQuestChestIndexes":null,"dailyQuestUpdateTime":"0001-01-01T00:00:00",)"
+            R"("dailyPoints":0},"gameEventData":{)"
+            R"("nextFreeChestSetTime":"2026-06-15T14:30:00.25-03:30",)"
+            R"("nextFreeChestTime":"2026-06-15T14:30:00.25-03:30","openedFreeChests":[],)"
+            R"("activeNotificationsIDs":[]},"systemData":{"scheduledNotifications":[]}})");
+}
+
+TEST_F(SaveFile, BringsEverythingBackAfterARestart) {
+  const DateTime reset(2026, 1, 2, 3, 4, 5, DateTimeKind::Utc);
+  const DateTime chestTime = Saved().GetGameEventData().NextFreeChestTime();
+  Saved().GetMissionsData().SetDailyQuestUpdateTime(reset);
+  Saved().GetMissionsData().SetMissionValues({{MissionType::OpenChestsDaily, 4}});
+  Saved().GetMissionsData().OpenedQuestChestIndexes().push_back(ChestType::progress2);
+  Saved().GetPlayerData().SetNickname("Zoë \"😀\"");
+  game.SkipHours(1);
+
+  game.Restart();
+
+  MissionsData& missions = Saved().GetMissionsData();
+  EXPECT_EQ(Saved().GetPlayerData().Nickname(), "Zoë \"😀\"");
+  EXPECT_EQ(Saved().GetGameEventData().NextFreeChestTime(), chestTime);
+  EXPECT_EQ(missions.DailyQuestUpdateTime(), reset);
+  EXPECT_EQ(missions.DailyQuestUpdateTime().Kind(), DateTimeKind::Utc);
+  EXPECT_EQ(missions.MissionValues()->at(0).currentValue, 4);
+  EXPECT_THAT(missions.OpenedQuestChestIndexes(), testing::ElementsAre(ChestType::progress2));
+}
+
+TEST_F(SaveFile, TakesDefaultsForWhatIsMissingNullOrUnknown) {
+  StartWith(R"({"playerData":{"experience":5,"selectedCharacter":99},"settingsData":null,"x":1})");
+
+  EXPECT_EQ(Saved().GetPlayerData().Experience(), 5);
+  EXPECT_EQ(Saved().GetPlayerData().SelectedCharacter(), CharacterType::Crimsonjack);
+  EXPECT_EQ(Saved().GetSettingsData().InputType(), InputControllerType::DoubleAutoSticks);
+}
+
+TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
+  const std::string damaged[] = {
+      "",
+      "null",
+      "[]",
+      R"({"playerData":{"experience":5,"nick)",
+      R"({"playerData":{"experience":5,"nickname":[]}})",
+      R"({"playerData":{"experience":99999999999}})",
+      R"({"gameEventData":{"nextFreeChestTime":"2026-13-45"}})",
+      std::string("\xff\xfe\0{\x80", 5),
+      std::string(100000, '['),
+  };
+  for (const std::string& text : damaged) {
+    StartWith(text);
+
+    EXPECT_EQ(Saved().GetPlayerData().Experience(), 0) << text.substr(0, 60);
+    EXPECT_EQ(Text(".damaged"), text);
+    EXPECT_THAT(Text(), HasSubstr("Player1"));
+    std::filesystem::remove(path + ".damaged");
+  }
+}
+
+TEST_F(SaveFile, IsWrittenOnLosingFocusAndNeverByASecondManager) {
+  SaveManager::Instance();
+  game.Place("managers/save_manager");
+  Saved().GetPlayerData().SetNickname("Live");
+
+  Application::Current().SetFocused(false);
+
+  EXPECT_THAT(Text(), HasSubstr("Live"));
+}
+
+TEST(StartUp, MakesTheSaveManagerAndHandsItTheGameCamera) {
+  TestGame game;
+  game.RunFrames(2);
+
+  ASSERT_NE(SaveManager::InstanceIfExist(), nullptr);
+  EXPECT_EQ(&SaveManager::Instance().CameraInstance(), Camera::Main());
+  EXPECT_TRUE(Files::Read(game.DataFolderPath() + "/data2.json"));
+  EXPECT_FALSE(Application::Current().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace holdout
