@@ -28,11 +28,19 @@ struct Slices {
 Slices Slice(const Rect& rect, const Sprite* sprite, float borderScale) {
   const Vec4 border = sprite != nullptr ? sprite->Border() : Vec4(0);
   const Vec2 spriteSize = sprite != nullptr ? sprite->Size() : Vec2(1);
-  const Vec2 lower(border.x, border.y);
-  const Vec2 upper(border.z, border.w);
+  Vec2 lower(border.x, border.y);
+  Vec2 upper(border.z, border.w);
   // Corners that do not fit shrink on both axes, and so stay round.
   const Vec2 room = rect.Size() / glm::max(lower + upper, Vec2(0.001f));
   const float scale = std::min({borderScale, room.x, room.y});
+  // A middle that is too long is cut short: squeezed, it would be filtered into a smear.
+  for (int axis = 0; axis < 2; ++axis) {
+    const float borders = lower[axis] + upper[axis];
+    const float length = rect.Size()[axis] / scale;
+    if (borders == 0 || length >= spriteSize[axis]) continue;
+    lower[axis] += (length - borders) / 2;
+    upper[axis] += (length - borders) / 2;
+  }
   return {{rect.Min(), rect.Min() + lower * scale, rect.Max() - upper * scale, rect.Max()},
           {Vec2(0), lower / spriteSize, 1.0f - upper / spriteSize, Vec2(1)}};
 }
