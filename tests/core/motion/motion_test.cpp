@@ -11,12 +11,12 @@
 namespace holdout {
 namespace {
 
-class Motion : public testing::Test {
+class ProceduralMotion : public testing::Test {
  protected:
   TestGame game{EmptyScene()};
 };
 
-TEST_F(Motion, ABounceGoesOnWhenAskedAgainAndCallsOnlyTheLastCallback) {
+TEST_F(ProceduralMotion, ABounceGoesOnWhenAskedAgainAndCallsOnlyTheLastCallback) {
   auto& bounce = game.Make<PositionBounce>(R"({"position": [3, 4, 7], "components": {
       "PositionBounce": {"bounceTime": 1, "yCurve": "linear"}}})");
   std::string called;
@@ -30,7 +30,7 @@ TEST_F(Motion, ABounceGoesOnWhenAskedAgainAndCallsOnlyTheLastCallback) {
   EXPECT_EQ(bounce.Position(), Vec3(3, 5, 0));
 }
 
-TEST_F(Motion, ASquashLiftsThePropAndEndsAtFullSize) {
+TEST_F(ProceduralMotion, ASquashLiftsThePropAndEndsAtFullSize) {
   auto& stuff = game.Make<BouncingStuff>(R"({"components": {"BouncingStuff": {
       "bounceTransform": ".", "bounceTime": 1, "bounceCurveXZ": 0.8, "bounceCurveY": 1.4}}})");
   stuff.Bounce();
@@ -42,7 +42,7 @@ TEST_F(Motion, ASquashLiftsThePropAndEndsAtFullSize) {
   EXPECT_EQ(stuff.Object().LocalScale(), kOne);
 }
 
-TEST_F(Motion, AShakeReachesSevenExtremesAndComesHome) {
+TEST_F(ProceduralMotion, AShakeReachesSevenExtremesAndComesHome) {
   auto& shaker = game.Make<Shaker>(R"({"position": [5, 0, 0], "components": {
       "MeshRenderer": {"model": "shapes/cube"},
       "Shaker": {"objectsToShake": ["."], "shakeDeviation": 1, "shakeSpeed": 100}}})");
@@ -57,7 +57,7 @@ TEST_F(Motion, AShakeReachesSevenExtremesAndComesHome) {
   EXPECT_THAT(places, testing::ElementsAre(6, 4, 6, 4, 6, 4, 6, 5));
 }
 
-TEST_F(Motion, ASwayRunsOnlyInViewAndItsCompletionMayStartTheNext) {
+TEST_F(ProceduralMotion, ASwayRunsOnlyInViewAndItsCompletionMayStartTheNext) {
   game.Make(R"({"components": {"Camera": {}}})");
   auto& animator = game.Make<WaveAnimator>(R"({"position": [0, 0, -9], "components": {
       "MeshRenderer": {"model": "shapes/cube"}, "WaveAnimator": {"boundRender": "."}}})");
@@ -80,7 +80,7 @@ TEST_F(Motion, ASwayRunsOnlyInViewAndItsCompletionMayStartTheNext) {
   EXPECT_NE(animator.ActiveAnimation(), nullptr);
 }
 
-TEST_F(Motion, TheSmootherCrossFadesFromTheRisingCurveToTheFallingOne) {
+TEST_F(ProceduralMotion, TheSmootherCrossFadesFromTheRisingCurveToTheFallingOne) {
   auto smoother = FromData<FloatValueSmoother>(DataNode::Parse(
       R"({"raiseCurve": [[0, 0], [1, 10]], "dropCurve": "linear", "switchBlendDuration": 0.2})"));
   smoother.Reset();

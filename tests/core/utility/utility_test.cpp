@@ -38,7 +38,8 @@ TEST(SerializableDictionary, KeepsAuthoredOrderAndTheLastOfARepeatedKey) {
 
 TEST(LayerManager, BuildsItsMasksFromTheShippedLayers) {
   TestGame game(EmptyScene());
-  EXPECT_EQ(LayerManager::IgnoreRaycastMask().bits, 532u);
+  EXPECT_EQ(LayerManager::IgnoreRaycastMask(),
+            Layers::Mask({"Ignore Raycast", "Water", "Non-Collidable", "Ragdoll"}));
   EXPECT_TRUE(LayerManager::EnvironmentMask().Contains(Layers::Find("Ground")));
   EXPECT_GE(LayerManager::DestroyableObstacleLayer(), 0);
 }
