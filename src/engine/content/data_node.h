@@ -66,6 +66,8 @@ class DataNode {
   DataNode& Set(std::string key, DataNode value);
   void Remove(std::string_view key);
   void Append(DataNode item);
+  /// Objects merge member by member, at every depth; anything else is replaced.
+  void Merge(const DataNode& changes);
 
   /// The content file it was written in; null for a value made at run time.
   const std::string* Origin() const { return origin; }

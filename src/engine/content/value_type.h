@@ -92,18 +92,22 @@ class Loader {
   /// A shared object: written in place (maybe with "type" and "id"), "#id", or an asset's path.
   Content::AnyObject ReadShared(const TypeInfo& declared, std::string_view folder,
                                 const DataNode& node);
+  /// The two halves of reading one in place: an empty object of the node's class, then its fields.
+  Content::AnyObject Create(const TypeInfo& declared, const DataNode& node) const;
+  void ReadInto(const Content::AnyObject& object, const DataNode& node);
   /// The object that a reference names, or else its first component that `accepts`.
   Tracked* ReadReference(const DataNode& node, bool (*accepts)(Tracked&),
                          const std::type_info& wanted);
   /// Makes every object with an "id" below the node known, so that "#id" may come first.
   void DeclareIds(const DataNode& node);
-  /// Gives the file's own top object an id.
   void Declare(const std::string& id, Content::AnyObject object) { byId[id] = std::move(object); }
   /// Runs the `OnLoaded` of everything read, innermost first.
   void Finish();
 
   /// Throws a `ContentError` that names the file and the place.
   [[noreturn]] void Fail(std::string_view problem, const DataNode* at = nullptr) const;
+  /// Does the work, and adds the file and the place to whatever it throws.
+  void Attempt(const DataNode* at, const std::function<void()>& work) const;
 
   /// References are relative to this object.
   SceneObject* owner = nullptr;

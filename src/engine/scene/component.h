@@ -118,6 +118,7 @@ class Component : public Tracked {
   std::uint8_t listed = 0;  ///< The `FrameHook` lists that it is on.
   bool enabled = true;
   bool created = false;
+  bool creating = false;
   bool running = false;
   bool started = false;
   bool dying = false;

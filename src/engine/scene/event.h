@@ -63,6 +63,9 @@ class EventBase {
   std::shared_ptr<const Handlers> handlers;
 
  private:
+  template <class Unwanted>
+  std::shared_ptr<Handlers> Without(Unwanted unwanted) const;
+
   SubscriptionId lastId = 0;
 };
 
