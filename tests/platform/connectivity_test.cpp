@@ -40,7 +40,7 @@ class ServerClock : public ::testing::Test {
   LoopbackServer server;
   Listener listener;
   TestGame game{EmptyScene()};
-  HttpManager& manager = game.Place<HttpManager>("platform/http_manager");
+  HttpManager& manager = game.Place<HttpManager>("managers/http_manager");
 };
 
 TEST_F(ServerClock, WithoutAnAddressTheDeviceAnswersOnALaterFrame) {
@@ -123,7 +123,7 @@ TEST(Reachability, IsReportedAtFirstAndThenOnEachChange) {
   ZrInternetReachabilityManager::OnInternetReachabilityChanged().Subscribe(
       [&heard](NetworkReachability state) { heard.push_back(state); });
 
-  game.Place("platform/reachability_manager");
+  game.Place("managers/reachability_manager");
   plugin.reachability = NotReachable;
   game.Wait(2.9f);
   EXPECT_THAT(heard, ElementsAre(ReachableViaLocalAreaNetwork));

@@ -93,7 +93,7 @@ TEST_F(ConsentFlow, TermsComeBackAfterTheBrowserAndEveryStepIsCounted) {
 
 TEST_F(ConsentFlow, ARefusalGivenOfflineIsRelayedAndSentUntilTheServerHasTakenIt) {
   plugin.reachability = NetworkReachability::NotReachable;
-  game.Place("platform/reachability_manager");
+  game.Place("managers/reachability_manager");
   Start();
   Choose("ACCEPT");
   Choose("Deny");
