@@ -98,8 +98,8 @@ void MagazineCase::BeginTimedReload() {
   currentReloadTime = 0;
 
   Character& holder = *boundWeapon->GetCharacter();
-  ForEachInterruption(holder,
-                      [this](auto& event) { event.Subscribe(this, &MagazineCase::CancelReload); });
+  ForEachInterruption(
+      holder, [this](auto& event) { event.Subscribe(this, [this](auto&&) { CancelReload(); }); });
   holder.CurrentAnimator().SetBool(AnimationParameters::RELOADING, true);
   holder.CurrentAnimator().SetTrigger(AnimationParameters::RELOAD);
   if (holder.IsLocalPlayer()) CustomDebug::Log("Start Reloading Animation");
