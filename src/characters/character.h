@@ -150,6 +150,8 @@ class Character final : public Entity, public ILocationTriggerHiderHandler {
   // Movement
 
   void EnableMotion(bool value);
+  /// Puts a bot's path finder where the bot now stands. Nothing for the player.
+  void WarpLocomotion();
   Vec3 Direction() const;
   float MaxSpeed() const;
   float CurrentSpeed() const;

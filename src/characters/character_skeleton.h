@@ -16,10 +16,17 @@ class CharacterSkeleton final : public BaseBehaviour {
   /// The bone that glances at things: no clip moves it, and its z points down. May be null.
   SceneObject* LookBone() const { return lookBone; }
 
+  /// Lights the body up for a moment.
+  void Flash();
+
  private:
+  Routine FadeFlash();
+
   Ref<Renderer> skinnedMeshRenderer;
   Ref<SceneObject> headTransform;
   Ref<SceneObject> lookBone;
+
+  float flashLeft = 0;  ///< Seconds.
 };
 
 }  // namespace holdout

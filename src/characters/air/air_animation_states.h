@@ -2,7 +2,7 @@
 
 // The stages of the drop as the animators see them. The air controller fades between them.
 
-#include "core/animation/float_value_smoother.h"
+#include "core/motion/float_value_smoother.h"
 #include "engine/animation/parameter_id.h"
 #include "engine/math/math.h"
 

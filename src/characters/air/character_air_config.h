@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/animation/float_value_smoother.h"
+#include "core/motion/float_value_smoother.h"
 
 namespace holdout {
 

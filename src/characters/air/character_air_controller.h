@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/character_component.h"
-#include "core/animation/float_value_smoother.h"
+#include "core/motion/float_value_smoother.h"
 #include "gui/input/input_handler.h"
 
 namespace holdout {
@@ -62,6 +62,7 @@ class CharacterAirController final : public CharacterComponent, public IInputHan
   void OnCreate() override;
 
   bool IsFlying() const { return stage == Stage::FreeFlight || stage == Stage::PlanerFlight; }
+  void BeginFreeFall();
   void ApplyInputOffset();
   void SetPlayerSteering(bool steering);
   void AddTrails();
@@ -70,6 +71,8 @@ class CharacterAirController final : public CharacterComponent, public IInputHan
   void HandleDebugKeys();
   void OpenGlider();
   void UpdateTransform(float deltaTime);
+  float SinkingSpeed() const;
+  bool IsGroundNear() const;
   void Land();
   void LeaveAirParent();
 

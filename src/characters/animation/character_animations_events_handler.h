@@ -11,6 +11,8 @@ class CharacterAnimationsEventsHandler final : public CharacterComponent {
 
   void Throw();
   void AttackByHand();
+  void EnableShooting();
+  void DisableShooting();
   void ShowBazookaAmmo(bool show);
 
  private:

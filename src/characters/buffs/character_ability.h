@@ -26,6 +26,8 @@ class CharacterAbility final : public CharacterComponent {
   void CustomUpdate(float deltaTime) override;
 
  private:
+  bool IsInHand() const;
+
   std::shared_ptr<CharacterAbilitySettings> characterAbilitySettings;
 
   Ref<Weapon> characterWeapon;  ///< What was put away for it.

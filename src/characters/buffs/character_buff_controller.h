@@ -24,6 +24,8 @@ class CharacterBuffController final : public CharacterComponent {
   void LocalUpdate(float deltaTime) override;
 
  private:
+  bool IsActive(const BuffBase& buff) const;
+
   std::vector<std::shared_ptr<BuffBase>> activeBuffs;
 };
 

@@ -31,10 +31,11 @@ class VFX final : public Component {
 
  private:
   void OnUpdate() override;
+  ParticleSystem& MainSystem();
   void Notify();
 
-  Ref<ParticleSystem> mainSystem;  ///< By default the first one on or below this object.
-  Ref<ParticleSystem> coloredSystem;
+  Ref<ParticleSystem> mainSystem;     ///< By default the first one on or below this object.
+  Ref<ParticleSystem> coloredSystem;  ///< By default the main one.
 
   bool isAutoremove = false;
   Callback callback;

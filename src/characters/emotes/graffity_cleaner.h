@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/behaviour/singleton_scenelet.h"
+#include "core/singletons/singleton_scenelet.h"
 
 namespace holdout {
 

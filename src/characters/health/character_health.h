@@ -44,6 +44,7 @@ class CharacterHealth final : public BaseHealthController, public IQuantaLifecyc
   void OnDisable() override;
   void OnUpdate() override;
 
+  void Flinch();
   void ReactToLoss(Vec3 hitDirection);
   void Kill(Vec3 hitDirection, WeaponType weaponType, BaseBehaviour* sender);
   void ShakeOffProjectiles();

@@ -26,7 +26,7 @@ class ActionBase {
  public:
   using Completion = std::function<void(ActionBase&)>;
 
-  explicit ActionBase(std::shared_ptr<const ActionBaseData> data);
+  explicit ActionBase(std::shared_ptr<const ActionBaseData> settings);
   virtual ~ActionBase() = default;
 
   /// Starts from the beginning. The completion of an unfinished run is dropped.
@@ -55,7 +55,7 @@ class ActionBase {
 /// Turns an object at a steady pace.
 class ActionRotate final : public ActionBase {
  public:
-  ActionRotate(std::shared_ptr<const ActionRotateData> data, SceneObject& target);
+  ActionRotate(std::shared_ptr<const ActionRotateData> settings, SceneObject& target);
 
   /// Where the next run turns to.
   void SetTargetAngles(Vec3 angles) { targetRotation = Euler(angles); }

@@ -1,0 +1,90 @@
+#include "characters/widgets/character_screen_follower.h"
+
+#include "characters/character.h"
+#include "characters/emotes/image_spawners.h"
+#include "core/rendering/culling_controller.h"
+#include "engine/content/fields.h"
+#include "engine/render/camera.h"
+#include "engine/system/app_state.h"
+#include "gui/framework/gui_manager.h"
+#include "gui/widgets/gui_timer.h"
+#include "match/game_manager.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr float kCullingRadius = 1;
+
+struct SharedCulling {
+  std::weak_ptr<CullingController> controller;
+};
+
+}  // namespace
+
+void CharacterScreenFollower::Describe(Fields<CharacterScreenFollower>& fields) {
+  using Self = CharacterScreenFollower;
+  fields.Add("root", &Self::root).Required();
+  fields.Add("hpRoot", &Self::hpRoot).Required();
+  fields.Add("shieldRoot", &Self::shieldRoot).Required();
+  fields.Add("magazineRoot", &Self::magazineRoot).Required();
+  fields.Add("nicknameRoot", &Self::nicknameRoot).Required();
+  fields.Add("bushIconRoot", &Self::bushIconRoot).Required();
+  fields.Add("timer", &Self::timer);
+  fields.Add("emoji", &Self::emoji).Required();
+  fields.Add("anchorHeight", &Self::anchorHeight);
+}
+
+void CharacterScreenFollower::OnCreate() {
+  BaseBehaviour::OnCreate();
+  std::weak_ptr<CullingController>& shared = AppState<SharedCulling>().controller;
+  cullingController = shared.lock();
+  if (cullingController) return;
+  cullingController =
+      std::make_shared<CullingController>(&GameManager::Instance().CameraInstance());
+  shared = cullingController;
+}
+
+void CharacterScreenFollower::OnDestroy() { cullingController.reset(); }
+
+void CharacterScreenFollower::OnEnable() {
+  if (characterToFollow) TakeCullingSlot();
+}
+
+void CharacterScreenFollower::OnDisable() { ReturnCullingSlot(); }
+
+void CharacterScreenFollower::SetCharacterToFollow(Character& character) {
+  characterToFollow = character;
+  ReturnCullingSlot();
+  if (IsActiveAndEnabled()) TakeCullingSlot();
+}
+
+void CharacterScreenFollower::TakeCullingSlot() {
+  cullingIdx = cullingController->Pop(characterToFollow->Position(), kCullingRadius).value_or(-1);
+  if (cullingIdx < 0) return;
+  cullingController->OnStateChanged.Subscribe(
+      this, [this](CullingController&, const CullingEvent& change) {
+        if (change.index == cullingIdx) root->SetActive(change.isVisible);
+      });
+  root->SetActive(cullingController->IsSphereVisible(cullingIdx));
+}
+
+void CharacterScreenFollower::ReturnCullingSlot() {
+  if (cullingIdx < 0) return;
+  cullingController->OnStateChanged.UnsubscribeAll(this);
+  cullingController->Push(std::exchange(cullingIdx, -1));
+}
+
+void CharacterScreenFollower::OnUpdate() {
+  if (cullingIdx < 0 || !characterToFollow) return;
+  cullingController->SetSpherePosition(cullingIdx, characterToFollow->Position());
+}
+
+void CharacterScreenFollower::OnLateUpdate() {
+  if (!characterToFollow) return;
+  const Vec3 anchor = characterToFollow->Position() + kUp * anchorHeight;
+  const Vec3 onScreen = GameManager::Instance().CameraInstance().WorldToScreenPoint(anchor);
+  Object().SetPosition(GUIManager::Instance().CameraInstance().ScreenToWorldPoint(onScreen));
+}
+
+}  // namespace holdout
