@@ -7,6 +7,7 @@
 #include "platform/connectivity/internet_connection_checker.h"
 #include "platform/connectivity/zr_internet_reachability_manager.h"
 #include "platform/device/zr_notification_manager.h"
+#include "platform/device/zr_splash_settings.h"
 #include "platform/device/zr_vibration_manager.h"
 #include "platform/device/zr_vibration_settings.h"
 #include "platform/packaging/android_setting_utils.h"
@@ -24,7 +25,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
   types.Add<AdvertisingManager, ZrIronSourceSettings>();
   types.Add<HttpManager, TimeHTTP, TimeServiceSettings, InternetConnectionChecker,
             ZrInternetReachabilityManager>();
-  types.Add<ZrNotificationSettings, ZrVibrationManager, ZrVibrationSettings>();
+  types.Add<ZrNotificationSettings, ZrSplashSettings, ZrVibrationManager, ZrVibrationSettings>();
   types.Add<AndroidSettingUtils, GradleBuldSettings, TargetSettings>();
   types.Add<ZrPrivacyManager, ZrPrivacySettings>();
   types.Add<ZrAppsflyerSettings, ZrFacebookSettings, ZrFirebaseSettings, ZrTapdaqSettings,

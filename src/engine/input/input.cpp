@@ -39,8 +39,6 @@ const Snapshot& Current() { return AppState<InputState>().current; }
 
 Snapshot& Next() { return AppState<InputState>().next; }
 
-bool AreKeysBlocked() { return AppState<InputState>().keyBlocks > 0; }
-
 size_t Bit(Key key) { return static_cast<size_t>(key); }
 
 bool Happened(PointerEvent::Type type, MouseButton button) {
@@ -75,6 +73,8 @@ Vec2 Input::MoveAxes() {
               Either(Key::W, Key::Up) - Either(Key::S, Key::Down));
 }
 
+bool Input::AreKeysBlocked() { return AppState<InputState>().keyBlocks > 0; }
+
 const std::string& Input::TypedText() { return Current().text; }
 
 bool Input::HasMouse() { return Current().mouse.has_value(); }
@@ -104,7 +104,7 @@ int Input::TouchCount() {
 std::span<const PointerEvent> Input::PointerEvents() { return Current().events; }
 
 void InputFeed::SetKey(Key key, bool isDown) {
-  if (isDown && AreKeysBlocked()) return;
+  if (isDown && Input::AreKeysBlocked()) return;
   Snapshot& next = Next();
   const size_t bit = Bit(key);
   if (isDown) next.repeated.set(bit);
@@ -114,7 +114,7 @@ void InputFeed::SetKey(Key key, bool isDown) {
 }
 
 void InputFeed::Type(std::string_view text) {
-  if (!AreKeysBlocked()) Next().text += text;
+  if (!Input::AreKeysBlocked()) Next().text += text;
 }
 
 void InputFeed::Press(int pointerId, Vec2 position) {

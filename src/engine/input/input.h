@@ -47,6 +47,8 @@ class Input {
   static bool GetKeyRepeat(Key key);
   /// WASD and the arrows: x right, y up, each -1, 0 or 1.
   static Vec2 MoveAxes();
+  /// True while something modal keeps the keyboard from the game.
+  static bool AreKeysBlocked();
   /// The characters typed in this frame, in UTF-8.
   static const std::string& TypedText();
 

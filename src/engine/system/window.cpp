@@ -29,14 +29,12 @@ void StartVideo(bool offscreen) {
   if (offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    // Left to itself, SDL may settle for a driver that shows nothing, and the game would run
+    // unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("found no display");
-
-  // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
-    throw std::runtime_error("found no display (is DISPLAY or WAYLAND_DISPLAY set?)");
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("found no display; is DISPLAY set?");
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {

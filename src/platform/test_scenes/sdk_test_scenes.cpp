@@ -1,6 +1,7 @@
 #include "platform/test_scenes/sdk_test_scenes.h"
 
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
 #include "engine/system/screen.h"
 #include "engine/ui/debug_gui.h"
 #include "platform/ads/zr_iron_source_manager.h"
@@ -37,7 +38,12 @@ bool SdkTestScene::Row(float top, std::string_view text, float height) {
   return DebugGui::Button(Area(top, 0.8f, height), text, {.fontSize = 0.035f * Screen::Size().y});
 }
 
-void SdkTestScene::OnEnable() { DebugGui::OnGui().Subscribe(this, &SdkTestScene::OnGUI); }
+void SdkTestScene::OnEnable() {
+  DebugGui::OnGui().Subscribe(this, [this] {
+    // The buttons would lie over a video or popup of the plugin.
+    if (!Input::AreKeysBlocked()) OnGUI();
+  });
+}
 
 void SdkTestScene::OnDisable() { DebugGui::OnGui().UnsubscribeAll(this); }
 
