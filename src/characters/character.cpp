@@ -201,7 +201,7 @@ void Character::PutOnSkin() {
 }
 
 void Character::SetUpPlayer() {
-  Location& location = *Ref(LocationManager::Instance().CurrentLocation());
+  Location& location = *Ref(LocationManager::CurrentLocation());
   location.GetKillZoneFlareSpawner().SetTransformToFollow(&Object());
   transformFollower->Initialize();
   transformFollower->SetTransformToTrack(&Object());

@@ -27,10 +27,11 @@ void BoxEquipper::Activate(BoxType boxType, Callback callback) {
   OnBoxActivating(*this, boxType);
 
   if (CancelCastEventController* hub = character->GetCancelCastEventController()) {
-    hub->OnSupplyWillBeConsumed.Subscribe(this, &BoxEquipper::Cancel);
-    hub->OnGameInputReceived.Subscribe(this, &BoxEquipper::Cancel);
-    hub->OnWeaponSlotChanged.Subscribe(this, &BoxEquipper::Cancel);
-    hub->OnCharacterDeath.Subscribe(this, &BoxEquipper::Cancel);
+    const auto cancel = [this](auto&&...) { Cancel(); };
+    hub->OnSupplyWillBeConsumed.Subscribe(this, cancel);
+    hub->OnGameInputReceived.Subscribe(this, cancel);
+    hub->OnWeaponSlotChanged.Subscribe(this, cancel);
+    hub->OnCharacterDeath.Subscribe(this, cancel);
   }
 }
 

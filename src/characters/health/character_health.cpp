@@ -72,7 +72,7 @@ void CharacterHealth::OnCreate() {
 }
 
 void CharacterHealth::OnEnable() {
-  Location* location = LocationManager::Instance().CurrentLocation();
+  Location* location = LocationManager::CurrentLocation();
   killZoneController = location != nullptr ? &location->GetKillZoneController() : nullptr;
 }
 

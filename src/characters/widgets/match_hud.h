@@ -2,7 +2,7 @@
 
 // Characters switch the elements of the match's HUD without animation.
 
-#include "gui/framework/gui_manager.h"
+#include "gui/gui_manager.h"
 
 namespace holdout {
 
@@ -16,7 +16,7 @@ inline void HideHud(HUDElementType type) {
 
 template <class Element = BaseHUDElement>
 Element& Hud(HUDElementType type) {
-  return GUIManager::Instance().GetHUDElementByType<Element>(type);
+  return GUIManager::Instance().GetHUDElement<Element>(type);
 }
 
 }  // namespace holdout

@@ -1,0 +1,59 @@
+#include "characters/air/character_air_controller.h"
+
+#include "characters/air/character_air_parent_transform.h"
+#include "characters/arena.h"
+#include "characters/health/character_health.h"
+#include "gui/input/input_handlers_controller.h"
+#include "match/camera/transform_follower.h"
+
+namespace holdout {
+namespace {
+
+TEST(CharacterAirController, TurnsTheShortWayAcrossSouth) {
+  const struct {
+    float current, target, expected;
+  } cases[] = {{0, 90, 15},      {80, 90, 90},      {170, -170, -175},
+               {-170, 170, 175}, {-100, 180, -115}, {45, -45, 30}};
+  for (const auto& [current, target, expected] : cases) {
+    EXPECT_FLOAT_EQ(CharacterAirController::TurnTowards(current, target, 15), expected)
+        << current << " to " << target;
+  }
+}
+
+TEST(CharacterAirController, FallsGlidesAndLandsWithTheStickStillActing) {
+  Arena arena(Arena::Start::InTheAir);
+  Character& player = *arena.player;
+  arena.SetKey(Key::D, true);
+  arena.SetKey(Key::Q, true);  // Stops the descent, but only when debugging.
+
+  ASSERT_TRUE(arena.WaitUntil([&] { return player.Info().IsOnPlaner(); }));
+  EXPECT_NEAR(player.Position().y, 16, 0.5f);
+
+  arena.WaitForLanding();
+  const Vec3 touchdown = player.Position();
+  EXPECT_GT(touchdown.x, Arena::kCenter.x + 10);
+  EXPECT_EQ(player.GetLocation(), Character::LocationType::Location);
+  EXPECT_FALSE(player.GetTransformFollower()->InAir());
+
+  arena.Wait(2);
+  EXPECT_NEAR(player.Position().x - touchdown.x, 8, 0.5f);
+  EXPECT_NEAR(player.Position().z, touchdown.z, 0.1f);
+  EXPECT_EQ(player.GetGlider(), nullptr);
+}
+
+TEST(CharacterAirController, DeathEndsTheFlight) {
+  Arena arena(Arena::Start::InTheAir);
+  Character& player = *arena.player;
+  const Ref airParent(player.GetComponentInParent<CharacterAirParentTransform>());
+
+  player.GetCharacterHealth().ChangeHpAmount(-999);
+  arena.Wait(0.5f);
+
+  EXPECT_FALSE(airParent);
+  EXPECT_FALSE(arena.Controls().HasHandler(player.GetCharacterAirController()));
+  EXPECT_FALSE(player.GetTransformFollower()->InAir());
+  EXPECT_EQ(player.GetTransformFollower()->TransformToTrack(), &player.Object());
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,71 @@
+#include "characters/health/character_health.h"
+
+#include "characters/arena.h"
+#include "characters/health/character_shield.h"
+#include "characters/ragdoll/ragdoll_controller.h"
+#include "engine/physics/rigid_body.h"
+
+namespace holdout {
+namespace {
+
+TEST(CharacterHealth, TheShieldAbsorbsFirstAndBotsTakeMore) {
+  Arena arena;
+  Character& bot = arena.AddBot();
+  CharacterHealth& health = arena.player->GetCharacterHealth();
+  CharacterShield& shield = *arena.player->GetComponent<CharacterShield>();
+
+  shield.ChangeShieldAmount(130);
+  health.Hit(100, &bot);
+  EXPECT_EQ(health.CurrentHealth(), 100);
+  EXPECT_FALSE(arena.player->IsVisibleInTrees());
+
+  shield.ChangeShieldAmount(30);
+  health.Hit(50, &bot);
+  EXPECT_EQ(shield.CurrentShield(), 0);
+  EXPECT_EQ(health.CurrentHealth(), 80);
+  EXPECT_EQ(health.HittedByTarget(), &bot.Object());
+
+  health.SetInitialHealth(150);
+  EXPECT_EQ(health.CurrentHealth(), 80);
+  health.ChangeHpAmount(500);
+  EXPECT_EQ(health.CurrentHealth(), 150);
+
+  bot.GetCharacterHealth().Hit(50, nullptr);
+  EXPECT_FLOAT_EQ(bot.GetCharacterHealth().CurrentHealth(), 45);
+}
+
+TEST(CharacterHealth, AKillCountsOnceAndTheBodyIsThrownAndCleared) {
+  Arena arena;
+  const Ref<Character> bot = arena.AddBot({4, 0, 0});
+  const Vec3 stood = bot->Position();
+  int deaths = 0;
+  bot->OnDeadStateChanged.Subscribe([&](Character&, bool) { ++deaths; });
+
+  bot->GetCharacterHealth().Hit(200, arena.player);
+  bot->GetCharacterHealth().Hit(200, arena.player);
+  arena.Wait(2);
+
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(arena.player->FragsCount(), 1);
+  const Vec3 head = bot->GetRagdollController()->GetBodyBone(RagdollBone::Head).Position();
+  EXPECT_GT(head.x, stood.x + 1);
+  EXPECT_NEAR(head.y, 0.3f, 0.4f);
+
+  arena.Wait(2.2f);
+  EXPECT_FALSE(bot);
+}
+
+TEST(CharacterHealth, KillingOneselfEarnsNothingAndTheWinnerCannotDie) {
+  Arena arena;
+  Character& bot = arena.AddBot();
+  bot.GetCharacterHealth().Hit(200, &bot);
+  EXPECT_TRUE(bot.IsDead());
+  EXPECT_EQ(bot.FragsCount(), 0);
+
+  arena.player->ActivateVictoryDance();
+  arena.player->GetCharacterHealth().ChangeHpAmount(-999);
+  EXPECT_FALSE(arena.player->IsDead());
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,32 @@
+#include "characters/ragdoll/ragdoll_controller.h"
+
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+TEST(RagdollController, ChoosesTheThrowByWeaponThenBySide) {
+  using Side = RagdollConfig::SideTypes;
+  TestGame game(EmptyScene());
+  const auto& ragdoll = game.Place<RagdollController>("fighters/soldier");
+
+  const struct {
+    WeaponType weapon;
+    Vec3 hit;
+    WeaponType expectedWeapon;
+    Side expectedSide;
+  } cases[] = {
+      {WeaponType::DualSawed_off, kForward, WeaponType::Remington_870, Side::back},
+      {WeaponType::Sawed_off, -kForward, WeaponType::Remington_870, Side::front},
+      {WeaponType::AWP, kForward, WeaponType::AWP, Side::front},
+      {WeaponType::Uzi, kForward, WeaponType::None, Side::front},
+  };
+  for (const auto& [weapon, hit, expectedWeapon, expectedSide] : cases) {
+    const RagdollConfig& config = *ragdoll.GetRagdollConfig(weapon, hit);
+    EXPECT_EQ(config.weaponType, expectedWeapon);
+    EXPECT_EQ(config.sideType, expectedSide);
+  }
+}
+
+}  // namespace
+}  // namespace holdout
