@@ -6,12 +6,12 @@
 namespace holdout {
 
 SceneObject* BulletsRoot() {
-  Location* location = LocationManager::CurrentLocation();
+  Location* location = LocationManager::Instance().CurrentLocation();
   return location != nullptr ? &location->Object() : nullptr;
 }
 
 SceneObject* EffectsRoot() {
-  Location* location = LocationManager::CurrentLocation();
+  Location* location = LocationManager::Instance().CurrentLocation();
   return location != nullptr ? &location->VFXsRoot() : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "core/debug/custom_debug.h"
 #include "engine/content/fields.h"
 #include "engine/system/time.h"
-#include "gui/gui_manager.h"
+#include "gui/framework/gui_manager.h"
 #include "gui/hud/achievement_notification_hud_element.h"
 
 namespace holdout {
