@@ -2,16 +2,18 @@
 
 #include "app/desktop/native_popup_panel.h"
 #include "app/desktop/video_panel.h"
-#include "platform/register_types.h"
 #include "app/managers_handler.h"
+#include "characters/register_types.h"
 #include "core/register_types.h"
 #include "engine/content/fields.h"
+#include "platform/register_types.h"
 #include "progression/register_types.h"
 
 namespace holdout {
 
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
+  RegisterCharacterBodyTypes(types);
   RegisterPlatformTypes(types);
   RegisterProgressionTypes(types);
   types.Add<ManagersHandler, NativePopupPanel, VideoPanel>();

@@ -3,12 +3,9 @@
 #include "characters/air/character_air_config.h"
 #include "characters/air/character_air_controller.h"
 #include "characters/air/character_air_parent_transform.h"
-#include "characters/air/glider.h"
 #include "characters/animation/character_animations_events_handler.h"
 #include "characters/animation/character_animator_motion.h"
-#include "characters/animation/character_hair.h"
 #include "characters/animation/character_points_of_interest.h"
-#include "characters/animation/state_callbacks.h"
 #include "characters/buffs/character_ability.h"
 #include "characters/buffs/character_ability_settings.h"
 #include "characters/buffs/character_buff_controller.h"
@@ -16,11 +13,8 @@
 #include "characters/character.h"
 #include "characters/character_component_manager.h"
 #include "characters/character_settings.h"
-#include "characters/character_skeleton.h"
-#include "characters/disguise/box.h"
 #include "characters/disguise/box_equipper.h"
 #include "characters/effects/character_vfx.h"
-#include "characters/effects/vfx.h"
 #include "characters/emotes/character_dance.h"
 #include "characters/emotes/character_emodji.h"
 #include "characters/emotes/character_graffity.h"
@@ -35,8 +29,6 @@
 #include "characters/motion/character_actions.h"
 #include "characters/motion/character_motion.h"
 #include "characters/motion/timed_actions.h"
-#include "characters/ragdoll/ragdoll_controller.h"
-#include "characters/ragdoll/ragdoll_settings.h"
 #include "characters/visibility/character_outline.h"
 #include "characters/visibility/character_zoom.h"
 #include "characters/widgets/character_ground_circle.h"
@@ -47,26 +39,23 @@
 #include "characters/widgets/nickname.h"
 #include "characters/widgets/shadow.h"
 #include "engine/content/fields.h"
+#include "gui/input/input_handlers_controller.h"
 
 namespace holdout {
 
 void RegisterCharactersTypes(TypeRegistry& types) {
-  types.Add<Character, CharacterComponentManager, CharacterSkeleton, CharacterSettings,
-            CharactersSettingsHandler>();
+  types.Add<Character, CharacterComponentManager, CharacterSettings, CharactersSettingsHandler>();
   types.Add<CharacterMotion, CharacterMotionSettings, CharacterActions, ActionBaseData,
             ActionRotateData>();
   types.Add<CharacterAnimatorMotion, CharacterAnimatorMotionSettings,
-            CharacterAnimationsEventsHandler, CharacterHair, CharacterPointsOfInterest>();
-  types.Add<CurrentAnimationLength, InitialAimState, OnExitAiming, OnExitIdleState,
-            OnStartHidingWeaponAnimation, OnFinishHidingWeaponAnimation, OnBazookaReload,
-            OnAnimatorRotatingEnd>();
+            CharacterAnimationsEventsHandler, CharacterPointsOfInterest>();
   types.Add<CharacterInputHandler, CharacterInputsSettings, CharacterInputHandlerMotion,
             CharacterInputHandlerInteraction, CharacterInputHandlerAutoAttack,
             CharacterInputHandlerAutoInteraction, CharacterInputHandlerSimpleInteraction>();
-  types.Add<CharacterAirController, CharacterAirConfig, CharacterAirParentTransform, Glider>();
+  types.Add<InputHandlersController>();
+  types.Add<CharacterAirController, CharacterAirConfig, CharacterAirParentTransform>();
   types.Add<CharacterHealth, CharacterShield, CharacterDeathVFX>();
-  types.Add<RagdollController, RagdollConfig, CharacterRagdollSettings>();
-  types.Add<CharacterOutline, CharacterZoom, Box, BoxEquipper>();
+  types.Add<CharacterOutline, CharacterZoom, BoxEquipper>();
   types
       .Add<CharacterScreenFollower, CharacterScreenFollowerHUDElement, CharacterNickname,
            CharacterNicknameSettings, Nickname, CharacterMagazine, Shadow, CharacterGroundCircle>();
@@ -75,7 +64,7 @@ void RegisterCharactersTypes(TypeRegistry& types) {
   types.Add<CharacterEmodji, CharacterGraffity, GraffityCleaner, EmodjiAndGraffitySettings,
             ImageSpawner, SpriteRendererSpawner, CharacterDance, CharacterForcedDance,
             DanceSettings>();
-  types.Add<VFX, CharacterVFX, CharacterVFXSettings>();
+  types.Add<CharacterVFX, CharacterVFXSettings>();
 }
 
 }  // namespace holdout

@@ -4,6 +4,9 @@
 #include "characters/health/character_shield.h"
 #include "characters/ragdoll/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "match/location/location.h"
+#include "match/location/location_manager.h"
+#include "match/zone/kill_zone_controller.h"
 
 namespace holdout {
 namespace {
@@ -53,6 +56,24 @@ TEST(CharacterHealth, AKillCountsOnceAndTheBodyIsThrownAndCleared) {
 
   arena.Wait(2.2f);
   EXPECT_FALSE(bot);
+}
+
+TEST(CharacterHealth, TheZoneIgnoresTheShieldAndRemembersTimeSpentInIt) {
+  Arena arena;
+  KillZoneController& zone = LocationManager::CurrentLocation()->GetKillZoneController();
+  const CharacterHealth& health = arena.player->GetCharacterHealth();
+  arena.player->GetComponent<CharacterShield>()->ChangeShieldAmount(100);
+  const auto standOutsideFor = [&](float ticks) {
+    zone.SetEnabled(true);
+    arena.Wait(ticks * zone.DamageFrequency());
+    zone.SetEnabled(false);
+    arena.Wait(1);
+  };
+
+  standOutsideFor(3.5f);
+  EXPECT_FLOAT_EQ(health.CurrentHealth(), 100 - 3 * zone.Damage());
+  standOutsideFor(0.6f);
+  EXPECT_FLOAT_EQ(health.CurrentHealth(), 100 - 4 * zone.Damage());
 }
 
 TEST(CharacterHealth, KillingOneselfEarnsNothingAndTheWinnerCannotDie) {
