@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/math/math.h"
+
+namespace holdout {
+
+/// On the ground, in a rectangle of that size (x and z) round the origin.
+Vec3 RandomPointIn(Vec3 size);
+/// On the ground, that far from the origin.
+Vec3 RandomPointAt(float distance);
+
+/// Whether a bot put here would find walkable ground within a step.
+bool IsNearWalkableGround(Vec3 point);
+
+/// Draws a few candidates, and settles for the last if none suits.
+Vec3 DrawSpawnPoint(const std::function<Vec3()>& draw,
+                    const std::function<bool(Vec3)>& suits = IsNearWalkableGround);
+
+}  // namespace holdout
