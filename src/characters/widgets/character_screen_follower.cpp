@@ -6,7 +6,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
 #include "engine/system/app_state.h"
-#include "gui/gui_manager.h"
+#include "gui/framework/gui_manager.h"
 #include "gui/widgets/gui_timer.h"
 #include "match/game_manager.h"
 

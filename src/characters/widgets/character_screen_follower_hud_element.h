@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/base_hud_element.h"
+#include "gui/framework/base_hud_element.h"
 
 namespace holdout {
 

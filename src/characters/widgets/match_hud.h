@@ -2,7 +2,7 @@
 
 // Characters switch the elements of the match's HUD without animation.
 
-#include "gui/gui_manager.h"
+#include "gui/framework/gui_manager.h"
 
 namespace holdout {
 
