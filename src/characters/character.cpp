@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "bots/ai_controller.h"
-#include "bots/ai_motion.h"
+#include "bots/brain/ai_controller.h"
+#include "bots/motion/ai_motion.h"
 #include "characters/air/character_air_controller.h"
 #include "characters/animation/animation_parameters.h"
 #include "characters/animation/character_animator_motion.h"

@@ -1,6 +1,6 @@
 #include "characters/arena.h"
 
-#include "bots/ai_controller.h"
+#include "bots/brain/ai_controller.h"
 #include "characters/air/character_air_controller.h"
 #include "characters/air/character_air_parent_transform.h"
 #include "characters/health/character_health.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "bots/brain/ai_perception.h"
+#include "bots/scheme/ai_agent.h"
+
+namespace holdout {
+
+class AiMotion;
+class CharacterAirController;
+class KillZoneController;
+struct AIFightSettings;
+
+/// The brain of a bot. Every character has one; it is enabled for bots alone, until they die.
+class AIController final : public AIAgent {
+ public:
+  static void Describe(Fields<AIController>& fields);
+
+  void OnUpdate() override;
+  /// Call it once the character has its `AiMotion`.
+  void Init() override;
+  /// Skips the flight and the looting, for a bot that was put on the ground.
+  void AttackPlayer();
+
+  const std::shared_ptr<AIFightSettings>& FigntSettings() const { return figntSettingsSuper; }
+  const AIPerception& Perception() const { return perception.value(); }
+  Character& GetCharacter() const { return *character; }
+  AiMotion& Motion() const { return *motion; }
+  CharacterAirController& AirController() const { return *airController; }
+  /// Null away from a battle map.
+  KillZoneController* KillZone() const { return killZone; }
+  /// Well inside the safe circle. Without a zone, everywhere is.
+  bool IsFarFromZone(Vec3 position) const;
+  /// Whether no wall stands between the bot and the point.
+  bool IsPointVisible(Vec3 point) const;
+
+ private:
+  std::shared_ptr<AIFightSettings> figntSettingsSuper;
+  std::string attackPlayerNodeName = "AttackPlayer";
+
+  std::optional<AIPerception> perception;
+  Ref<Character> character;
+  Ref<AiMotion> motion;
+  Ref<KillZoneController> killZone;
+  Ref<CharacterAirController> airController;
+};
+
+}  // namespace holdout

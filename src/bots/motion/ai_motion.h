@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "characters/motion/character_motion.h"
+#include "engine/navigation/nav_mesh_path.h"
+
+namespace holdout {
+
+class NavMeshAgent;
+
+/// Walks a bot along the navigation mesh, by holding its stick towards the next corner of a path.
+class AiMotion final : public CharacterMotion {
+ public:
+  static void Describe(Fields<AiMotion>& fields);
+
+  void LocalUpdate(float deltaTime) override;
+  void UpdateForLocationType(CharacterLocationType locationType) override;
+
+  /// Cheap to call every frame. False, with the old path kept, when the place cannot be reached.
+  bool MoveTo(Vec3 position, bool forceSetPosition = false);
+  /// Moves the path finder, not the bot.
+  void Warp(Vec3 position);
+  /// Forgets the heading, so that the next one is taken without a curve.
+  void Reset();
+
+  /// Null until the bot is somewhere that it could walk.
+  NavMeshAgent* GetNavMeshAgent() const { return navMeshAgent; }
+  /// The direction of the corner that it steers to.
+  Vec3 TargetPointerPosition() const { return targetMoveDirection; }
+
+ private:
+  /// The direction to walk in; none when the bot is to stand.
+  std::optional<Vec3> Steer();
+
+  float cornerMovementError = 0.5f;   ///< A corner this near counts as reached.
+  float achieveMovementError = 0.3f;  ///< The same for the end of the path.
+  float maxRotationSpeed = 360;       ///< Degrees per second.
+
+  Ref<NavMeshAgent> navMeshAgent;
+  NavMeshPath currentPath;
+  Vec3 targetMoveDirection = kZero;
+  Vec3 currentMoveDirection = kZero;
+  Vec3 lastMovementPosition = kZero;
+};
+
+}  // namespace holdout
