@@ -61,8 +61,8 @@
 #include "match/room/local_player.h"
 #include "match/room/local_room.h"
 #include "match/zone/kill_zone_flare_spawner.h"
-#include "progression/character_experience.h"
 #include "progression/missions/missions_controller.h"
+#include "progression/player/character_experience.h"
 
 namespace holdout {
 

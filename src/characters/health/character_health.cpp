@@ -24,7 +24,7 @@
 #include "match/location/location_manager.h"
 #include "match/world/explosive_health_controller.h"
 #include "match/zone/kill_zone_controller.h"
-#include "progression/upgrade_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
 
 namespace holdout {
 

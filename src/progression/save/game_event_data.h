@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/event.h"
 #include "engine/system/date_time.h"
 
 namespace holdout {
@@ -16,8 +17,19 @@ class GameEventData {
 
   GameEventData();
 
+  Event<> FreeChestIsOpened;
+
   DateTime NextFreeChestTime() const { return nextFreeChestTime; }
   const std::vector<int>& OpenedChests() const { return openedFreeChests; }
+  int ChestsOpened() const { return static_cast<int>(openedFreeChests.size()); }
+  bool IsChestOpened(int index) const;
+  bool IsFreeChestReady() const;
+  /// The next waits for the cooldown or, after the last of the cycle, for the cycle's end.
+  void OpenFreeChest(int index, int chestsInCycle, TimeSpan cooldown);
+  /// Forgets what was opened in a cycle that is over.
+  void UpdateFreeChests();
+  /// Makes every chest ready at once.
+  void ResetFreeChests();
 
   const std::vector<int>& ActiveNotificationsIDs() const { return activeNotificationsIDs; }
   bool IsNotificationActive(int id) const;

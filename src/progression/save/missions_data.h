@@ -35,9 +35,7 @@ class MissionsData {
   std::optional<std::vector<MissionValue>>& MissionValues() { return missionValues; }
   void SetMissionValues(std::vector<MissionValue> value);
   /// For each set of daily items on the map, the spots chosen. Empty in a new save.
-  const std::optional<ItemIndexes>& DailyQuestItemsIndexes() const {
-    return dailyQuestItemsIndexes;
-  }
+  std::optional<ItemIndexes>& DailyQuestItemsIndexes() { return dailyQuestItemsIndexes; }
   void SetDailyQuestItemsIndexes(std::optional<ItemIndexes> value);
 
   std::vector<ChestType>& UnlockedQuestChestIndexes();

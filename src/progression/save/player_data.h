@@ -15,10 +15,16 @@ class PlayerData {
  public:
   static void Describe(Fields<PlayerData>& fields);
 
+  Event<> ExperienceUpdated;
+  Event<> VipExperienceUpdated;
   Event<> NicknameUpdated;
 
   int Experience() const { return experience; }
+  /// Cut off at the end of the level table.
+  void SetExperience(int value);
   int VipExperience() const { return vipExperience; }
+  /// Cut off at the end of the VIP table.
+  void SetVipExperience(int value);
   const std::string& Nickname() const { return nickname; }
   void SetNickname(std::string value);
   CharacterType SelectedCharacter() const { return selectedCharacter; }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/singletons/singleton_scenelet.h"
+#include "platform/connectivity/i_http_handler.h"
+#include "progression/missions/mission_item_info.h"
+#include "progression/missions/mission_settings.h"
+
+namespace holdout {
+
+class DailyMission;
+class DailyMissionItem;
+
+/// Counts progress on quests and achievements, pays their rewards, and renews the quests daily.
+class MissionsController final : public SingletonScenelet<MissionsController>, public IHTTPHandler {
+ public:
+  static void Describe(Fields<MissionsController>& fields);
+
+  /// After every reward.
+  Event<> OnDailyItemClaimed;
+
+  void AddValue(MissionType type, int value, int conditionalValue = 0);
+  void SetValue(MissionType type, int value, int conditionalValue = 0);
+  /// Still to be done today.
+  bool IsMissionAvaliable(MissionType type) const;
+  bool IsMissionDaily(MissionType type) const;
+  int DailyPoints() const;
+
+  /// Pays the item's reward; false when there is none to claim.
+  bool ApplyAchievement(DailyMissionItem& item, bool isPopupVisible);
+  std::vector<MissionItemInfo> UpdatedMissionInfos() const;
+  std::vector<MissionItemInfo> UpdatedMainMenuMissionInfos() const;
+  void ShowPopup();
+  /// The main menu's panel.
+  DailyMission& GetDailyMission() const;
+
+  /// Draws new spots for the current location's quest items if the day has changed.
+  void TryToUpdateDailyQuestItemsInLocation();
+  void UpdateTime(DateTime time) override;
+
+ private:
+  using Description = MissionSettings::MissionDescription;
+
+  void OnCreate() override;
+  MissionValue* FindValue(MissionType type) const;
+  const Description& DescriptionOf(MissionType type) const;
+  void Complete(const Description& description, MissionValue& record);
+  void ApplyReward(const Description& description, DailyMissionItem& item);
+  void UpdateMissionUI(const Description& description, bool isPopupVisible);
+  void UpdateMissions();
+  MissionItemInfo FormItemInfo(const Description& description, const MissionValue& record) const;
+
+  std::shared_ptr<MissionSettings> missionSettings;
+
+  bool shouldUpdateItemsInLocation = false;
+};
+
+}  // namespace holdout
