@@ -1,0 +1,45 @@
+#pragma once
+
+#include <limits>
+
+#include "core/behaviour/base_behaviour.h"
+#include "engine/scene/layers.h"
+
+namespace holdout {
+
+class LocationAirDrop;
+
+/// Sends a crate down at intervals, onto open ground in the part of the map that will stay safe.
+class LocationAirDropLootSpawner final : public BaseBehaviour {
+ public:
+  static void Describe(Fields<LocationAirDropLootSpawner>& fields);
+
+  /// That of the loaded map, or null.
+  static LocationAirDropLootSpawner* Instance();
+
+  /// Starts the clock: the first crate comes one period later.
+  void Initialize();
+  bool ShouldSpawn() const;
+  LocationAirDrop& Spawn();
+  /// Without a free spot, the last one tried.
+  Vec3 GetSpawnPosition() const;
+  bool PositionIsReachable(Vec3 point) const;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  float minBorderDistance = 10;  ///< From the edge of the safe circle.
+  float spawnHeight = 10;
+  float spawnRate = 30;  ///< Seconds.
+  float radiusGroundCheck = 1.5f;
+  float correctionDistanceValue = 0.5f;  ///< The step of the search along a line.
+  float correctionAngleValue = 10;       ///< The turn from one line to the next.
+  Ref<SceneObject> lootAnchor;
+  Ref<LocationAirDrop> lootPrefab;
+  LayerMask obstacleMasks;
+
+  float spawnTime = std::numeric_limits<float>::infinity();
+};
+
+}  // namespace holdout
