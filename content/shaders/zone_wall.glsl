@@ -11,7 +11,8 @@ uniform float _Time;
 void main() {
   Place(WorldPosition());
   vColor = aColor * iColor;
-  vPhaseAndHeight = vec2(aUv.x * floor(_MainTex_ST.x + 0.5) + aUv.y * 2.0 - _Time * 0.35, aUv.y);
+  // Counted both ways round from one side, so the bands meet without a seam at any tiling.
+  vPhaseAndHeight = vec2(abs(aUv.x - 0.5) * _MainTex_ST.x + aUv.y * 2.0 - _Time * 0.35, aUv.y);
 }
 #else
 void main() {

@@ -386,9 +386,9 @@ void Character::SetAfterDeathState() {
   if (std::exchange(isSetDeadState, true)) return;
 
   if (transformFollower->TransformToTrack() == &Object()) {
-    transformFollower->EnableDeathState(characterHealth->HittedByTarget(), isLocalPlayer);
-    Hud<MiniMapHUDElement>(HUDElementType::MiniMap)
-        .ApplyCharacterTransform(transformFollower->TransformToTrack());
+    SceneObject* watched =
+        transformFollower->EnableDeathState(characterHealth->HittedByTarget(), isLocalPlayer);
+    Hud<MiniMapHUDElement>(HUDElementType::MiniMap).ApplyCharacterTransform(watched);
   }
   if (isLocalPlayer) {
     HideHud(HUDElementType::DangerZone);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/singletons/base_manager.h"
 
 namespace holdout {
@@ -49,7 +51,7 @@ class GameManager final : public BaseManager<GameManager> {
   void DrawCharacterList(const Rect& below);
 
   Ref<InputHandlersController> inputHandlersController;
-  Ref<CharactersSettingsHandler> charactersSettingsHandler;
+  std::shared_ptr<CharactersSettingsHandler> charactersSettingsHandler;
   Ref<WeaponsController> weaponsControllerPrefab;
   Ref<LocalRoom> room;  ///< The template.
   Ref<CameraZoneEffect> cameraZoneEffectPrefab;

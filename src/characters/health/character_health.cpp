@@ -73,7 +73,7 @@ void CharacterHealth::OnCreate() {
 
 void CharacterHealth::OnEnable() {
   Location* location = LocationManager::CurrentLocation();
-  killZoneController = location != nullptr ? &location->GetKillZoneController() : nullptr;
+  killZoneController = location != nullptr ? location->GetKillZoneController() : nullptr;
 }
 
 void CharacterHealth::OnDisable() {

@@ -107,6 +107,14 @@ void GUIManager::HideHUDElementByType(HUDElementType type, bool animated) {
   GetHUDElementByType(type).Hide(animated);
 }
 
+void GUIManager::HideShownHUDElements() {
+  for (const auto& [type, element] : availableHudElements) {
+    if (element->IsActive()) element->Hide(false);
+  }
+  // Hiding one, such as the map, may have brought the controls back.
+  HideHUDElementByType(HUDElementType::Input);
+}
+
 void GUIManager::SetIsInMenu(bool isInMenu) {
   GameManager::Instance().CameraInstance().GetComponent<TransformFollower>()->SetEnabled(!isInMenu);
 }

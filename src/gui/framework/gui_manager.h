@@ -57,6 +57,8 @@ class GUIManager final : public BaseManager<GUIManager> {
   }
   void ShowHUDElementByType(HUDElementType type, bool animated = false);
   void HideHUDElementByType(HUDElementType type, bool animated = false);
+  /// Every element that has been shown, without animation.
+  void HideShownHUDElements();
 
   /// The match camera follows nobody while a menu is up.
   void SetIsInMenu(bool isInMenu);

@@ -118,7 +118,6 @@ class LocalRoom final : public BaseBehaviour {
   Ref<Character> playerCharacter;  ///< Outlasts the player's death, for its kills.
   int lastPlayerFragsCount = 0;
   bool isFinished = false;
-  bool hasLeft = false;
 
   bool isUIHided = false;
   bool isWeaponUIHided = false;

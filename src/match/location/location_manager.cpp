@@ -1,0 +1,54 @@
+#include "match/location/location_manager.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
+#include "match/location/location.h"
+
+namespace holdout {
+
+void LocationManager::Describe(Fields<LocationManager>& fields) {
+  fields.Add("locationsSettings", &LocationManager::locationsSettings).Required();
+}
+
+Location* LocationManager::CurrentLocation() {
+  const LocationManager* manager = InstanceIfExist();
+  return manager != nullptr ? manager->currentLocation.Get() : nullptr;
+}
+
+void LocationManager::SetCurrentLocation(Location& location) {
+  if (currentLocation == &location) return;
+  currentLocation = location;
+  if (const LoadCallback callback = std::exchange(loadLocationCallback, nullptr))
+    callback(location);
+  OnCurrentLocationChanged(location);
+}
+
+void LocationManager::SetActiveParametersIndex(int index) {
+  activeParameters = locationsSettings->locationsParameters.at(index);
+}
+
+void LocationManager::LoadLocation(LoadCallback callback) {
+  loadLocationCallback = std::move(callback);
+  Enqueue(Request::Load);
+}
+
+void LocationManager::UnloadLocation() { Enqueue(Request::Unload); }
+
+void LocationManager::Enqueue(Request request) {
+  requests.push_back(request);
+  if (!serving.IsRunning()) serving = StartRoutine(ServeRequests());
+}
+
+Routine LocationManager::ServeRequests() {
+  while (!requests.empty()) {
+    // Whatever screen covers the change is drawn first, and the last match's characters are gone.
+    co_await EndOfFrame();
+    co_await NextFrame();
+    const Request request = requests.front();
+    requests.pop_front();
+    if (Scenes::IsLoaded(kBattleScene)) Scenes::Unload(kBattleScene);
+    if (request == Request::Load) Scenes::Load(kBattleScene);
+  }
+}
+
+}  // namespace holdout
