@@ -1,0 +1,38 @@
+#include "gui/hud/after_death_notification_hud_element.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/label.h"
+#include "engine/ui/utf8.h"
+#include "gui/framework/gui_manager.h"
+#include "match/game_manager.h"
+#include "match/room/local_room.h"
+
+namespace holdout {
+
+void AfterDeathNotificationHUDElement::Describe(Fields<AfterDeathNotificationHUDElement>& fields) {
+  using Self = AfterDeathNotificationHUDElement;
+  BaseHUDElement::Describe(fields);
+  fields.Add("killerName", &Self::killerName).Required();
+  fields.Add("killerFragsCount", &Self::killerFragsCount).Required();
+  fields.Add("place", &Self::place).Required();
+  fields.Add("nameMaxLenght", &Self::nameMaxLenght);
+  fields.Handler("OnExitSpectateClick", &Self::OnExitSpectateClick);
+}
+
+void AfterDeathNotificationHUDElement::SetValues(std::string_view name, int frags) {
+  killerName->SetText(EncodeUtf8(DecodeUtf8(name).substr(0, nameMaxLenght)));
+  killerFragsCount->SetText(std::to_string(frags));
+  if (const LocalRoom* room = GameManager::Instance().Room()) {
+    place->SetText(std::to_string(room->CharactersCount()));
+  }
+}
+
+void AfterDeathNotificationHUDElement::OnExitSpectateClick() {
+  using enum HUDElementType;
+  for (HUDElementType type : {MiniMap, Statistic, AfterDeath}) {
+    ManagerInstance().HideHUDElementByType(type);
+  }
+  if (LocalRoom* room = GameManager::Instance().Room()) room->ShowResultScreen();
+}
+
+}  // namespace holdout
