@@ -182,7 +182,7 @@ void Character::ApplyInteractedAtPositionWithDeviation(bool interacted, Vec3 poi
 void Character::PickUpLoot(Loot& loot) { backpack->PickUpLoot(loot); }
 
 bool Character::IsPickUpLootAvailable(Loot& loot) {
-  const bool available = backpack->IsPickUpLootAvailable(loot.BoundDefinition().GetLootType());
+  const bool available = backpack->IsPickUpLootAvailable(loot.BoundLootDefinition().GetLootType());
   if (!available && isLocalPlayer) {
     Hud<BackpackHUDElement>(HUDElementType::Backpack).ApplyNoPlaceInSlotsResponce();
   }

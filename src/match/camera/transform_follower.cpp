@@ -9,7 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/system/time.h"
-#include "gui/hud/after_death_hud_element.h"
+#include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/map/mini_map_hud_element.h"
 
 namespace holdout {
@@ -26,11 +26,11 @@ const Character* CharacterOn(const SceneObject* object) {
 
 void IntroduceAfterDeath(const SceneObject& target) {
   HideHud(HUDElementType::AfterDeath);
-  auto& panel = Hud<AfterDeathHUDElement>(HUDElementType::AfterDeath);
+  auto& panel = Hud<AfterDeathNotificationHUDElement>(HUDElementType::AfterDeath);
   if (const Character* character = CharacterOn(&target)) {
-    panel.Initialize(character->GetNickname(), character->FragsCount());
+    panel.SetValues(character->GetNickname(), character->FragsCount());
   } else {
-    panel.Initialize(target.Name(), 0);
+    panel.SetValues(target.Name(), 0);
   }
 }
 

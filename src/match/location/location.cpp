@@ -52,7 +52,7 @@ void Location::ActivateLocation() {
   CreateLoot();
   if (auto* airDrops = LocationAirDropLootSpawner::Instance()) airDrops->Initialize();
   killZoneController->SetEnabled(true);
-  Hud<MapHUDElement>(HUDElementType::Map).Initialize(this);
+  Hud<MapHUDElement>(HUDElementType::Map).SetMapHandler(*this);
   HideHud(HUDElementType::Map);
 }
 
@@ -60,7 +60,9 @@ void Location::CreateLoot() {
   MissionsController::Instance().TryToUpdateDailyQuestItemsInLocation();
   lootConfig->SpawnLootCrates(*lootRoot, *lootCratesRoot);
   lootConfig->SpawnRawLoot(*lootRoot, *rawLootRoot);
-  lootConfig->SpawnDailyQuestItems(dailyQuestItemsContainer->GetDailyQuestItemPositions());
+  const auto places = dailyQuestItemsContainer->GetDailyQuestItemPositions();
+  lootConfig->SpawnDailyQuestItems(
+      std::vector<Ref<DailyQuestItemPlace>>(places.begin(), places.end()));
 }
 
 void Location::StartPlayersFlight() {

@@ -9,7 +9,7 @@
 #include "core/debug/custom_debug.h"
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
-#include "gui/hud/after_death_hud_element.h"
+#include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/screens/lobby_screen.h"
 #include "gui/screens/result_screen.h"
@@ -198,11 +198,11 @@ Routine LocalRoom::FinishGameAfterDelay(float delay, bool isSpectator) {
   SaveManager::Instance().SaveData();
   co_await Seconds(delay);
 
-  auto& afterDeath = Hud<AfterDeathHUDElement>(HUDElementType::AfterDeath);
+  auto& afterDeath = Hud<AfterDeathNotificationHUDElement>(HUDElementType::AfterDeath);
   if (!isSpectator) {
     ShowResultScreen();
   } else if (afterDeath.Object().IsActive()) {
-    afterDeath.ExitFromSpectating();
+    afterDeath.OnExitSpectateClick();
   } else {
     GameManager::Instance().StopGame();
     GUIManager::Instance().ShowScreenByType(ScreenType::MainMenu, false);

@@ -40,7 +40,8 @@ Character& LocalRoom::SpawnCharacter(CharacterType characterType, bool isAI, Vec
   } else {
     character.ApplyNormalSequense();
   }
-  if (!isAI) Hud<MiniMapHUDElement>(HUDElementType::MiniMap).Initialize(mapHandler);
+  if (!isAI && mapHandler != nullptr)
+    Hud<MiniMapHUDElement>(HUDElementType::MiniMap).Initialize(*mapHandler);
   if (locationType == CharacterLocationType::Air) {
     character.EnableMotion(false);
     character.GetCharacterAirController().RunFlight(&GetTransformFollower());

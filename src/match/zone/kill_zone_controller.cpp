@@ -39,7 +39,7 @@ void KillZoneController::OnCreate() {
   const Vec3 outermost = RandomPointAt(targetCenterShape->Radius());
   const Vec3 center = targetCenterShape->Position() + outermost * Random::Value();
   float radius = 0;
-  for (const Vec3 corner : sourceZone->Vertices())
+  for (const Vec3& corner : sourceZone->Vertices())
     radius = std::max(radius, Distance(center, corner));
   deltaRadius =
       (radius - targetZoneRadius->Radius()) / static_cast<float>(zoneConfig->stagesSetups.size());
