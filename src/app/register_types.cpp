@@ -3,6 +3,7 @@
 #include "app/desktop/native_popup_panel.h"
 #include "app/desktop/video_panel.h"
 #include "app/managers_handler.h"
+#include "bots/register_types.h"
 #include "characters/register_types.h"
 #include "core/register_types.h"
 #include "engine/content/fields.h"
@@ -14,6 +15,7 @@ namespace holdout {
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterCharacterBodyTypes(types);
+  RegisterBotsTypes(types);
   RegisterPlatformTypes(types);
   RegisterProgressionTypes(types);
   types.Add<ManagersHandler, NativePopupPanel, VideoPanel>();

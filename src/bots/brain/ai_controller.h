@@ -11,6 +11,8 @@ namespace holdout {
 class AiMotion;
 class CharacterAirController;
 class KillZoneController;
+class KillZoneStage;
+class Weapon;
 struct AIFightSettings;
 
 /// The brain of a bot. Every character has one; it is enabled for bots alone, until they die.
@@ -18,19 +20,26 @@ class AIController final : public AIAgent {
  public:
   static void Describe(Fields<AIController>& fields);
 
+  /// The human's character; null outside a match and once it is gone.
+  static Character* Player();
+
   void OnUpdate() override;
   /// Call it once the character has its `AiMotion`.
   void Init() override;
   /// Skips the flight and the looting, for a bot that was put on the ground.
   void AttackPlayer();
 
-  const std::shared_ptr<AIFightSettings>& FigntSettings() const { return figntSettingsSuper; }
+  const AIFightSettings& FigntSettings() const { return *figntSettingsSuper; }
   const AIPerception& Perception() const { return perception.value(); }
   Character& GetCharacter() const { return *character; }
   AiMotion& Motion() const { return *motion; }
   CharacterAirController& AirController() const { return *airController; }
+  /// The weapon in hand; null for bare hands.
+  Weapon* ArmedWith() const;
   /// Null away from a battle map.
   KillZoneController* KillZone() const { return killZone; }
+  /// Null without a zone, and before its first stage.
+  const KillZoneStage* ZoneStage() const;
   /// Well inside the safe circle. Without a zone, everywhere is.
   bool IsFarFromZone(Vec3 position) const;
   /// Whether no wall stands between the bot and the point.

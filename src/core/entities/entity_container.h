@@ -13,6 +13,7 @@ class EntitySnapshot {
  public:
   using List = std::vector<Ref<T>>;
 
+  EntitySnapshot() : list(std::make_shared<const List>()) {}
   explicit EntitySnapshot(std::shared_ptr<const List> list) : list(std::move(list)) {}
 
   auto begin() const { return list->begin(); }
@@ -20,6 +21,7 @@ class EntitySnapshot {
   std::size_t size() const { return list->size(); }
   bool empty() const { return list->empty(); }
   T* operator[](std::size_t index) const { return list->at(index); }
+  bool operator==(const EntitySnapshot& other) const { return *list == *other.list; }
 
  private:
   std::shared_ptr<const List> list;

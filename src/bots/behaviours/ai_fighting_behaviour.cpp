@@ -1,0 +1,124 @@
+#include "bots/behaviours/ai_fighting_behaviour.h"
+
+#include "bots/behaviours/ai_fight_settings.h"
+#include "bots/brain/ai_controller.h"
+#include "bots/motion/ai_motion.h"
+#include "characters/character.h"
+#include "combat/weapons/weapon.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/system/random.h"
+#include "engine/system/time.h"
+
+namespace holdout {
+
+namespace {
+
+/// A weapon of a shorter range than this is used wherever the enemy is.
+constexpr float kMinAimedRange = 2;
+
+}  // namespace
+
+void AIFightingBehaviour::Describe(Fields<AIFightingBehaviour>& fields) {
+  AddProvider(fields, "mainInput", &AIFightingBehaviour::mainInput);
+  AddProvider(fields, "targetInput", &AIFightingBehaviour::targetInput);
+  AddProvider(fields, "aiFightState", &AIFightingBehaviour::aiFightState);
+  fields.Add("awadingError", &AIFightingBehaviour::awadingError);
+}
+
+void AIFightingBehaviour::Init(AIAgent& agent) {
+  AIFightingState state = aiFightState->GetData(agent);
+  state.needToResetAwadePoint = true;
+  aiFightState->SetData(agent, state);
+}
+
+void AIFightingBehaviour::Tick(AIAgent& agent, float) {
+  const AIController& bot = *mainInput->GetData(agent).aIController;
+  Character* target = targetInput->GetData(agent).targetCharacter;
+  if (!target || !bot.ArmedWith()) return;
+
+  AIFightingState state = aiFightState->GetData(agent);
+  if (target != state.enemyTarget) {
+    state.enemyTarget = target;
+    state.needShootDelay = true;
+    state.firstShot = true;
+  }
+  Fight(bot, state, *target);
+  aiFightState->SetData(agent, state);
+}
+
+void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
+                                const Character& target) const {
+  if (!CanEngage(bot, target)) {
+    state.needToResetAwadePoint = true;
+    TickMovementFollowing(bot, target);
+    return;
+  }
+  if (std::exchange(state.needShootDelay, false)) SetNextShootDelay(bot, state, true);
+  TickShooting(bot, state, target);
+  TickMovementAwading(bot, state);
+}
+
+bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& target) {
+  const float range = bot.ArmedWith()->GetBulletFlySettings().distance;
+  if (range < kMinAimedRange) return true;
+  return Distance(target.Position(), bot.Position()) < range &&
+         bot.Perception().IsCharacterInVision(target) &&
+         bot.IsPointVisible(target.CenterPosition());
+}
+
+void AIFightingBehaviour::SetNextShootDelay(const AIController& bot, AIFightingState& state,
+                                            bool firstShoot) {
+  const AIFightSettings& settings = bot.FigntSettings();
+  const float delay =
+      firstShoot ? Random::Range(settings.firstShootDelayMin, settings.firstShootDelayMax)
+                 : Random::Range(settings.waitBetweenShootsMin, settings.waitBetweenShootsMax);
+  state.nextShoot = Time::Now() + delay;
+}
+
+void AIFightingBehaviour::TickShooting(const AIController& bot, AIFightingState& state,
+                                       const Character& target) {
+  if (Time::Now() < state.nextShoot) return;
+  SetNextShootDelay(bot, state, false);
+  const Vec3 deviation = GetDeviation(bot, target, std::exchange(state.firstShot, false));
+  bot.GetCharacter().ApplyInteractedAtPositionWithDeviation(true, target.Position(), deviation);
+}
+
+Vec3 AIFightingBehaviour::GetDeviation(const AIController& bot, const Character& target,
+                                       bool mustMiss) {
+  const float turn = Random::Range(0, 2) == 0 ? -90 : 90;
+  const Vec3 direction = Normalized(target.Position() - bot.Position());
+  const Vec3 velocity = target.Velocity();
+  const float pace = target.MaxSpeed() > 0 ? Length(velocity) / target.MaxSpeed() : 0;
+  const float factor = mustMiss ? 1 : pace - std::abs(Dot(velocity, direction));
+  const AIFightSettings& settings = bot.FigntSettings();
+  return AngleAxis(turn, kUp) * direction *
+         Lerp(settings.minShotDeviation, settings.maxShotDeviation, factor);
+}
+
+void AIFightingBehaviour::TickMovementAwading(const AIController& bot,
+                                              AIFightingState& state) const {
+  const bool hasArrived = Distance(bot.Position(), state.currentAwadePoint) < awadingError;
+  if (hasArrived || state.needToResetAwadePoint) state.currentAwadePoint = GetAwadePoint(bot);
+
+  AiMotion& motion = bot.Motion();
+  state.needToResetAwadePoint = !motion.MoveTo(state.currentAwadePoint);
+  if (state.needToResetAwadePoint) return;
+  // The point may lie inside a rock, where the bot would never arrive.
+  state.currentAwadePoint = motion.GetNavMeshAgent()->PathEndPosition();
+}
+
+Vec3 AIFightingBehaviour::GetAwadePoint(const AIController& bot) {
+  const AIFightSettings& settings = bot.FigntSettings();
+  const float radius = Random::Range(settings.minAwadingDeviation, settings.maxAwadingDeviation);
+  const Vec2 offset = Random::InsideUnitCircle() * radius;
+  return bot.Position() + Vec3(offset.x, 0, offset.y);
+}
+
+void AIFightingBehaviour::TickMovementFollowing(const AIController& bot, const Character& target) {
+  bot.Motion().MoveTo(target.Position());
+  if (bot.FigntSettings().lockAimingOnEnemy) {
+    bot.GetCharacter().MoveToPosition(false, target.Position());
+  }
+}
+
+}  // namespace holdout

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bots/brain/ai_data.h"
+#include "bots/scheme/sm_elements.h"
+
+namespace holdout {
+
+/// Shoots at the nearest enemy while dodging about, or runs after one that it cannot hit.
+class AIFightingBehaviour final : public SMBehaviour {
+ public:
+  static void Describe(Fields<AIFightingBehaviour>& fields);
+
+  void Init(AIAgent& agent) override;
+  void Tick(AIAgent& agent, float deltaTime) override;
+
+  /// How far to one side of the target the bot aims. Running across its line of fire is the best
+  /// way to be missed.
+  static Vec3 GetDeviation(const AIController& bot, const Character& target, bool mustMiss);
+
+ private:
+  void Fight(const AIController& bot, AIFightingState& state, const Character& target) const;
+  static bool CanEngage(const AIController& bot, const Character& target);
+  static void SetNextShootDelay(const AIController& bot, AIFightingState& state, bool firstShoot);
+  static void TickShooting(const AIController& bot, AIFightingState& state,
+                           const Character& target);
+  void TickMovementAwading(const AIController& bot, AIFightingState& state) const;
+  static Vec3 GetAwadePoint(const AIController& bot);
+  static void TickMovementFollowing(const AIController& bot, const Character& target);
+
+  AIMainInput mainInput;
+  AITargetInput targetInput;
+  std::shared_ptr<AIDataState<AIFightingState>> aiFightState;
+  float awadingError = 0.5f;  ///< A dodge ends this near its point.
+};
+
+}  // namespace holdout

@@ -1,0 +1,122 @@
+#include "bots/behaviours/ai_looting_behaviour.h"
+
+#include "bots/brain/ai_controller.h"
+#include "bots/finders/nearest.h"
+#include "bots/motion/ai_motion.h"
+#include "characters/character.h"
+#include "combat/loot/loot.h"
+#include "combat/loot/loot_crate.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/system/random.h"
+#include "match/zone/kill_zone_stage.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr float kSearchRange = 10;
+constexpr float kRotateTowardsTargetRange = 2;
+constexpr float kNavMeshSampleRange = 1.5f;
+constexpr float kHittingDistance = 0.5f;
+constexpr int kSidesOfCrate = 9;
+constexpr float kExploredDistance = 2;
+
+bool IsWorthGoingFor(const AIController& bot, const Loot& loot) {
+  return loot.IsEnabled() && bot.IsFarFromZone(loot.Position()) &&
+         loot.IsAvailableToBeLooted(&bot.GetCharacter());
+}
+
+bool IsWorthGoingFor(const AIController& bot, const LootCrate& crate) {
+  return crate.IsEnabled() && bot.IsFarFromZone(crate.Position());
+}
+
+bool IsOverWalkableGround(Vec3 point) {
+  const std::optional<Vec3> ground = NavMesh::SamplePosition(point, kNavMeshSampleRange);
+  return ground && Approximately(ground->x, point.x) && Approximately(ground->z, point.z) &&
+         point.y >= ground->y;
+}
+
+}  // namespace
+
+void AILootingBehaviour::Describe(Fields<AILootingBehaviour>& fields) {
+  AIMainDataBehaviour::Describe(fields);
+  AddProvider(fields, "lootingState", &AILootingBehaviour::lootingState);
+  AddProvider(fields, "lootingInput", &AILootingBehaviour::lootingInput);
+}
+
+void AILootingBehaviour::Init(AIAgent& agent) {
+  // A turn to where it already looks lets go of whatever it was aiming at.
+  Bot(agent).GetCharacter().RotateToPosition(false, agent.Position() + agent.Object().Forward());
+}
+
+void AILootingBehaviour::Tick(AIAgent& agent, float) {
+  AIController& bot = Bot(agent);
+  AILootingState state = lootingState->GetData(agent);
+  if (!HeadForLoot(bot, state.targetLoot) && !HeadForCrate(bot, state.targetLootCrate)) {
+    Explore(bot, state.currentExploringPosition);
+  }
+  lootingState->SetData(agent, state);
+}
+
+bool AILootingBehaviour::HeadForLoot(AIController& bot, Ref<Loot>& target) const {
+  if (!target || !IsWorthGoingFor(bot, *target)) {
+    target = FindLoot(bot, kSearchRange, lootingInput->GetData(bot).loot);
+  }
+  if (target && !bot.Motion().MoveTo(target->Position())) target = nullptr;
+  return target;
+}
+
+bool AILootingBehaviour::HeadForCrate(AIController& bot, Ref<LootCrate>& target) const {
+  if (!target || !IsWorthGoingFor(bot, *target)) {
+    target = FindLootCrate(bot, kSearchRange, lootingInput->GetData(bot).lootCrates);
+  }
+  if (!target) return false;
+
+  const Vec3 stand = GetLootBoxHittingPosition(bot, target->Object());
+  if (Distance(bot.Position(), stand) < kRotateTowardsTargetRange) {
+    bot.GetCharacter().RotateToPosition(false, target->Position());
+  }
+  if (!bot.Motion().MoveTo(stand)) target = nullptr;
+  return target;
+}
+
+Loot* AILootingBehaviour::FindLoot(const AIController& bot, float maxRange,
+                                   const EntitySnapshot<Loot>& loot) {
+  return Nearest(loot, bot.Position(), maxRange, [&](const Loot& item) {
+    return IsWorthGoingFor(bot, item) && IsOverWalkableGround(item.Position());
+  });
+}
+
+LootCrate* AILootingBehaviour::FindLootCrate(const AIController& bot, float maxRange,
+                                             const EntitySnapshot<LootCrate>& crates) {
+  return Nearest(crates, bot.Position(), maxRange,
+                 [&](const LootCrate& crate) { return IsWorthGoingFor(bot, crate); });
+}
+
+Vec3 AILootingBehaviour::GetLootBoxHittingPosition(const AIController& bot,
+                                                   const SceneObject& target) {
+  const Vec3 crate = target.Position();
+  const Vec3 nearSide = crate - Normalized(crate - bot.Position()) * kHittingDistance;
+  if (NavMesh::SamplePosition(nearSide, kNavMeshSampleRange)) return nearSide;
+
+  for (int side = kSidesOfCrate - 1; side >= 0; --side) {
+    const Vec3 point =
+        crate + AngleAxis(360.0f / kSidesOfCrate * side, kUp) * kForward * kHittingDistance;
+    if (NavMesh::SamplePosition(point, kNavMeshSampleRange)) return point;
+  }
+  return nearSide;
+}
+
+void AILootingBehaviour::Explore(const AIController& bot, Vec3& point) {
+  const bool isSpent = point == kZero || Distance(bot.Position(), point) < kExploredDistance ||
+                       !bot.IsFarFromZone(point);
+  const KillZoneStage* stage = bot.ZoneStage();
+  if (isSpent && stage) {
+    const Vec2 offset = Random::InsideUnitCircle() * stage->CurrentRadius();
+    const Vec3 wish = stage->CurrentPosition() + Vec3(offset.x, 0, offset.y);
+    point = NavMesh::SamplePosition(wish, Length(offset)).value_or(point);
+  }
+  if (point != kZero && !bot.Motion().MoveTo(point)) point = kZero;
+}
+
+}  // namespace holdout

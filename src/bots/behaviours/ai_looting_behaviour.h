@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bots/behaviours/ai_errand_behaviours.h"
+
+namespace holdout {
+
+/// Walks to the nearest loot, failing that to the nearest crate, and failing that explores.
+class AILootingBehaviour final : public AIMainDataBehaviour {
+ public:
+  static void Describe(Fields<AILootingBehaviour>& fields);
+
+  void Init(AIAgent& agent) override;
+  void Tick(AIAgent& agent, float deltaTime) override;
+
+  static Loot* FindLoot(const AIController& bot, float maxRange, const EntitySnapshot<Loot>& loot);
+  static LootCrate* FindLootCrate(const AIController& bot, float maxRange,
+                                  const EntitySnapshot<LootCrate>& crates);
+  /// Where to stand to open a crate: on the bot's side, if there is ground there.
+  static Vec3 GetLootBoxHittingPosition(const AIController& bot, const SceneObject& target);
+
+ private:
+  // Each is false when there is nothing that the bot can get to.
+  bool HeadForLoot(AIController& bot, Ref<Loot>& target) const;
+  bool HeadForCrate(AIController& bot, Ref<LootCrate>& target) const;
+  static void Explore(const AIController& bot, Vec3& point);
+
+  std::shared_ptr<AIDataState<AILootingState>> lootingState;
+  std::shared_ptr<AIDataInput<AILootingInput>> lootingInput;
+};
+
+}  // namespace holdout

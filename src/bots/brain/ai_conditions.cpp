@@ -1,0 +1,44 @@
+#include "bots/brain/ai_conditions.h"
+
+#include "bots/brain/ai_controller.h"
+#include "characters/air/character_air_controller.h"
+#include "characters/character.h"
+#include "combat/backpack/backpack_ammo.h"
+#include "combat/weapons/weapon.h"
+
+namespace holdout {
+
+void AIMainDataCondition::Describe(Fields<AIMainDataCondition>& fields) {
+  SMLinkCondition::Describe(fields);
+  AddProvider(fields, "mainData", &AIMainDataCondition::mainData);
+}
+
+bool AILandedCondition::CheckCondition(AIAgent& agent) {
+  return Bot(agent).AirController().CurrentStage() == CharacterAirController::Stage::Landing;
+}
+
+bool AINoPlayerCondition::CheckCondition(AIAgent&) { return !AIController::Player(); }
+
+bool AIEscapeZoneCondition::CheckCondition(AIAgent& agent) {
+  return !Bot(agent).IsFarFromZone(agent.Position());
+}
+
+void AIFightCondition::Describe(Fields<AIFightCondition>& fields) {
+  SMLinkCondition::Describe(fields);
+  AddProvider(fields, "mainInput", &AIFightCondition::mainInput);
+  AddProvider(fields, "targetInput", &AIFightCondition::targetInput);
+}
+
+bool AIFightCondition::CheckCondition(AIAgent& agent) {
+  const AIController& bot = *mainInput->GetData(agent).aIController;
+  if (!targetInput->GetData(agent).targetCharacter) return false;
+
+  const Weapon* weapon = bot.ArmedWith();
+  const IMagazineCase* magazine = weapon ? weapon->GetMagazineCase() : nullptr;
+  if (!magazine) return false;
+  if (magazine->CurrentAmmoAmount() > 0) return true;
+  BackpackAmmo* reserve = bot.GetCharacter().Info().GetBackpackAmmo();
+  return reserve->GetTotalAmmoAmount(weapon->GetWeaponType()) > 0;
+}
+
+}  // namespace holdout

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bots/brain/ai_data.h"
+#include "bots/scheme/sm_elements.h"
+
+namespace holdout {
+
+/// Base of the conditions that need nothing but the bot's brain.
+class AIMainDataCondition : public SMLinkCondition {
+ public:
+  static void Describe(Fields<AIMainDataCondition>& fields);
+
+ protected:
+  AIController& Bot(AIAgent& agent) const { return *mainData->GetData(agent).aIController; }
+
+ private:
+  AIMainInput mainData;
+};
+
+/// The bot is on the ground.
+class AILandedCondition final : public AIMainDataCondition {
+ public:
+  bool CheckCondition(AIAgent& agent) override;
+};
+
+/// The player has left the match.
+class AINoPlayerCondition final : public AIMainDataCondition {
+ public:
+  bool CheckCondition(AIAgent& agent) override;
+};
+
+/// The bot is near the edge of the safe circle, or beyond it.
+class AIEscapeZoneCondition final : public AIMainDataCondition {
+ public:
+  bool CheckCondition(AIAgent& agent) override;
+};
+
+/// The bot has an enemy, at whatever distance, and something to shoot with.
+class AIFightCondition final : public SMLinkCondition {
+ public:
+  static void Describe(Fields<AIFightCondition>& fields);
+
+  bool CheckCondition(AIAgent& agent) override;
+
+ private:
+  AIMainInput mainInput;
+  AITargetInput targetInput;
+};
+
+}  // namespace holdout

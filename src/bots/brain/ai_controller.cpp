@@ -1,0 +1,77 @@
+#include "bots/brain/ai_controller.h"
+
+#include "bots/behaviours/ai_fight_settings.h"
+#include "bots/motion/ai_motion.h"
+#include "bots/scheme/sm_scheme.h"
+#include "characters/air/character_air_controller.h"
+#include "characters/character.h"
+#include "combat/weapons/weapon.h"
+#include "core/utility/layer_manager.h"
+#include "engine/physics/physics.h"
+#include "match/game_manager.h"
+#include "match/location/location.h"
+#include "match/location/location_manager.h"
+#include "match/room/local_room.h"
+#include "match/zone/kill_zone_controller.h"
+
+namespace holdout {
+
+namespace {
+
+/// Half the size of what must fit through a gap for a bot to shoot through it.
+constexpr Vec3 kSightLineExtents{0.1f, 0.05f, 0.1f};
+
+}  // namespace
+
+void AIController::Describe(Fields<AIController>& fields) {
+  AIAgent::Describe(fields);
+  fields.Add("figntSettingsSuper", &AIController::figntSettingsSuper).Required();
+  fields.Add("attackPlayerNodeName", &AIController::attackPlayerNodeName);
+}
+
+Character* AIController::Player() {
+  const LocalRoom* room = GameManager::Instance().Room();
+  return room ? room->Player().GetCharacter() : nullptr;
+}
+
+void AIController::Init() {
+  AIAgent::Init();
+  character = GetComponent<Character>();
+  motion = GetComponent<AiMotion>();
+  perception.emplace(*character);
+  airController = character->GetCharacterAirController();
+  const Location* location = LocationManager::CurrentLocation();
+  killZone = location ? location->GetKillZoneController() : nullptr;
+  // The start node ran before any of this was known, so what it noted does not count.
+  SetupData();
+}
+
+void AIController::OnUpdate() {
+  if (!Scheme() || !character || character->IsDead()) return SetEnabled(false);
+  AIAgent::OnUpdate();
+}
+
+void AIController::AttackPlayer() {
+  if (Scheme()) Scheme()->SetCurrentNode(attackPlayerNodeName, *this);
+}
+
+Weapon* AIController::ArmedWith() const {
+  Weapon* weapon = character->HeldWeapon();
+  return weapon && weapon->GetWeaponType() != WeaponType::None ? weapon : nullptr;
+}
+
+const KillZoneStage* AIController::ZoneStage() const {
+  return killZone ? killZone->CurrentZoneStage() : nullptr;
+}
+
+bool AIController::IsFarFromZone(Vec3 position) const {
+  return !killZone || killZone->IsPositionFarFromZone(position);
+}
+
+bool AIController::IsPointVisible(Vec3 point) const {
+  const Vec3 offset = point - Position();
+  return !Physics::BoxCast(character->CenterPosition(), kSightLineExtents, offset, kNoRotation,
+                           Length(offset), LayerManager::DefaultMask());
+}
+
+}  // namespace holdout

@@ -1,0 +1,70 @@
+#pragma once
+
+// What the bots' scheme keeps about each bot.
+
+#include <memory>
+
+#include "bots/scheme/ai_data_provider.h"
+#include "core/entities/entity_container.h"
+
+namespace holdout {
+
+class AIController;
+class Character;
+class Loot;
+class LootCrate;
+
+struct AIMainData final : IAIData {
+  Ref<AIController> aIController;
+
+  bool operator==(const AIMainData&) const = default;
+};
+
+struct AITargetData final : IAIData {
+  Ref<Character> targetCharacter;
+
+  bool operator==(const AITargetData&) const = default;
+};
+
+struct AILootingInput final : IAIData {
+  EntitySnapshot<LootCrate> lootCrates;
+  EntitySnapshot<Loot> loot;
+
+  bool operator==(const AILootingInput&) const = default;
+};
+
+struct AIFightingState final : IAIData {
+  Ref<Character> enemyTarget;
+  float nextShoot = 0;             ///< Game time.
+  Vec3 currentAwadePoint = kZero;  ///< Where it is dodging to.
+  bool needToResetAwadePoint = false;
+  bool firstShot = false;       ///< The next shot is the first at this enemy.
+  bool needShootDelay = false;  ///< It has yet to take aim at this enemy.
+
+  bool operator==(const AIFightingState&) const = default;
+};
+
+struct AIFlyBehaviourData final : IAIData {
+  static void Describe(Fields<AIFlyBehaviourData>& fields) {
+    fields.Add("landingPosition", &AIFlyBehaviourData::landingPosition);
+    fields.Add("flightDirection", &AIFlyBehaviourData::flightDirection);
+  }
+
+  Vec3 landingPosition = kZero;  ///< Zero until one is chosen.
+  Vec3 flightDirection = kZero;  ///< Until the glider opens.
+
+  bool operator==(const AIFlyBehaviourData&) const = default;
+};
+
+struct AILootingState final : IAIData {
+  Ref<LootCrate> targetLootCrate;
+  Ref<Loot> targetLoot;
+  Vec3 currentExploringPosition = kZero;  ///< Zero for none.
+
+  bool operator==(const AILootingState&) const = default;
+};
+
+using AIMainInput = std::shared_ptr<AIDataInput<AIMainData>>;
+using AITargetInput = std::shared_ptr<AIDataInput<AITargetData>>;
+
+}  // namespace holdout

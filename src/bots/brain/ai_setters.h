@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bots/brain/ai_data.h"
+
+namespace holdout {
+
+/// Hands the scheme's elements the brain that they are working for.
+class AIMainDataSetter final : public AIDataSetter<AIMainData> {
+ public:
+  void Update(AIAgent& agent, int id) override;
+};
+
+/// Picks a bot's enemy.
+class AITargetSetter final : public AIDataSetter<AITargetData> {
+ public:
+  void Update(AIAgent& agent, int id) override;
+  /// The nearest living character, however far away; the player gets no special treatment.
+  static Character* FindTargetCharacter(const AIAgent& agent);
+};
+
+/// Lists the loot and the crates on the map.
+class AILootingSetter final : public AIDataSetter<AILootingInput> {
+ public:
+  void Update(AIAgent& agent, int id) override;
+};
+
+}  // namespace holdout

@@ -1,0 +1,105 @@
+#include "bots/motion/ai_motion.h"
+
+#include "characters/character.h"
+#include "characters/character_settings.h"
+#include "engine/content/fields.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/system/time.h"
+
+namespace holdout {
+
+namespace {
+
+/// A goal that has moved no further than this keeps its path.
+constexpr float kSameGoalDistance = 0.2f;
+/// How far beside the mesh a goal may lie.
+constexpr float kGoalSearchRadius = 2;
+
+/// A unit vector. Without a heading so far, any is taken at once.
+Vec3 TurnTowards(Vec3 current, Vec3 target, float maxAngle) {
+  if (Angle(current, target) <= maxAngle) return target;
+  // A bot that turns right round does so on the ground, not over its head.
+  const Vec3 turned = AngleAxis(maxAngle * Sign(SignedAngle(current, target, kUp)), kUp) * current;
+  return Normalized(Flat(turned) + kUp * target.y);
+}
+
+}  // namespace
+
+void AiMotion::Describe(Fields<AiMotion>& fields) {
+  CharacterMotion::Describe(fields);
+  fields.Add("cornerMovementError", &AiMotion::cornerMovementError);
+  fields.Add("achieveMovementError", &AiMotion::achieveMovementError);
+  fields.Add("maxRotationSpeed", &AiMotion::maxRotationSpeed);
+}
+
+void AiMotion::UpdateForLocationType(CharacterLocationType locationType) {
+  CharacterMotion::UpdateForLocationType(locationType);
+  if (navMeshAgent || locationType == CharacterLocationType::None ||
+      locationType == CharacterLocationType::Plane)
+    return;
+
+  const NavMeshAgent& model = *character->GetCharacterSettings().navMeshAgentPrefab;
+  navMeshAgent = Object().AddComponent<NavMeshAgent>();
+  navMeshAgent->SetAgentTypeId(model.AgentTypeId());
+  navMeshAgent->SetSpeed(model.Speed());
+  navMeshAgent->SetAngularSpeed(model.AngularSpeed());
+  navMeshAgent->SetStoppingDistance(model.StoppingDistance());
+  navMeshAgent->SetRadius(model.Radius());
+  navMeshAgent->SetAcceleration(model.Acceleration());
+  navMeshAgent->SetHeight(model.Height());
+  navMeshAgent->SetUpdatePosition(false);
+  navMeshAgent->SetUpdateRotation(false);
+  navMeshAgent->SetAutoRepath(true);
+  navMeshAgent->SetAutoBraking(false);
+}
+
+bool AiMotion::MoveTo(Vec3 position, bool forceSetPosition) {
+  if (!navMeshAgent) return false;
+  const Vec3 goal{position.x, navMeshAgent->Destination().y, position.z};
+  const bool isOnItsWay = Distance(goal, lastMovementPosition) <= kSameGoalDistance &&
+                          navMeshAgent->HasPath() &&
+                          currentPath.status == NavMeshPathStatus::Complete;
+  if (isOnItsWay && !forceSetPosition) return true;
+
+  const std::optional<Vec3> onMesh = NavMesh::SamplePosition(goal, kGoalSearchRadius);
+  if (!onMesh) return false;
+  currentPath = navMeshAgent->CalculatePath(*onMesh);
+  if (currentPath.status != NavMeshPathStatus::Complete) return false;
+  lastMovementPosition = currentPath.corners.back();
+  return navMeshAgent->SetPath(currentPath);
+}
+
+void AiMotion::Warp(Vec3 position) {
+  if (navMeshAgent && navMeshAgent->IsEnabled()) navMeshAgent->Warp(position);
+}
+
+void AiMotion::Reset() {
+  currentMoveDirection = kZero;
+  targetMoveDirection = kZero;
+}
+
+void AiMotion::LocalUpdate(float deltaTime) {
+  CharacterMotion::LocalUpdate(deltaTime);
+  if (!navMeshAgent) return;
+  const std::optional<Vec3> heading = Steer();
+  navMeshAgent->SetNextPosition(Position());
+  ApplyMoveInteraction(heading.has_value(), heading.value_or(kZero));
+}
+
+std::optional<Vec3> AiMotion::Steer() {
+  const std::vector<Vec3>& corners = navMeshAgent->Path().corners;
+  if (corners.size() < 2) return std::nullopt;
+
+  const bool isRoundingCorner =
+      corners.size() > 2 &&
+      Distance(corners[1], navMeshAgent->NextPosition()) < cornerMovementError;
+  targetMoveDirection = Normalized(corners[isRoundingCorner ? 2 : 1] - Position());
+  currentMoveDirection =
+      TurnTowards(currentMoveDirection, targetMoveDirection, maxRotationSpeed * Time::Delta());
+
+  if (Distance(Position(), corners.back()) < achieveMovementError) return std::nullopt;
+  return currentMoveDirection;
+}
+
+}  // namespace holdout

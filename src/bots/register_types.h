@@ -1,0 +1,9 @@
+#pragma once
+
+namespace holdout {
+
+class TypeRegistry;
+
+void RegisterBotsTypes(TypeRegistry& types);
+
+}  // namespace holdout
