@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
+#include "engine/render/ground_cover.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_renderer.h"
@@ -11,7 +12,7 @@
 namespace holdout {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, MeshRenderer, SkinnedRenderer, SpriteRenderer>();
+  types.Add<Camera, GroundCover, MeshRenderer, SkinnedRenderer, SpriteRenderer>();
   types.AddAsset<Mesh>();
   types.AddAsset<Material>();
   types.AddAsset<Sprite>();

@@ -157,10 +157,10 @@ void Mirror(Pieces& pieces, std::string_view axes) {
 }
 
 Pieces ReadEntry(const DataNode& entry, const Inherited& inherited) {
-  CheckKeys(entry,
-            {"model",    "group", "colors", "at",    "on",    "rotate", "scale", "axis",   "color",
-             "variants", "glow",  "sides",  "flat",  "rough", "curve",  "bone",  "mirror", "repeat",
-             "scatter",  "bevel", "taper",  "round", "depth", "radius", "width"},
+  CheckKeys(entry, {"model", "group", "colors",   "at",     "on",      "rotate", "scale",
+                    "axis",  "color", "variants", "glow",   "sides",   "flat",   "rough",
+                    "curve", "bone",  "mirror",   "repeat", "scatter", "bevel",  "taper",
+                    "round", "depth", "radius",   "width",  "inset",   "profile"},
             Shape::Kinds());
   const Inherited own = HandDown(entry, inherited);
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/content/data_node.h"
+#include "engine/render/asset_file.h"
+#include "engine/render/mesh.h"
 #include "engine/render/models/shapes.h"
 
 namespace holdout {
@@ -11,9 +13,9 @@ namespace {
 using Builder = std::function<Geometry(Detail)>;
 using SolidBuilder = std::function<Solid(Detail)>;
 
-constexpr std::string_view kKinds[] = {"box",     "sphere", "dome",  "cylinder", "cone",
-                                       "capsule", "torus",  "lathe", "extrude",  "tube",
-                                       "plane",   "disc",   "patch", "strip",    "wall"};
+constexpr std::string_view kKinds[] = {"box",   "sphere", "dome",    "cylinder", "cone",  "capsule",
+                                       "torus", "lathe",  "extrude", "tube",     "plane", "disc",
+                                       "patch", "strip",  "wall",    "rim"};
 
 template <class Vector>
 Vector ReadVector(const DataNode& node) {
@@ -35,6 +37,16 @@ std::vector<Point> ReadPoints(const DataNode& list, const DataNode& entry, bool 
   }
   if (points.size() < (closed ? 3 : 2)) throw ContentError("too few points");
   return Curved(std::move(points), ReadInt(entry, "curve", 0, 0, 4), closed);
+}
+
+/// Written out, or borrowed from the patch that another model begins with.
+Outline ReadOutline(const DataNode& value, const DataNode& entry) {
+  if (value.IsList()) return ReadPoints<Vec2>(value, entry, true);
+  return ReadAssetFile(Mesh::kFolder, value.AsString(), [](const DataNode& file) {
+    const auto& shapes = file.At("shapes").Items();
+    if (shapes.empty()) throw ContentError("has no outline to lend");
+    return ReadPoints<Vec2>(shapes.front().At("patch"), shapes.front(), true);
+  });
 }
 
 /// The segments round a shape at each level of detail.
@@ -174,8 +186,15 @@ SolidBuilder ReadSolid(std::string_view kind, const DataNode& entry) {
 Builder ReadSheet(std::string_view kind, const DataNode& entry) {
   const DataNode& value = entry.At(kind);
   if (kind == "patch") {
-    return
-        [outline = ReadPoints<Vec2>(value, entry, true)](Detail) { return shapes::Patch(outline); };
+    const Outline outline = Inset(ReadOutline(value, entry), ReadFloat(entry, "inset", 0));
+    return [outline](Detail) { return shapes::Patch(outline); };
+  }
+  if (kind == "rim") {
+    std::vector<Vec2> profile;
+    for (const DataNode& ring : entry.At("profile").Items()) profile.push_back(ReadVec2(ring));
+    return [outline = ReadOutline(value, entry), profile](Detail) {
+      return shapes::Rim(outline, profile);
+    };
   }
   if (kind == "strip") {
     return [path = ReadPoints<Vec2>(value, entry, false),

@@ -195,6 +195,22 @@ Geometry Strip(const std::vector<Vec2>& path, float width) {
   return FacingUp(points, std::move(indices));
 }
 
+Geometry Rim(const Outline& outline, const std::vector<Vec2>& profile) {
+  Geometry geometry;
+  for (Vec2 ring : profile) {
+    for (Vec3 position : AtHeight(Inset(outline, -ring.x), ring.y)) {
+      geometry.vertices.push_back({position});
+    }
+  }
+  const auto count = static_cast<uint32_t>(outline.size());
+  for (uint32_t at = 0; at + count < geometry.vertices.size(); ++at) {
+    const uint32_t next = at - at % count + (at + 1) % count;
+    geometry.indices.insert(geometry.indices.end(),
+                            {at, next, next + count, at, next + count, at + count});
+  }
+  return geometry;
+}
+
 Outline Ellipse(Vec2 radii, int sides) {
   // Turned so that a side, not a corner, faces forward: four sides make an upright square.
   Outline outline;

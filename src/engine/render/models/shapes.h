@@ -20,6 +20,8 @@ Solid Tube(const std::vector<Vec3>& path, float firstRadius, float lastRadius, i
 /// These face up, and a picture covers the rectangle round them.
 Geometry Patch(const Outline& outline);
 Geometry Strip(const std::vector<Vec2>& path, float width);
+/// Rings round `outline`, one for each (distance outwards, y) of `profile`, which runs outwards.
+Geometry Rim(const Outline& outline, const std::vector<Vec2>& profile);
 Outline Ellipse(Vec2 radii, int sides);
 /// An open cylinder standing on y = 0, with a picture wrapped round it once.
 Geometry Wall(float radius, float height, int sides);
