@@ -7,6 +7,7 @@
 #include "characters/register_types.h"
 #include "core/register_types.h"
 #include "engine/content/fields.h"
+#include "gui/sprites/register_types.h"
 #include "platform/register_types.h"
 #include "progression/register_types.h"
 
@@ -14,6 +15,7 @@ namespace holdout {
 
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
+  RegisterSpriteLayerTypes(types);
   RegisterCharacterBodyTypes(types);
   RegisterBotsTypes(types);
   RegisterPlatformTypes(types);

@@ -40,6 +40,14 @@ Texture::Texture(int width, int height, std::function<Picture()> paint)
 
 void Texture::Write(int x, int y, const Picture& patch) { patches.push_back({x, y, patch}); }
 
+void Texture::Replace(Picture picture) {
+  width = picture.Width();
+  height = picture.Height();
+  paint = [picture = std::move(picture)] { return picture; };
+  patches.clear();
+  name.Reset();
+}
+
 unsigned Texture::Prepare() {
   if (!name.Exists()) Create();
   if (patches.empty()) return name.Get();

@@ -33,6 +33,9 @@ class Texture {
   /// at the texture coordinates (x / width, 1 - y / height).
   void Write(int x, int y, const Picture& patch);
 
+  /// Takes the picture's size and pixels.
+  void Replace(Picture picture);
+
   /// For the renderer: brings the pixels up to date and gives the OpenGL name.
   virtual unsigned Prepare();
 

@@ -11,6 +11,7 @@ namespace {
 struct ScreenState {
   int width = Application::Current().Config().width;
   int height = Application::Current().Config().height;
+  float dotsPerInch = 96;
   int targetFrameRate = 60;
   ScreenOrientations orientations;
 };
@@ -29,6 +30,10 @@ void Screen::SetSize(int width, int height) {
   State().width = std::max(width, 1);
   State().height = std::max(height, 1);
 }
+
+float Screen::DotsPerInch() { return State().dotsPerInch; }
+
+void Screen::SetDotsPerInch(float value) { State().dotsPerInch = value; }
 
 int Screen::TargetFrameRate() { return State().targetFrameRate; }
 

@@ -22,6 +22,10 @@ class Screen {
   /// Follows the window. Without one, this is how the size is changed.
   static void SetSize(int width, int height);
 
+  /// Of the display that the window is on; 96 without one.
+  static float DotsPerInch();
+  static void SetDotsPerInch(float value);
+
   /// The most frames drawn per second in a window; 60 at first, 0 for no limit.
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);

@@ -9,6 +9,7 @@
 #include "engine/application.h"
 #include "engine/input/sdl_input.h"
 #include "engine/system/screen.h"
+#include "engine/system/time.h"
 
 namespace holdout {
 namespace {
@@ -116,7 +117,12 @@ void Window::PumpEvents() {
     }
   }
   const Size pixels = PixelSize();
+  if (Screen::Size() == Vec2(pixels.width, pixels.height) && Time::Frame() > 0) return;
   Screen::SetSize(pixels.width, pixels.height);
+  float density = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &density, nullptr, nullptr) == 0) {
+    Screen::SetDotsPerInch(density);
+  }
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
