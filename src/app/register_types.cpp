@@ -8,7 +8,9 @@
 #include "core/register_types.h"
 #include "engine/content/fields.h"
 #include "gui/sprites/register_types.h"
+#include "gui/screens/register_types.h"
 #include "platform/register_types.h"
+#include "progression/collection/register_types.h"
 #include "progression/register_types.h"
 
 namespace holdout {
@@ -20,6 +22,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterBotsTypes(types);
   RegisterPlatformTypes(types);
   RegisterProgressionTypes(types);
+  RegisterCollectionTypes(types);
+  RegisterMenuTypes(types);
   types.Add<ManagersHandler, NativePopupPanel, VideoPanel>();
 }
 

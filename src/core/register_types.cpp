@@ -26,6 +26,7 @@
 #include "core/tweens/camera_tweens.h"
 #include "core/tweens/look_tweens.h"
 #include "core/tweens/pose_tweens.h"
+#include "core/tweens/tween_autoplay.h"
 #include "core/tweens/tween_color.h"
 #include "engine/content/fields.h"
 
@@ -44,6 +45,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<tmBatchingManager, tmBatchObject, tmStaticBatchedScenenode,
             tmDynamicGridParentAssigner>();
   types.Add<TweenRotation, TweenScale, TweenTransform>();
+  types.Add<TweenRotation, TweenScale, TweenTransform, TweenAutoplay>();
   types.Add<TweenCameraHeight, TweenCameraSize, TweenFOV>();
   types.Add<TweenColor, TweenAmbientLight, TweenMaterialTransparency>();
   types.Add<TweenParticleSystemStartSize, TweenTextureOffset>();

@@ -22,17 +22,6 @@ constexpr float kSmallestSize = 6;
 /// Rounding must not wrap or shrink a text in a box that was measured from it.
 constexpr float kSlack = 0.01f;
 
-/// Latin, Greek and Cyrillic.
-char32_t ToUpper(char32_t code) {
-  const auto within = [code](char32_t first, char32_t last) {
-    return first <= code && code <= last;
-  };
-  if (within(U'ѐ', U'џ')) return code - 0x50;
-  const bool isLower = within(U'a', U'z') || within(U'à', U'ö') || within(U'ø', U'þ') ||
-                       within(U'α', U'ρ') || within(U'σ', U'ω') || within(U'а', U'я');
-  return isLower ? code - 0x20 : code;
-}
-
 /// Takes a colour tag off the front of the text, if there is a well-formed one.
 bool ReadTag(std::u32string_view& text, std::vector<Color>& colors) {
   if (text.starts_with(kColorEndTag)) {

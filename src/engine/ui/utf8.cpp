@@ -39,4 +39,20 @@ std::string EncodeUtf8(std::u32string_view letters) {
   return text;
 }
 
+char32_t ToUpper(char32_t code) {
+  const auto within = [code](char32_t first, char32_t last) {
+    return first <= code && code <= last;
+  };
+  if (within(U'ѐ', U'џ')) return code - 0x50;
+  const bool isLower = within(U'a', U'z') || within(U'à', U'ö') || within(U'ø', U'þ') ||
+                       within(U'α', U'ρ') || within(U'σ', U'ω') || within(U'а', U'я');
+  return isLower ? code - 0x20 : code;
+}
+
+std::string ToUpper(std::string_view text) {
+  std::u32string letters = DecodeUtf8(text);
+  for (char32_t& letter : letters) letter = ToUpper(letter);
+  return EncodeUtf8(letters);
+}
+
 }  // namespace holdout

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <variant>
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -12,9 +10,6 @@ namespace holdout {
 class GUINotificationObject;
 class Label;
 
-/// What tells one leaf of a badge tree from the others: a text, or an enumerator's value.
-using NotificationKey = std::variant<std::string, int>;
-
 /// The view of something that has a badge of its own, such as a card or a chest.
 class IGUINotificationSupported {
  public:
@@ -23,7 +18,8 @@ class IGUINotificationSupported {
   /// Raise it to put the badge out.
   Event<> OnNotificationDeactivated;
 
-  virtual NotificationKey GetNotificationID() const = 0;
+  /// What is added to the id of its tree: an enumerator's value, or the hash of a text.
+  virtual int GetNotificationID() const = 0;
 };
 
 /// The red dot itself.

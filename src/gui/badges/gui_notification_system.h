@@ -43,6 +43,7 @@ class GUINotificationObject {
 /// Keeps the badges that mark what is waiting for the player in the menus.
 class GUINotificationSystem final : public SingletonScenelet<GUINotificationSystem> {
  public:
+  static int Hash(std::string_view text);
   /// The id of a leaf: its tree's id plus the hash of its key. These ids are saved.
   static int GetNotificationID(int id, std::string_view key);
   static int GetNotificationID(int id, int key);
@@ -56,10 +57,12 @@ class GUINotificationSystem final : public SingletonScenelet<GUINotificationSyst
   GUINotificationObject& AddGUINotificationObject(int id, GUINotificationObject* root,
                                                   bool isContainer);
   /// Throws for an unknown id.
-  GUINotificationObject& GetGUINotificationObject(int id) const;
+  GUINotificationObject& GetGUINotificationObject(int id) const { return *Find(id); }
 
  private:
   friend class GUINotification;
+
+  const std::shared_ptr<GUINotificationObject>& Find(int id) const;
 
   Table<int, std::shared_ptr<GUINotificationObject>> notificationObjects;
 };

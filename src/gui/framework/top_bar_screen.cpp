@@ -17,6 +17,7 @@ void TopBarScreen::Describe(Fields<TopBarScreen>& fields) {
   BaseScreen::Describe(fields);
   fields.Add("levelBarRoot", &TopBarScreen::levelBarRoot).Required();
   fields.Add("backButtonRoot", &TopBarScreen::backButtonRoot).Required();
+  fields.Add("settingsButtonRoot", &TopBarScreen::settingsButtonRoot);
   fields.Add("nicknameText", &TopBarScreen::nicknameText).Required();
   fields.Add("nicknameOutline", &TopBarScreen::nicknameOutline);
   fields.Add("scenenodesToHideInDailyPopup", &TopBarScreen::scenenodesToHideInDailyPopup);
@@ -42,6 +43,7 @@ void TopBarScreen::ShowNickname() {
 void TopBarScreen::SetState(State state) {
   levelBarRoot->SetActive(state == State::LevelBar || state == State::ButtonsHidden);
   backButtonRoot->SetActive(state == State::BackButtonOpaque);
+  if (settingsButtonRoot) settingsButtonRoot->SetActive(state == State::LevelBar);
 }
 
 void TopBarScreen::HidePartsForDailyPopup() {

@@ -40,6 +40,7 @@ class TopBarScreen final : public BaseScreen {
 
   Ref<SceneObject> levelBarRoot;
   Ref<SceneObject> backButtonRoot;
+  Ref<SceneObject> settingsButtonRoot;  ///< Optional. Only the main menu answers that button.
   Ref<Label> nicknameText;
   Ref<Label> nicknameOutline;  ///< Optional.
   std::vector<Ref<SceneObject>> scenenodesToHideInDailyPopup;

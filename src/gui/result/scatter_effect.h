@@ -17,6 +17,9 @@ class ScatterEffect final : public BaseBehaviour {
   /// Positions are in world space.
   void Initialize(ScatterEffectSynchronizer& synchronizer, Vec3 burstDirection, Vec3 start,
                   Vec3 target);
+  /// Null while it is in its pool.
+  const ScatterEffectSynchronizer* Synchronizer() const { return scatterEffectSynchronizer; }
+  void ReturnToPool();
   bool CanFlyToTarget() const { return canFlyToTarget; }
   void SetCanFlyToTarget(bool value) { canFlyToTarget = value; }
 

@@ -27,6 +27,8 @@ class ScatterEffectSynchronizer final : public BaseBehaviour {
 
   void OnDisable() override { RemoveEffects(); }
 
+  /// False for an icon that has gone back to its pool, or from there to another burst.
+  bool Owns(const ScatterEffect* effect) const;
   static int IconCount(const IconCounts& counts, int amount);
   void Spawn(const ScatterEffect& prefab, int count, const SceneObject& start, SceneObject& target);
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gui/framework/base_screen.h"
-#include "progression/chests/cards_chest_controller.h"
+#include "progression/chests/card_info.h"
 
 namespace holdout {
 
@@ -20,7 +20,7 @@ class OpenChestScreen final : public BaseScreen {
   static void Describe(Fields<OpenChestScreen>& fields);
 
   /// The contents have been granted already. The last of them is shown first.
-  void Initialize(const std::vector<CardsChestController::CardInfo>& contents);
+  void Initialize(const std::vector<CardInfo>& contents);
   void SetChestByType(const std::shared_ptr<CardChest>& chest);
   /// Shows a copy of the view.
   void SetChestByType(const DailyChest& chest);
@@ -31,7 +31,7 @@ class OpenChestScreen final : public BaseScreen {
  private:
   void OnTapClick();
 
-  ChestItem& CreateItem(const CardsChestController::CardInfo& card, SceneObject& parent) const;
+  ChestItem& CreateItem(const CardInfo& card, SceneObject& parent) const;
   void ReplaceChest(BaseChest& chest);
   void ShowTopCard();
   void ShowSummary();

@@ -26,7 +26,7 @@ class ResultScreen final : public BaseScreen {
   void Show(bool animated, CloseCallback onClose) override;
   void Hide(bool animated) override;
 
-  void SetPlace(int value);
+  void SetPlace(int place);
   void SetExperience(int amount);
   void SetCoins(int amount);
   void SetResult(int amount);
@@ -58,7 +58,6 @@ class ResultScreen final : public BaseScreen {
   Ref<SceneObject> victoryDecoration;  ///< Shown for the first place only.
 
   std::vector<Ref<Chest>> currentItems;
-  int place = 0;
   int experienceAmount = 0;
   int coinsAmount = 0;
 };

@@ -36,6 +36,7 @@ class GlobalSettingsScreenField final : public Component {
 
   const FieldInfo* fieldInfo = nullptr;
   std::shared_ptr<void> referenceObject;
+  int shownOption = 0;
 };
 
 }  // namespace holdout

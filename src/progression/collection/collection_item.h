@@ -13,7 +13,7 @@ class Image;
 class Label;
 class PlayerCollectionUpgradePopup;
 class RectTransform;
-class UpgradeIdentifier;
+struct UpgradeIdentifier;
 
 /// A fighter's card in the collection. A click expands it to offer what can be done.
 class CollectionItem final : public BaseBehaviour, public IGUINotificationSupported {
@@ -26,7 +26,7 @@ class CollectionItem final : public BaseBehaviour, public IGUINotificationSuppor
   bool IsInteractable() const { return isIntecactible; }
   void SetIsInteractable(bool value) { isIntecactible = value; }
   void SetUpgradePopup(PlayerCollectionUpgradePopup& popup);
-  NotificationKey GetNotificationID() const override;
+  int GetNotificationID() const override;
 
   void SetInitialState() { SetExpanded(false); }
   void SetClickedState() { SetExpanded(true); }

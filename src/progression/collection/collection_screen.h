@@ -8,7 +8,7 @@ namespace holdout {
 
 class CollectionItem;
 class PlayerCollectionUpgradePopup;
-class UpgradeIdentifier;
+struct UpgradeIdentifier;
 
 /// Every fighter as a card, to unlock, upgrade and choose.
 class CollectionScreen final : public BaseScreen {

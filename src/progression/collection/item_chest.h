@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "progression/chests/chest_item.h"
+#include "progression/chests/views/chest_item.h"
 #include "progression/collection/card_progress_view.h"
 
 namespace holdout {

@@ -11,7 +11,7 @@ class Button;
 class PlayerCollectionUpgradePopup;
 class PlayerSelectionScreen;
 class RectTransform;
-class UpgradeIdentifier;
+struct UpgradeIdentifier;
 
 /// A fighter's cell on the selection screen. Selected, it stretches over the other cell of its
 /// column, which gives way.
@@ -81,6 +81,8 @@ class ItemCollection final : public CardProgressView {
   StateFlags stateFlags;
   std::shared_ptr<UpgradeIdentifier> currentUpgradeIdentifier;
   std::vector<Vec2> transformsToStretchInitialSizes;
+  Vec2 maskInitialSize{0};
+  Vec3 progressInitialPosition = kZero;
   Ref<PlayerCollectionUpgradePopup> upgradePopup;
   Ref<PlayerSelectionScreen> playerSelectionScreen;
 };

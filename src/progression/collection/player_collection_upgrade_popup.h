@@ -10,7 +10,7 @@ namespace holdout {
 
 class CollectionItem;
 class Label;
-class UpgradeIdentifier;
+struct UpgradeIdentifier;
 
 /// Shows what a fighter's next level brings and what it costs.
 class PlayerCollectionUpgradePopup final : public BaseBehaviour {

@@ -16,7 +16,7 @@ class PlayerCollectionUpgradePopup;
 class RectTransform;
 class ScrollView;
 class Sprite;
-class UpgradeIdentifier;
+struct UpgradeIdentifier;
 
 /// The fighters in a sideways list, in columns of two, beside the menu's model.
 class PlayerSelectionScreen final : public BaseScreen {

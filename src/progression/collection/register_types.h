@@ -1,0 +1,9 @@
+#pragma once
+
+namespace holdout {
+
+class TypeRegistry;
+
+void RegisterCollectionTypes(TypeRegistry& types);
+
+}  // namespace holdout
