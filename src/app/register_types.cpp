@@ -5,10 +5,12 @@
 #include "app/managers_handler.h"
 #include "bots/register_types.h"
 #include "characters/register_types.h"
+#include "combat/register_types.h"
 #include "core/register_types.h"
 #include "engine/content/fields.h"
-#include "gui/sprites/register_types.h"
 #include "gui/screens/register_types.h"
+#include "gui/sprites/register_types.h"
+#include "match/air_drops/register_types.h"
 #include "platform/register_types.h"
 #include "progression/collection/register_types.h"
 #include "progression/register_types.h"
@@ -19,6 +21,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterSpriteLayerTypes(types);
   RegisterCharacterBodyTypes(types);
+  RegisterCombatTypes(types);
+  RegisterAirDropTypes(types);
   RegisterBotsTypes(types);
   RegisterPlatformTypes(types);
   RegisterProgressionTypes(types);

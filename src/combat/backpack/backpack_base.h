@@ -21,6 +21,8 @@ struct BackpackSlotCapacity {
 /// Base of the sections of a backpack, each of which looks after one kind of loot.
 class BackpackBase : public Component {
  public:
+  static constexpr float kThrowLootHeight = 0.8f;
+
   static void Describe(Fields<BackpackBase>& fields);
 
   LootGenericType GetLootGenericType() const { return lootGenericType; }

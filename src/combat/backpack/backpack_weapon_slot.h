@@ -27,6 +27,8 @@ class BackpackWeaponSlot final : public BackpackSlot {
   const LootDefinitionWeapon::Data& WeaponData() const { return weaponData; }
   void SetWeaponData(const LootDefinitionWeapon::Data& value) { weaponData = value; }
 
+  /// The spare rounds for its weapon.
+  int Reserve() const;
   void RefreshTextLabel();
 
   bool IsEmpty() const override { return GetWeapon() == nullptr; }

@@ -24,7 +24,7 @@ class ILootable {
 };
 
 /// A pick-up on the map. What it gives is up to the `LootDefinition` beside it.
-class Loot final : public Entity, public ILootable, public ILocationTriggerHiderHandler {
+class Loot : public Entity, public ILootable, public ILocationTriggerHiderHandler {
  public:
   static void Describe(Fields<Loot>& fields);
 
@@ -72,6 +72,12 @@ class Loot final : public Entity, public ILootable, public ILocationTriggerHider
   Ref<LocationTriggerHider> currentHider;
   bool isLocked = false;
   bool isAcquired = false;
+};
+
+/// A daily key. Being of a class of its own keeps it out of the lists in which bots look for loot.
+class DailyLoot final : public Loot {
+ public:
+  void OnLootTriggerWithCharacter(Character& character, bool isTriggerEnter) override;
 };
 
 }  // namespace holdout

@@ -20,7 +20,7 @@ class LootLocationConfig {
 
   void SpawnLootCrates(SceneObject& lootRoot, const SceneObject& spawnPointsRoot) const;
   void SpawnRawLoot(SceneObject& lootRoot, const SceneObject& spawnPointsRoot) const;
-  void SpawnDailyQuestItems(std::span<const Ref<DailyQuestItemPlace>> places) const;
+  void SpawnDailyQuestItems(std::span<DailyQuestItemPlace* const> places) const;
 
  private:
   int pricyCount = 0;

@@ -39,7 +39,7 @@ class CharacterSupplyHandler final : public CharacterComponent {
 
  private:
   std::shared_ptr<SupplyBase> MakeSupply(SupplyType type, const SupplyDefinitionBase& definition);
-  void StartLongEffect();
+  void ListLongEffect();
   void ShowCast(const LootType& supplyType);
   void ShowHeldThrowable(bool shown) const;
   void ListenForInterruptions();

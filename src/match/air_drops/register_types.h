@@ -1,0 +1,9 @@
+#pragma once
+
+namespace holdout {
+
+class TypeRegistry;
+
+void RegisterAirDropTypes(TypeRegistry& types);
+
+}  // namespace holdout
