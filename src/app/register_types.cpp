@@ -11,6 +11,8 @@
 #include "gui/screens/register_types.h"
 #include "gui/sprites/register_types.h"
 #include "match/air_drops/register_types.h"
+#include "match/tools/register_types.h"
+#include "match/world/register_types.h"
 #include "platform/register_types.h"
 #include "progression/collection/register_types.h"
 #include "progression/register_types.h"
@@ -24,6 +26,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCombatTypes(types);
   RegisterAirDropTypes(types);
   RegisterBotsTypes(types);
+  RegisterWorldTypes(types);
+  RegisterMapToolTypes(types);
   RegisterPlatformTypes(types);
   RegisterProgressionTypes(types);
   RegisterCollectionTypes(types);

@@ -200,12 +200,31 @@ std::vector<std::string> Driver::Print(std::string_view field) const {
   return lines;
 }
 
-Picture Driver::Capture() {
+void Driver::Call(std::string_view handler) {
+  const size_t dot = handler.find('.');
+  const TypeInfo* type = TypeRegistry::Current().Find(handler.substr(0, dot));
+  if (!type || dot == handler.npos) throw DriverError(fmt::format("no handler \"{}\"", handler));
+
+  PrepareToDraw();
+  const auto components = ComponentsOf(*type);
+  if (components.empty()) throw DriverError(fmt::format("nothing active has \"{}\"", handler));
+  for (Component* component : components) {
+    if (!component->Call(handler.substr(dot + 1))) {
+      throw DriverError(fmt::format("no handler \"{}\"", handler));
+    }
+  }
+}
+
+void Driver::PrepareToDraw() {
   if (!offscreenWindow) {
     offscreenWindow = std::make_unique<Window>(
         Window::Settings{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
   }
   RunFirstFrames();
+}
+
+Picture Driver::Capture() {
+  PrepareToDraw();
   return Graphics::CaptureFrame();
 }
 

@@ -78,6 +78,9 @@ class Driver {
   void SetKey(Key key, bool isDown);
   void Type(std::string_view text);
 
+  /// "Type.Handler", on each such component of an active object. The handler may draw.
+  void Call(std::string_view handler);
+
   // Looking
 
   /// Whether there is an active object or component type of that name.
@@ -105,6 +108,7 @@ class Driver {
   void RequireRunning() const;
   /// There is nothing to see or to click before these.
   void RunFirstFrames();
+  void PrepareToDraw();
 
   DriverOptions options;
   std::vector<std::string> errors;

@@ -86,7 +86,7 @@ class Command {
         {"press", &Command::Press}, {"move", &Command::Move},   {"release", &Command::Release},
         {"key", &Command::SetKey},  {"type", &Command::Type},   {"widgets", &Command::Widgets},
         {"print", &Command::Print}, {"skip", &Command::Skip},   {"restart", &Command::Restart},
-        {"shot", &Command::Shot}};
+        {"shot", &Command::Shot},   {"call", &Command::Call}};
     if (words.AtEnd()) return;
     const std::string_view name = words.Word();
     if (name.starts_with('#')) return;
@@ -142,6 +142,7 @@ class Command {
     for (const std::string& line : driver.Print(words.Word())) output << line << '\n';
   }
 
+  void Call() { driver.Call(words.Word()); }
   void Skip() { driver.SkipHours(words.Number()); }
   void Restart() { driver.Restart(); }
   void Shot() { driver.Shot(std::string(words.Rest())); }

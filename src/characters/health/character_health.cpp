@@ -39,19 +39,6 @@ WeaponType WeaponOf(BaseBehaviour* sender) {
   return bullet != nullptr ? bullet->GetWeaponType() : WeaponType::None;
 }
 
-/// Who stands behind a hit: a character, an explosive object, or nobody.
-BaseBehaviour* OwnerOf(BaseBehaviour* sender) {
-  if (sender == nullptr || dynamic_cast<Character*>(sender) != nullptr) return sender;
-  IOwnable* ownable = sender->GetComponent<IOwnable>();
-  return ownable != nullptr ? ownable->GetOwner() : nullptr;
-}
-
-Character* CharacterBehindExplosive(const BaseBehaviour* owner) {
-  if (owner == nullptr) return nullptr;
-  auto* explosive = owner->GetComponent<ExplosiveHealthController>();
-  return explosive != nullptr ? explosive->HittingCharacter() : nullptr;
-}
-
 }  // namespace
 
 void CharacterHealth::Describe(Fields<CharacterHealth>& fields) {
@@ -150,7 +137,7 @@ void CharacterHealth::Kill(Vec3 hitDirection, WeaponType weaponType, BaseBehavio
   auto* killer = dynamic_cast<Character*>(owner);
   const bool isKillerIsAlly = killer != nullptr && killer->IsLocalPlayer();
   if (killer == nullptr) {
-    killer = CharacterBehindExplosive(owner);
+    killer = ExplosiveHealthController::CharacterBehind(owner);
   } else if (killer != character) {
     killer->SetFragsCount(killer->FragsCount() + 1);
   }

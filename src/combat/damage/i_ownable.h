@@ -14,4 +14,7 @@ class IOwnable {
   virtual void SetOwner(BaseBehaviour* owner) = 0;
 };
 
+/// Who stands behind a hit: a character, an explosive object, or nobody.
+BaseBehaviour* OwnerOf(BaseBehaviour* sender);
+
 }  // namespace holdout

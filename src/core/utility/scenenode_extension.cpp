@@ -26,6 +26,17 @@ struct Replacement {
 
 }  // namespace
 
+std::vector<SceneObject*> ScenenodeExtension::FindTagged(SceneObject& root, std::string_view tag) {
+  std::vector<SceneObject*> found;
+  if (!root.IsActive()) return found;
+  if (root.Tag() == tag) found.push_back(&root);
+  for (SceneObject* child : root.Children()) {
+    const std::vector<SceneObject*> below = FindTagged(*child, tag);
+    found.insert(found.end(), below.begin(), below.end());
+  }
+  return found;
+}
+
 void ScenenodeExtension::SetLayerRecursively(SceneObject* object, int newLayer) {
   if (object == nullptr) return;
   object->SetLayer(newLayer);

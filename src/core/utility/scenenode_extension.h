@@ -16,6 +16,9 @@ class ScenenodeExtension {
   static void SetLayerRecursively(SceneObject* object, int newLayer);
   static void SetSortingLayerRecursively(SceneObject* object, int newLayer);
 
+  /// The active objects with that tag at or below `root`, depth first.
+  static std::vector<SceneObject*> FindTagged(SceneObject& root, std::string_view tag);
+
   /// Depth first, inactive children included.
   template <class T>
   static T* FindComponentInChildren(const SceneObject* object) {

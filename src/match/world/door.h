@@ -19,7 +19,7 @@ class Door final : public BaseBehaviour {
   void OnCreate() override;
   void OnUpdate() override;
   Routine LateInitialize();
-  void SetAccurateAngle(float angle, float target, float step);
+  void SetAccurateAngle(float angle, float target);
 
   float rotationSpeed = 100;    ///< Degrees a second.
   bool isClockwiseOpen = true;  ///< False moves the hinge to the other side.

@@ -19,6 +19,9 @@ class ExplosiveHealthController final : public BaseHealthController, public IOwn
  public:
   static void Describe(Fields<ExplosiveHealthController>& fields);
 
+  /// Who destroyed the explosive object that `owner` is part of; null for any other owner.
+  static Character* CharacterBehind(const BaseBehaviour* owner);
+
   bool IsDestructed() const { return isDestructed; }
   /// Who is behind the hit that destroyed it.
   Character* HittingCharacter() const { return hittingCharacter; }
