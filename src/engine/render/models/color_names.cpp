@@ -21,6 +21,10 @@ Color ColorNames::ResolveName(std::string_view name, int ownNames) const {
   if (const DataNode* value = replaced != nullptr ? replaced->Find(name) : nullptr) {
     return includer->Resolve(value->AsString());
   }
+  if (includer != nullptr && includer->passesOwn && includer->own != nullptr &&
+      includer->own->Find(name) != nullptr) {
+    return includer->Resolve(name);
+  }
   if (const DataNode* value = own != nullptr && ownNames > 0 ? own->Find(name) : nullptr) {
     const std::string_view text = value->AsString();
     const bool shadesNamesake = text.substr(0, text.find_first_of("*/")) == name;

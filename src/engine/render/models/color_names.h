@@ -15,6 +15,7 @@ struct ColorNames {
   const DataNode* own = nullptr;
   const DataNode* replaced = nullptr;
   const ColorNames* includer = nullptr;
+  bool passesOwn = false;  ///< Its own names also hold in the models that it includes.
 
  private:
   static constexpr int kLongestChain = 4;

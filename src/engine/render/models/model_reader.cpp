@@ -52,8 +52,10 @@ Inherited HandDown(const DataNode& entry, Inherited inherited) {
 }
 
 Pieces ReadFile(const DataNode& file, const DataNode* replacedColors, Inherited inherited) {
-  CheckKeys(file, {"colors", "shapes"});
-  const ColorNames names{file.Find("colors"), replacedColors, inherited.names};
+  CheckKeys(file, {"colors", "passColors", "shapes"});
+  const DataNode* passColors = file.Find("passColors");
+  const ColorNames names{file.Find("colors"), replacedColors, inherited.names,
+                         passColors != nullptr && passColors->AsBool()};
   inherited.names = &names;
   return ReadEntries(file.At("shapes"), inherited);
 }
