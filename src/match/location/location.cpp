@@ -60,9 +60,7 @@ void Location::CreateLoot() {
   MissionsController::Instance().TryToUpdateDailyQuestItemsInLocation();
   lootConfig->SpawnLootCrates(*lootRoot, *lootCratesRoot);
   lootConfig->SpawnRawLoot(*lootRoot, *rawLootRoot);
-  const auto places = dailyQuestItemsContainer->GetDailyQuestItemPositions();
-  lootConfig->SpawnDailyQuestItems(
-      std::vector<Ref<DailyQuestItemPlace>>(places.begin(), places.end()));
+  lootConfig->SpawnDailyQuestItems(dailyQuestItemsContainer->GetDailyQuestItemPositions());
 }
 
 void Location::StartPlayersFlight() {
