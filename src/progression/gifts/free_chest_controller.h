@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/system/date_time.h"
 
 namespace holdout {
 
@@ -31,10 +32,11 @@ class FreeChestController final : public Component {
   void OnFreeChestClick();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { Save(); }
-  void OnUpdate() override;
-  void Advance(double seconds);
+  void OnUpdate() override { CatchUp(); }
+  void CatchUp();
   void Show();
   void Save() const;
 
@@ -44,6 +46,7 @@ class FreeChestController final : public Component {
   std::vector<Ref<Label>> smallTexts;
   std::vector<Ref<Label>> bigTexts;
 
+  DateTime timeStamp;  ///< When the two values below were true.
   double currentTime = UNLOCK_TIME;
   int currentCount = 0;
 };

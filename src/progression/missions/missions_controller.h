@@ -20,6 +20,8 @@ class MissionsController final : public SingletonScenelet<MissionsController>, p
 
   /// After every reward.
   Event<> OnDailyItemClaimed;
+  /// After a report of progress, and after the daily reset.
+  Event<> OnMissionsChanged;
 
   void AddValue(MissionType type, int value, int conditionalValue = 0);
   void SetValue(MissionType type, int value, int conditionalValue = 0);
@@ -44,13 +46,13 @@ class MissionsController final : public SingletonScenelet<MissionsController>, p
   using Description = MissionSettings::MissionDescription;
 
   void OnCreate() override;
-  MissionValue* FindValue(MissionType type) const;
+  const MissionSettings& Settings() const;
+  MissionValue& RecordOf(const Description& mission) const;
   const Description& DescriptionOf(MissionType type) const;
-  void Complete(const Description& description, MissionValue& record);
-  void ApplyReward(const Description& description, DailyMissionItem& item);
-  void UpdateMissionUI(const Description& description, bool isPopupVisible);
-  void UpdateMissions();
-  MissionItemInfo FormItemInfo(const Description& description, const MissionValue& record) const;
+  void TryToComplete(const Description& mission, MissionValue& record, int previousValue);
+  void ApplyReward(const Description& mission, DailyMissionItem& item);
+  void UpdateMissionUI(const Description& mission, bool isPopupVisible);
+  MissionItemInfo FormItemInfo(const Description& mission, const MissionValue& record) const;
 
   std::shared_ptr<MissionSettings> missionSettings;
 

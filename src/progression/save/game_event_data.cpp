@@ -8,6 +8,7 @@ namespace holdout {
 namespace {
 
 constexpr int kHoursToFirstFreeChest = 6;
+constexpr int kHoursPerCycle = 24;
 
 }  // namespace
 
@@ -21,6 +22,30 @@ void GameEventData::Describe(Fields<GameEventData>& fields) {
 GameEventData::GameEventData()
     : nextFreeChestSetTime(DateTime::Now().AddHours(kHoursToFirstFreeChest)),
       nextFreeChestTime(nextFreeChestSetTime) {}
+
+bool GameEventData::IsChestOpened(int index) const {
+  return std::ranges::count(openedFreeChests, index) > 0;
+}
+
+bool GameEventData::IsFreeChestReady() const { return nextFreeChestTime < DateTime::Now(); }
+
+void GameEventData::OpenFreeChest(int index, int chestsInCycle, TimeSpan cooldown) {
+  const DateTime now = DateTime::Now();
+  openedFreeChests.push_back(index);
+  if (nextFreeChestSetTime < now) nextFreeChestSetTime = now.AddHours(kHoursPerCycle);
+  nextFreeChestTime = ChestsOpened() >= chestsInCycle ? nextFreeChestSetTime : now + cooldown;
+  FreeChestIsOpened();
+}
+
+void GameEventData::UpdateFreeChests() {
+  if (nextFreeChestSetTime < DateTime::Now()) openedFreeChests.clear();
+}
+
+void GameEventData::ResetFreeChests() {
+  nextFreeChestSetTime = DateTime::Now().AddSeconds(-1);
+  nextFreeChestTime = nextFreeChestSetTime;
+  openedFreeChests.clear();
+}
 
 bool GameEventData::IsNotificationActive(int id) const {
   return std::ranges::count(activeNotificationsIDs, id) > 0;

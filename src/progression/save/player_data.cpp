@@ -1,6 +1,11 @@
 #include "progression/save/player_data.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
+#include "progression/player/character_experience_settings.h"
+#include "progression/upgrades/upgrade_manager.h"
+#include "progression/vip/vip_experience_settings.h"
 
 namespace holdout {
 
@@ -9,6 +14,18 @@ void PlayerData::Describe(Fields<PlayerData>& fields) {
   fields.Add("vipExperience", &PlayerData::vipExperience);
   fields.Add("nickname", &PlayerData::nickname);
   fields.Add("selectedCharacter", &PlayerData::selectedCharacter);
+}
+
+void PlayerData::SetExperience(int value) {
+  const auto& table = UpgradeManager::Instance().GetCharacterExperienceSettings();
+  experience = std::min(value, table.MaxExperience());
+  ExperienceUpdated();
+}
+
+void PlayerData::SetVipExperience(int value) {
+  const auto& table = UpgradeManager::Instance().GetVipExperienceSettings();
+  vipExperience = std::min(value, table.MaxExperience());
+  VipExperienceUpdated();
 }
 
 void PlayerData::SetNickname(std::string value) {

@@ -29,7 +29,7 @@ class DailyQuestItemsContainer final : public BaseBehaviour {
   std::vector<Ref<DailyQuestItemsSet>> dailyQuestItemsSets;  ///< If empty, all those below it.
 };
 
-/// A group of spots, some of which get an item each day.
+/// A group of spots below the container, some of which get an item each day.
 class DailyQuestItemsSet final : public BaseBehaviour {
  public:
   static void Describe(Fields<DailyQuestItemsSet>& fields);
@@ -41,19 +41,13 @@ class DailyQuestItemsSet final : public BaseBehaviour {
 
  private:
   int spawnedItemsCount = 0;
-  Ref<DailyQuestItemsContainer> dailyQuestItemsContainer;
   std::vector<Ref<DailyQuestItemPlace>> items;  ///< If empty, all those below it.
 };
 
-/// One spot.
+/// One spot, somewhere below its set.
 class DailyQuestItemPlace final : public BaseBehaviour {
  public:
-  static void Describe(Fields<DailyQuestItemPlace>& fields);
-
-  void RemoveIndexFromSaves() { dailyQuestItemsSet->RemoveItemFromSaves(*this); }
-
- private:
-  Ref<DailyQuestItemsSet> dailyQuestItemsSet;
+  void RemoveIndexFromSaves();
 };
 
 /// The thing to find; only the player can pick it up. Its template is "quests/item".

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/utility/serializable_dictionary.h"
 #include "gui/badges/gui_notification.h"
 #include "progression/chests/chest_type.h"
@@ -21,11 +24,13 @@ class DailyChest final : public BaseChest, public IGUINotificationSupported {
   ChestState State() const { return state; }
   void SetState(ChestState value);
   ChestType GetChestType() const { return chestType; }
+  /// Only quest chests and VIP chests have one.
+  std::optional<std::string> AnalyticsName() const;
 
   /// Grants the contents and shows them.
   void Open();
   void OnChestClick() override;
-  int GetNotificationID() const override { return static_cast<int>(chestType); }
+  NotificationKey GetNotificationID() const override { return static_cast<int>(chestType); }
 
  private:
   void UpdateBadge();

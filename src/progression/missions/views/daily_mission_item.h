@@ -32,9 +32,8 @@ class DailyMissionItem : public BaseBehaviour {
  protected:
   virtual bool IsInPopup() const { return false; }
 
-  Ref<TextLabelSet> descriptionText;
-
  private:
+  Ref<TextLabelSet> descriptionText;
   Ref<SceneObject> claimButton;
   Ref<ScatterEffectSynchronizer> scatterEffectSynchronizer;
 
@@ -50,8 +49,6 @@ class DailyMissionMainMenuItem final : public DailyMissionItem {
   void SetInitialState(const MissionItemInfo& itemInfo) override;
 
  private:
-  void ShowHeader(const MissionItemInfo& itemInfo);
-
   Ref<TextLabelSet> headerText;
   Color mainQuestItemColor;
   Ref<Image> background;
@@ -71,6 +68,8 @@ class DailyMissionPopupItem final : public DailyMissionItem {
 
   Ref<Label> goldAmout;
   Ref<Label> gemsAmout;
+  Ref<SceneObject> currencyReward;
+  Ref<SceneObject> chestReward;  ///< Shown instead where both amounts are 0.
 };
 
 }  // namespace holdout

@@ -73,6 +73,7 @@ class DailyMissionPopup final : public BaseScreen {
   std::map<MissionType, Ref<DailyMissionItem>> popupItems;
   PopupState state = PopupState::Achievement;
   Ref<SceneObject> topBarScreenClone;
+  bool isStale = false;  ///< A chest was opened from here, or the day has turned.
 };
 
 }  // namespace holdout

@@ -1,0 +1,178 @@
+#include "progression/chests/cards_chest_controller.h"
+
+#include <algorithm>
+
+#include "core/json/json_convert.h"
+#include "core/storage/custom_player_prefs.h"
+#include "platform/connectivity/http_manager.h"
+#include "progression/chests/chest_stuff_distribution.h"
+#include "progression/chests/views/chest.h"
+#include "progression/chests/views/chest_controller.h"
+#include "progression/save/save_manager.h"
+
+namespace holdout {
+namespace {
+
+int SlotOf(const std::shared_ptr<CardChest>& chest) { return chest->GetChestInfo().chestPosition; }
+
+bool HasSlot(const std::vector<ChestInfo>& infos, int slot) {
+  return std::ranges::count(infos, slot, &ChestInfo::chestPosition) > 0;
+}
+
+std::optional<ChestInfo> ReadRecord(const DataNode& record) {
+  for (const char* key : {"chestType", "chestPosition"}) {
+    const DataNode* number = record.Find(key);
+    if (number == nullptr || !number->IsInteger()) return std::nullopt;
+  }
+  try {
+    std::optional<ChestInfo> info = JsonConvert::DeserializeObject<ChestInfo>(record.ToJson());
+    // Time zones shift the zero date by some hours.
+    if (info && info->startTime.Year() == 1) info->startTime = DateTime::MinValue();
+    return info;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void Store(const std::vector<ChestInfo>& infos) {
+  CustomPlayerPrefs::SetObjectValue(CardsChestController::CHESTS_INFO_KEY, infos);
+}
+
+}  // namespace
+
+void CardsChestController::Describe(Fields<CardsChestController>& fields) {
+  fields.Add("chestByTypePairs", &CardsChestController::chestByTypePairs);
+  fields.Add("maxChestCount", &CardsChestController::maxChestCount);
+  fields.Add("firstChests", &CardsChestController::firstChests);
+  fields.Add("chestByPlace", &CardsChestController::chestByPlace);
+}
+
+void CardsChestController::OnCreate() {
+  BecomeInstance();
+  HttpManager::Instance().AddTimeHandler(*this);
+}
+
+void CardsChestController::OnUpdate() {
+  if (currentActivatingChest && !currentActivatingChest->IsUnpacking())
+    Unlock(currentActivatingChest);
+}
+
+void CardsChestController::RefreshChests() {
+  for (const ChestInfo& info : GetChestInfosFromPlayerPrefs()) {
+    const auto known = std::ranges::find(currentChests, info.chestPosition, SlotOf);
+    if (known == currentChests.end()) {
+      currentChests.push_back(MakeChest(info));
+    } else {
+      (*known)->Initialize(chestByTypePairs.At(info.chestType), *this, info);
+    }
+  }
+  if (ChestController* grid = ChestController::InstanceIfExist()) grid->Refresh();
+}
+
+CardsChestController::Chests CardsChestController::CreateChestsByPlace() {
+  const std::vector<ChestInfo> infos = GetChestInfosFromPlayerPrefs();
+  for (int slot = 0; slot < maxChestCount; ++slot) {
+    if (!HasSlot(infos, slot)) return {CreateChest(TypeForPlace(std::max(playerPlace, 1)), slot)};
+  }
+  return {};
+}
+
+std::shared_ptr<CardChest> CardsChestController::CreateChest(ChestType type, int slot) {
+  int& created = SaveManager::Instance().GetData().GetStatisticsData().CreatedChestsCount;
+  if (created >= 0 && created < std::ssize(firstChests)) type = firstChests[created];
+  ++created;
+
+  const ChestInfo info{.chestType = type, .startTime = {}, .chestPosition = slot};
+  std::shared_ptr<CardChest> chest = MakeChest(info);
+  std::vector<ChestInfo> infos = GetChestInfosFromPlayerPrefs();
+  infos.push_back(info);
+  Store(infos);
+
+  currentChests.push_back(chest);
+  if (ChestController* grid = ChestController::InstanceIfExist()) grid->AddChest(chest);
+  return chest;
+}
+
+std::shared_ptr<CardChest> CardsChestController::CreateAdsChest() {
+  return MakeChest({.chestType = TypeForPlace(playerPlace), .startTime = {}});
+}
+
+std::shared_ptr<CardChest> CardsChestController::GetMissionChest() {
+  return MakeChest({.chestType = ChestType::Blue, .startTime = {}});
+}
+
+std::vector<CardInfo> CardsChestController::GetChestStuffValues(ChestType type) const {
+  return chestByTypePairs.At(type)->GetCardInfos();
+}
+
+ChestType CardsChestController::TypeForPlace(int place) const {
+  int key = 0;
+  for (const int bestPlace : chestByPlace.Keys()) {
+    if (bestPlace <= place) key = bestPlace;
+  }
+  return chestByPlace.ValueOrDefault(key);
+}
+
+std::shared_ptr<CardChest> CardsChestController::MakeChest(const ChestInfo& info) {
+  auto chest = std::make_shared<CardChest>();
+  chest->Initialize(chestByTypePairs.At(info.chestType), *this, info);
+  return chest;
+}
+
+void CardsChestController::StartUnpacking(const std::shared_ptr<CardChest>& chest) {
+  if (currentActivatingChest) return;
+  currentActivatingChest = chest;
+  chest->Activate();
+  for (const auto& each : currentChests) {
+    if (Chest* view = each->GetChest()) view->CheckCallToUnpack();
+  }
+}
+
+void CardsChestController::Unlock(std::shared_ptr<CardChest> chest) {
+  chest->AnnulTimeToUnpack();
+  if (Chest* view = chest->GetChest()) view->Unlock();
+  if (chest == currentActivatingChest) WatchNextChest();
+}
+
+void CardsChestController::Remove(std::shared_ptr<CardChest> chest) {
+  DeleteChest(SlotOf(chest));
+  std::erase(currentChests, chest);
+  if (chest == currentActivatingChest) WatchNextChest();
+}
+
+// After a restart the first started chest is watched, even if it is done and a later one is not.
+void CardsChestController::WatchNextChest() {
+  currentActivatingChest.reset();
+  const auto next = std::ranges::find_if(currentChests, &CardChest::IsUnpacking);
+  if (next != currentChests.end()) StartUnpacking(*next);
+}
+
+std::vector<ChestInfo> CardsChestController::GetChestInfosFromPlayerPrefs() const {
+  const auto list = DataNode::TryParse(CustomPlayerPrefs::GetString(CHESTS_INFO_KEY));
+  if (!list || !list->IsList()) return {};
+
+  std::vector<ChestInfo> infos;
+  for (const DataNode& record : list->Items()) {
+    const std::optional<ChestInfo> info = ReadRecord(record);
+    if (!info || !chestByTypePairs.Contains(info->chestType)) continue;
+    const int slot = info->chestPosition;
+    if (slot >= 0 && slot < maxChestCount && !HasSlot(infos, slot)) infos.push_back(*info);
+  }
+  return infos;
+}
+
+void CardsChestController::UpdateChestInfos(const ChestInfo& info) {
+  std::vector<ChestInfo> infos = GetChestInfosFromPlayerPrefs();
+  const auto stored = std::ranges::find(infos, info.chestPosition, &ChestInfo::chestPosition);
+  if (stored == infos.end()) return;
+  stored->startTime = info.startTime;
+  Store(infos);
+}
+
+void CardsChestController::DeleteChest(int slot) {
+  std::vector<ChestInfo> infos = GetChestInfosFromPlayerPrefs();
+  std::erase_if(infos, [slot](const ChestInfo& info) { return info.chestPosition == slot; });
+  Store(infos);
+}
+
+}  // namespace holdout

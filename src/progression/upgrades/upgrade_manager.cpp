@@ -1,0 +1,189 @@
+#include "progression/upgrades/upgrade_manager.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/storage/custom_player_prefs.h"
+#include "engine/content/fields.h"
+#include "gui/badges/gui_notification_system.h"
+#include "progression/player/character_experience_settings.h"
+#include "progression/progress_analytics.h"
+#include "progression/upgrades/currency_controller.h"
+#include "progression/vip/vip_experience_settings.h"
+
+namespace holdout {
+namespace {
+
+std::string LevelKey(const UpgradeIdentifier& identifier) {
+  return std::string(UpgradeManager::PREFS_UPGRADE_LEVEL_PREFIX) + identifier.valueID;
+}
+
+std::string CardsKey(const UpgradeIdentifier& identifier) {
+  return std::string(UpgradeManager::PREFS_UPGRADE_CARDS_COUNT_PREFIX) + identifier.valueID;
+}
+
+int BadgeId(const UpgradeIdentifier& identifier) {
+  return GUINotificationSystem::GetNotificationID(GUINotificationIDs::MAIN_COLLECTION,
+                                                  identifier.valueID);
+}
+
+void AddToBalance(std::string_view key, int delta) {
+  CustomPlayerPrefs::SetInt(key, CustomPlayerPrefs::GetInt(key) + delta, true);
+}
+
+std::string AnalyticsName(CharacterType type) {
+  switch (type) {
+    case CharacterType::Grinvale:
+      return "Grin Vale";
+    case CharacterType::Frostbelle:
+      return "Vuv";
+    case CharacterType::Puffcap:
+      return "Puffo";
+    case CharacterType::Cock:
+      return "Dize";
+    case CharacterType::Soldier:
+      return "Brannock";
+    case CharacterType::Shark:
+      return "Finwaddle";
+    default:
+      return EnumName(type);
+  }
+}
+
+void LogUpgrade(CharacterType type, int newLevel) {
+  // The reports count the step to level 2 as an unlock, too.
+  constexpr int kFirstUpgradedLevel = 3;
+  const AnalyticsParameter fighter{"type_character", AnalyticsName(type)};
+  if (newLevel >= kFirstUpgradedLevel) {
+    LogProgressEvent(AnalyticsKeys::GAME::UPGRADE_CHARACTER,
+                     {fighter, {"character_lvl", newLevel}});
+  } else {
+    LogProgressEvent(AnalyticsKeys::GAME::UNLOCK_CHARACTER, {fighter});
+  }
+}
+
+template <class Settings>
+const Settings& Require(const std::shared_ptr<Settings>& settings) {
+  if (!settings) throw std::logic_error("The upgrade manager was not made from its template");
+  return *settings;
+}
+
+}  // namespace
+
+void UpgradeManager::Describe(Fields<UpgradeManager>& fields) {
+  fields.Add("upgradeIdentifiers", &UpgradeManager::upgradeIdentifiers);
+  fields.Add("characterExperienceSettings", &UpgradeManager::characterExperienceSettings)
+      .Required();
+  fields.Add("vipExperienceSettings", &UpgradeManager::vipExperienceSettings).Required();
+  fields.Add("defaultCharacterType", &UpgradeManager::defaultCharacterType);
+}
+
+void UpgradeManager::OnCreate() {
+  SingletonScenelet::OnCreate();
+  GUINotificationSystem& badges = GUINotificationSystem::Instance();
+  GUINotificationObject& collection =
+      badges.AddGUINotificationObject(GUINotificationIDs::MAIN_COLLECTION, nullptr, true);
+  for (const auto& identifier : upgradeIdentifiers) {
+    badges.AddGUINotificationObject(BadgeId(*identifier), &collection, false);
+  }
+}
+
+void UpgradeManager::OnStart() {
+  const UpgradeIdentifier& first = *GetUpgradeIdentifierByType(defaultCharacterType);
+  if (GetCardsCount(first) == 0 && GetUpgradeLevel(first) == 0) TryToIncreaseUpgradeLevel(first);
+}
+
+const CharacterExperienceSettings& UpgradeManager::GetCharacterExperienceSettings() const {
+  return Require(characterExperienceSettings);
+}
+
+const VipExperienceSettings& UpgradeManager::GetVipExperienceSettings() const {
+  return Require(vipExperienceSettings);
+}
+
+const std::shared_ptr<UpgradeIdentifier>& UpgradeManager::GetUpgradeIdentifierByType(
+    CharacterType type) const {
+  const auto found = std::ranges::find(upgradeIdentifiers, type, &UpgradeIdentifier::characterType);
+  if (found == upgradeIdentifiers.end()) {
+    throw std::logic_error("There are no upgrades for " + EnumName(type));
+  }
+  return *found;
+}
+
+int UpgradeManager::GetGoldCount() const { return CustomPlayerPrefs::GetInt(PREFS_UPGRADE_GOLD); }
+
+int UpgradeManager::GetGemsCount() const { return CustomPlayerPrefs::GetInt(PREFS_UPGRADE_GEMS); }
+
+void UpgradeManager::UpdateGoldAmount(int delta) { AddToBalance(PREFS_UPGRADE_GOLD, delta); }
+
+void UpgradeManager::UpdateGemsAmount(int delta) { AddToBalance(PREFS_UPGRADE_GEMS, delta); }
+
+int UpgradeManager::GetUpgradeLevel(const UpgradeIdentifier& identifier) const {
+  return CustomPlayerPrefs::GetInt(LevelKey(identifier));
+}
+
+int UpgradeManager::GetCardsCount(const UpgradeIdentifier& identifier) const {
+  return CustomPlayerPrefs::GetInt(CardsKey(identifier));
+}
+
+void UpgradeManager::AddUpgradeIdentifierCardsCount(const UpgradeIdentifier& identifier,
+                                                    int cardsCount) {
+  const bool isNew = !CustomPlayerPrefs::HasKey(CardsKey(identifier));
+  CustomPlayerPrefs::SetInt(CardsKey(identifier), GetCardsCount(identifier) + cardsCount);
+  if (!isNew && !IsEnoughCardsToUpgrade(identifier)) return;
+  GUINotificationSystem::Instance()
+      .GetGUINotificationObject(BadgeId(identifier))
+      .ActivateObject(true);
+}
+
+bool UpgradeManager::IsEnoughCardsToUpgrade(const UpgradeIdentifier& identifier) const {
+  return GetCardsCount(identifier) > identifier.GetLevelCostCards(GetUpgradeLevel(identifier));
+}
+
+bool UpgradeManager::TryToIncreaseUpgradeLevel(const UpgradeIdentifier& identifier) {
+  const int level = GetUpgradeLevel(identifier);
+  if (level >= identifier.MaxLevel()) {
+    throw std::logic_error(
+        fmt::format("Can't increase {} upgrade level (max achieved)", identifier.valueID));
+  }
+  if (!CurrencyController::Instance().TryToPayByGold(identifier.GetLevelCostCold(level))) {
+    return false;
+  }
+  CustomPlayerPrefs::SetInt(LevelKey(identifier), level + 1);
+  LogUpgrade(identifier.characterType, level + 1);
+  return true;
+}
+
+UpgradeManager::Identifiers UpgradeManager::GetFoundUpgrades(bool isSetDefaultCharacter) const {
+  Identifiers found = upgradeIdentifiers;
+  std::erase_if(found, [&](const auto& identifier) {
+    const bool isFree = isSetDefaultCharacter && identifier->characterType == defaultCharacterType;
+    return GetCardsCount(*identifier) <= 0 && !isFree;
+  });
+  std::ranges::stable_sort(found, {}, [this](const auto& identifier) {
+    const int level = GetUpgradeLevel(*identifier);
+    const auto cost = static_cast<float>(std::max(1, identifier->GetLevelCostCards(level)));
+    return std::pair(level, static_cast<float>(GetCardsCount(*identifier)) / cost);
+  });
+  return found;
+}
+
+UpgradeManager::Identifiers UpgradeManager::GetNotFoundUpgrades() const {
+  Identifiers missing = upgradeIdentifiers;
+  std::erase_if(missing, [this](const auto& identifier) {
+    return GetCardsCount(*identifier) > 0 || identifier->characterType == defaultCharacterType;
+  });
+  return missing;
+}
+
+void UpgradeManager::ApplyUpgrades(BaseBehaviour& target,
+                                   const UpgradeIdentifier& identifier) const {
+  identifier.GetLevelAction(GetUpgradeLevel(identifier))->ApplyUpgrade(target);
+}
+
+void UpgradeManager::ApplyUpgrades(BaseBehaviour& target, CharacterType type) const {
+  ApplyUpgrades(target, *GetUpgradeIdentifierByType(type));
+}
+
+}  // namespace holdout
