@@ -10,6 +10,7 @@ void GridLayout::Describe(Fields<GridLayout>& fields) {
   fields.Add("spacing", &GridLayout::spacing);
   fields.Add("columns", &GridLayout::columns);
   fields.Add("rows", &GridLayout::rows);
+  fields.Add("byColumn", &GridLayout::byColumn);
 }
 
 void GridLayout::SetCellSize(Vec2 value) {
@@ -37,13 +38,16 @@ void GridLayout::SetFixedRows(int count) {
 void GridLayout::Arrange(std::span<RectTransform* const> children) {
   const int count = children.size();
   const int perRow = std::max(ColumnsFor(count), 1);
-  const Vec2 cells(std::min(perRow, count), (count + perRow - 1) / perRow);
+  const int perColumn =
+      byColumn && rows > 0 ? std::min(rows, count) : (count + perRow - 1) / perRow;
+  const Vec2 cells(std::min(perRow, count), perColumn);
   const Vec2 step = cellSize + spacing;
   const Vec2 contentSize = count > 0 ? cells * step - spacing : Vec2(0);
   const Rect block = Aligned(contentSize, FitAround(contentSize));
 
   for (int i = 0; i < count; ++i) {
-    const Vec2 offset = Vec2(i % perRow, i / perRow) * step;
+    const Vec2 cell = byColumn ? Vec2(i / perColumn, i % perColumn) : Vec2(i % perRow, i / perRow);
+    const Vec2 offset = cell * step;
     Place(*children[i],
           {block.x + offset.x, block.Max().y - offset.y - cellSize.y, cellSize.x, cellSize.y});
   }

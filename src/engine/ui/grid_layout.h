@@ -29,6 +29,7 @@ class GridLayout : public LayoutGroup {
   Vec2 spacing{0};
   int columns = 0;
   int rows = 0;
+  bool byColumn = false;  ///< Fills column by column instead.
 };
 
 }  // namespace holdout
