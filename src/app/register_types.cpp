@@ -13,6 +13,7 @@
 #include "match/air_drops/register_types.h"
 #include "match/tools/register_types.h"
 #include "match/world/register_types.h"
+#include "match/register_types.h"
 #include "platform/register_types.h"
 #include "progression/collection/register_types.h"
 #include "progression/register_types.h"
@@ -23,7 +24,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterSpriteLayerTypes(types);
   RegisterCharacterBodyTypes(types);
+  RegisterCharactersTypes(types);
   RegisterCombatTypes(types);
+  RegisterMatchTypes(types);
   RegisterAirDropTypes(types);
   RegisterBotsTypes(types);
   RegisterWorldTypes(types);

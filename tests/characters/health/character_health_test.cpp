@@ -4,8 +4,6 @@
 #include "characters/health/character_shield.h"
 #include "characters/ragdoll/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
-#include "match/location/location.h"
-#include "match/location/location_manager.h"
 #include "match/zone/kill_zone_controller.h"
 
 namespace holdout {
@@ -60,7 +58,7 @@ TEST(CharacterHealth, AKillCountsOnceAndTheBodyIsThrownAndCleared) {
 
 TEST(CharacterHealth, TheZoneIgnoresTheShieldAndRemembersTimeSpentInIt) {
   Arena arena;
-  KillZoneController& zone = LocationManager::CurrentLocation()->GetKillZoneController();
+  KillZoneController& zone = Arena::Zone();
   const CharacterHealth& health = arena.player->GetCharacterHealth();
   arena.player->GetComponent<CharacterShield>()->ChangeShieldAmount(100);
   const auto standOutsideFor = [&](float ticks) {

@@ -1,0 +1,116 @@
+#include "engine/render/camera.h"
+#include "match/game_manager.h"
+#include "match/room/auto_characters_spawner.h"
+#include "match/zone/kill_zone_controller.h"
+#include "support/recording_plugin.h"
+#include "support/test_match.h"
+
+namespace holdout {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+AutoCharactersSpawner& Spawner() { return *TestMatch::Room().GetAutoCharactersSpawner(); }
+
+TEST(LocalRoom, TheLastOneStandingWinsAndSeesTheResult) {
+  RecordingPlugin plugin;
+  TestMatch match({}, plugin.In({}));
+  Character& first = match.AddBot({5, 0, 0});
+  Character& second = match.AddBot({-5, 0, 0});
+  Spawner().SetCharactersCount(3);
+
+  match.Kill(first, match.player);
+  EXPECT_FALSE(match.Room().IsFinished());
+  match.Kill(second, match.player);
+  EXPECT_TRUE(match.player->IsVictoryDancing());
+  EXPECT_THAT(plugin.Take("royal_finish"), Contains(AllOf(HasSubstr("win"), HasSubstr(R"("kills":2)"))));
+
+  match.Until("ResultScreen", 6);
+  match.RunFrames(3);
+  EXPECT_EQ(GameManager::Instance().Room(), nullptr);
+  EXPECT_FALSE(match.Has("Location"));
+}
+
+TEST(LocalRoom, ThePlayerWhoDiedLastIsNotTheWinner) {
+  for (const bool isBotDeadToo : {false, true}) {
+    SCOPED_TRACE(isBotDeadToo);
+    TestMatch match;
+    Character& survivor = match.AddBot({5, 0, 0});
+    Character& other = match.AddBot({-5, 0, 0});
+    Spawner().SetCharactersCount(3);
+    match.Kill(other);
+
+    match.Kill(*match.player);
+    if (isBotDeadToo) match.Kill(survivor);
+    ASSERT_TRUE(match.WaitUntil([&] { return match.Room().IsFinished(); }, 3));
+
+    EXPECT_FALSE(match.player->IsVictoryDancing());
+    EXPECT_EQ(survivor.IsVictoryDancing(), !isBotDeadToo);
+    match.Until("ResultScreen", 6);
+    EXPECT_FALSE(std::ranges::any_of(match.Widgets(), [](const Driver::Widget& widget) {
+      return widget.text.find("WIN") != std::string::npos || widget.text.ends_with("#1");
+    }));
+  }
+}
+
+TEST(LocalRoom, LeavingIsNoDeathAndTakesTheHudAlong) {
+  RecordingPlugin plugin;
+  TestMatch match({}, plugin.In({}));
+  match.AddBot({5, 0, 0});
+  Spawner().SetCharactersCount(2);
+
+  GameManager::Instance().StopGame();
+  match.Wait(0.2f);
+
+  EXPECT_THAT(plugin.Take("royal_finish"), testing::IsEmpty());
+  EXPECT_FALSE(match.Has("Character"));
+  for (const Driver::Widget& widget : match.Widgets()) EXPECT_THAT(widget.path, Not(HasSubstr("HUD/")));
+}
+
+TEST(Spawning, TwentyBotsDropAndNeverMoreThanThereArePlayersLeft) {
+  TestMatch match({.landed = false, .live = true});
+  EXPECT_EQ(match.Room().CharactersCount(), 50);
+  EXPECT_EQ(match.Room().PendingAICount(), 20);
+
+  // The player and the twenty to come are all there is room for.
+  Spawner().SetCharactersCount(21);
+  Spawner().TrySpawnAICharacter();
+  while (match.Room().PendingAICount() > 0) {
+    match.RunFrames();
+    ASSERT_LE(std::ssize(match.Room().Characters()) + match.Room().PendingAICount(), match.Room().CharactersCount());
+  }
+  for (const Character* bot : match.Room().Player().AICharacters()) {
+    EXPECT_NE(bot->Type(), CharacterType::Shark);
+  }
+}
+
+TEST(Spawning, ALatecomerAppearsOffTheScreenOrOnTheZonesEdge) {
+  TestMatch match;
+  match.Wait(2);
+  const KillZoneStage& stage = *match.Zone().CurrentZoneStage();
+  int nearby = 0;
+  for (int draw = 0; draw < 60; ++draw) {
+    const Vec3 point = Spawner().GetSpawnedPostion(match.player);
+    if (std::abs(Distance(point, stage.CurrentPosition()) - stage.CurrentRadius()) < 0.01f) continue;
+    ++nearby;
+    const float onScreen = Camera::Main()->WorldToViewportPoint(point).y;
+    EXPECT_TRUE(onScreen < 0 || onScreen > 1) << onScreen;
+    EXPECT_LT(Distance(point, match.player->Position()), 25);
+  }
+  EXPECT_GT(nearby, 15);
+}
+
+TEST(Spawning, TheMatchGoesOnWithNobodyAlive) {
+  TestMatch match({.landed = false});
+  Spawner().SetEnabled(true);
+
+  match.Kill(*match.player);
+
+  ASSERT_TRUE(match.WaitUntil([&] { return !match.Room().Player().AICharacters().empty(); }, 8));
+  EXPECT_EQ(match.Room().CharactersCount(), 49);
+}
+
+}  // namespace
+}  // namespace holdout

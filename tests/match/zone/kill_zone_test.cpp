@@ -1,0 +1,86 @@
+#include "engine/render/shader.h"
+#include "match/zone/kill_zone_controller.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+/// The first circle is 50 wide round the origin, and two stages take it to 30 and to 10.
+constexpr std::string_view kZone = R"({
+  "components": {
+    "RectangleShape": { "size": [80, 60] },
+    "KillZoneController": {
+      "sourceZone": ".", "targetCenterShape": "First", "targetZoneRadius": "Last",
+      "farFromZoneDistance": 5,
+      "vfxAnchor": ".", "killZoneScalerPrefab": "@match/zone_wall", "vfxScalePerMeter": 1,
+      "zoneConfig": { "stagesSetups": [
+        { "delayBeforeNarrowing": 3, "narrowingSpeed": 5, "damage": 2 },
+        { "delayBeforeNarrowing": 1, "narrowingSpeed": 20, "damage": 7 } ] } } },
+  "children": {
+    "First": { "components": { "CircleShape": {} } },
+    "Last": { "components": { "CircleShape": { "radius": 10 } } } } })";
+
+TEST(KillZone, WaitsThenNarrowsStageByStageAndStopsAtTheLastCircle) {
+  TestGame game;
+  game.RunFrames(2);
+  Shader::SetGlobalVector("_ZoneCenter", {9, 9, 9, 1});
+  auto& zone = game.Make<KillZoneController>(kZone);
+  int completed = 0;
+  zone.OnZoneStageCompletion.Subscribe([&] { ++completed; });
+  const Vec3 target = zone.CurrentZoneStage()->State().targetPosition;
+  EXPECT_EQ(Shader::GlobalVector("_ZoneCenter"), Vec4(0, 0, 0, 1));
+
+  game.Wait(0.5f);
+  EXPECT_EQ(zone.CurrentZoneStage()->CurrentRadius(), 50);
+  EXPECT_EQ(zone.RemainingSeconds(), 2);
+  EXPECT_EQ(zone.Damage(), 2);
+
+  game.Wait(4);
+  EXPECT_NEAR(Shader::GlobalFloat("_ZoneRadius"), 42.5f, 0.2f);
+  EXPECT_LT(Distance(zone.CurrentZoneStage()->CurrentPosition(), target * 0.375f), 0.3f);
+  EXPECT_EQ(zone.RemainingSeconds(), -2);
+  EXPECT_NEAR(zone.Object().Find("ZoneWall")->LocalScale().x, 85, 0.4f);
+
+  game.Wait(3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(zone.CurrentZoneStage()->CurrentPosition(), target);
+  EXPECT_EQ(zone.Damage(), 7);
+
+  game.Wait(4);
+  EXPECT_EQ(completed, 2);
+  EXPECT_NEAR(zone.CurrentZoneStage()->CurrentRadius(), 10, 0.4f);
+  EXPECT_EQ(zone.RemainingSeconds(), 0);
+
+  DestroyNow(zone.Object());
+  EXPECT_EQ(Shader::GlobalFloat("_ZoneRadius"), 0);
+}
+
+TEST(KillZone, TheEdgeIsOutsideAndHeightDoesNotCount) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& zone = game.Make<KillZoneController>(kZone);
+
+  EXPECT_FALSE(zone.IsPositionInZone({50, 0, 0}));
+  EXPECT_TRUE(zone.IsPositionInZone({49.9f, 40, 0}));
+  EXPECT_FALSE(zone.IsPositionFarFromZone({0, 0, 45}));
+  EXPECT_TRUE(zone.IsPositionFarFromZone({0, 0, 44}));
+
+  const Vec3 target = zone.CurrentZoneStage()->State().targetPosition;
+  EXPECT_TRUE(zone.IsPositionInSaveZone(target + Vec3{29, 40, 0}));
+  EXPECT_FALSE(zone.IsPositionInSaveZone(target + Vec3{31, 0, 0}));
+}
+
+TEST(KillZone, TheLastCircleAlwaysFitsIntoTheRectangle) {
+  TestGame game;
+  game.RunFrames(2);
+  for (int draw = 0; draw < 100; ++draw) {
+    auto& zone = game.Make<KillZoneController>(kZone);
+    const Vec3 target = zone.CurrentZoneStage()->State().targetPosition;
+    EXPECT_LE(std::abs(target.x), 30);
+    EXPECT_LE(std::abs(target.z), 20);
+    DestroyNow(zone.Object());
+  }
+}
+
+}  // namespace
+}  // namespace holdout
