@@ -8,6 +8,7 @@
 #include "combat/register_types.h"
 #include "core/register_types.h"
 #include "engine/content/fields.h"
+#include "gui/hud/register_types.h"
 #include "gui/screens/register_types.h"
 #include "gui/sprites/register_types.h"
 #include "match/air_drops/register_types.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterPlatformTypes(types);
   RegisterProgressionTypes(types);
   RegisterCollectionTypes(types);
+  RegisterHudTypes(types);
   RegisterMenuTypes(types);
   types.Add<ManagersHandler, NativePopupPanel, VideoPanel>();
 }

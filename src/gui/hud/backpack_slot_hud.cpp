@@ -46,8 +46,8 @@ void BackpackSlotHUD::Describe(Fields<BackpackSlotHUD>& fields) {
 
 void BackpackSlotHUD::Initialize(const std::shared_ptr<BackpackSlot>& slot) {
   backpackSlot = slot;
-  SetIconImage(slot->Icon());
-  SetRarityIconImage(slot->RarityIcon());
+  SetIconImage(slot->IconImage());
+  SetRarityIconImage(slot->RarityIconImage());
   SetIsDisabled(slot->IsDisabled());
   SetIsEmpty(slot->IsEmpty());
   SetIsSelected(slot->IsSelected());
