@@ -21,7 +21,7 @@ constexpr float kHittingDistance = 0.5f;
 constexpr int kSidesOfCrate = 9;
 constexpr float kExploredDistance = 2;
 
-bool IsWorthGoingFor(const AIController& bot, const Loot& loot) {
+bool IsWorthGoingFor(const AIController& bot, Loot& loot) {
   return loot.IsEnabled() && bot.IsFarFromZone(loot.Position()) &&
          loot.IsAvailableToBeLooted(&bot.GetCharacter());
 }
@@ -82,7 +82,7 @@ bool AILootingBehaviour::HeadForCrate(AIController& bot, Ref<LootCrate>& target)
 
 Loot* AILootingBehaviour::FindLoot(const AIController& bot, float maxRange,
                                    const EntitySnapshot<Loot>& loot) {
-  return Nearest(loot, bot.Position(), maxRange, [&](const Loot& item) {
+  return Nearest(loot, bot.Position(), maxRange, [&](Loot& item) {
     return IsWorthGoingFor(bot, item) && IsOverWalkableGround(item.Position());
   });
 }

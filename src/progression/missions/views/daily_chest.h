@@ -30,7 +30,7 @@ class DailyChest final : public BaseChest, public IGUINotificationSupported {
   /// Grants the contents and shows them.
   void Open();
   void OnChestClick() override;
-  NotificationKey GetNotificationID() const override { return static_cast<int>(chestType); }
+  int GetNotificationID() const override { return static_cast<int>(chestType); }
 
  private:
   void UpdateBadge();
