@@ -1,6 +1,7 @@
 #include "core/register_types.h"
 
 #include "core/assets/async_operation.h"
+#include "core/authoring/nestable_node.h"
 #include "core/batching/tm_batch_object.h"
 #include "core/batching/tm_batching_manager.h"
 #include "core/batching/tm_batching_tools.h"
@@ -44,6 +45,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<tmTextureRender, tmBatchRender, tmParticleSystemRender>();
   types.Add<tmBatchingManager, tmBatchObject, tmStaticBatchedScenenode,
             tmDynamicGridParentAssigner>();
+  types.Add<NestableNode, NestedPrefab>();
   types.Add<TweenRotation, TweenScale, TweenTransform>();
   types.Add<TweenRotation, TweenScale, TweenTransform, TweenAutoplay>();
   types.Add<TweenCameraHeight, TweenCameraSize, TweenFOV>();

@@ -24,8 +24,7 @@ Geometry Posed(MeshRenderer& renderer) {
   Geometry geometry = renderer.GetMesh()->GetGeometry();
   const std::span<const Mat4> bones = renderer.BoneMatrices();
   for (Vertex& vertex : geometry.vertices) {
-    const auto [r, g, b, a] = vertex.color;
-    vertex.color = Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f} * renderer.GetColor();
+    vertex.color = vertex.color.Unpacked() * renderer.GetColor();
     const std::size_t bone = std::exchange(vertex.bone, 0);
     if (bone == 0 || bone > bones.size()) continue;
     vertex.position = TransformPoint(bones[bone - 1], vertex.position);

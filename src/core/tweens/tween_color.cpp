@@ -1,5 +1,6 @@
 #include "core/tweens/tween_color.h"
 
+#include "core/batching/tm_batch_object.h"
 #include "core/debug/custom_debug.h"
 #include "core/rendering/quads.h"
 #include "engine/content/fields.h"
@@ -74,10 +75,20 @@ void TweenColor::SetCurrentColor(Color value) {
     quad->SetTintColor(color);
   } else if (objectColor) {
     objectColor->SetColor(color);
+    ShowRendererIfSeen(color.a);
   } else if (meshRenderer) {
     meshRenderer->SharedMaterial()->SetColor(kMainColor, color);
   }
   OnColorChanged();
+}
+
+void TweenColor::ShowRendererIfSeen(float alpha) const {
+  constexpr float kLeastAlpha = 0.01f;
+  // A batch decides for itself whether its parts' renderers are on.
+  auto* renderer = Target().GetComponent<MeshRenderer>();
+  if (renderer != nullptr && Target().GetComponent<tmBatchObject>() == nullptr) {
+    renderer->SetEnabled(alpha > kLeastAlpha);
+  }
 }
 
 Color TweenColor::ApplyChanelMask(Color value, Color source) const {

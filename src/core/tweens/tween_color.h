@@ -60,6 +60,7 @@ class TweenColor final : public Tweener {
  private:
   void OnCreate() override;
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+  void ShowRendererIfSeen(float alpha) const;
 
   Ref<SceneObject> target;
 

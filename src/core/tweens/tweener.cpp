@@ -89,11 +89,11 @@ float Tweener::AmountPerDelta() {
 }
 
 void Tweener::Sample(float value, bool isFinished) {
-  const float eased = Ease(Clamp01(value));
+  const float eased = Ease(method, steeperCurves, Clamp01(value));
   TweenUpdateRuntime(useCurve ? animationCurve.Evaluate(eased) : eased, isFinished);
 }
 
-float Tweener::Ease(float t) const {
+float Tweener::Ease(Method method, bool steeperCurves, float t) {
   switch (method) {
     case Method::EaseIn: {
       const float eased = 1 - std::sin((1 - t) * kPi / 2);

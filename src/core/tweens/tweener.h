@@ -73,6 +73,8 @@ class Tweener : public IgnoreTimeScale, public ITweener {
     return tween;
   }
 
+  static float Ease(Method method, bool steeperCurves, float t);
+
   void SetMethod(Method value) { method = value; }
   void SetStyle(Style value) { style = value; }
   void SetAnimationCurve(Curve value) { animationCurve = std::move(value); }
@@ -143,7 +145,6 @@ class Tweener : public IgnoreTimeScale, public ITweener {
   void FireTimedCallbacks(float from, float to);
   void Wrap();
   void Finish();
-  float Ease(float t) const;
   Routine WaitAndDo(float wait);
 
   Method method = Method::Linear;

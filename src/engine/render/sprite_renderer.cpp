@@ -19,7 +19,8 @@ Vec2 SpriteRenderer::Size() const {
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-  const Bounds flat = Bounds{kZero, Vec3(Size(), 0)}.Transformed(Object().LocalToWorld());
+  const Bounds flat = Bounds{Vec3((0.5f - pivot) * Size(), 0), Vec3(Size(), 0)}.Transformed(
+      Object().LocalToWorld());
   return billboard ? Bounds{flat.center, Vec3(Length(flat.size))} : flat;
 }
 
@@ -33,8 +34,9 @@ void SpriteRenderer::Submit(DrawList& list) {
   const Vec3 up = billboard ? list.View().up * scale.y : Object().TransformVector(kUp);
   std::vector<Vertex> corners;
   for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-    const Vec2 offset = (uv - 0.5f) * Size();
-    corners.push_back({Position() + right * offset.x + up * offset.y, uv, GetColor()});
+    const Vec2 offset = (uv - pivot) * Size();
+    corners.push_back({Position() + right * offset.x + up * offset.y,
+                       region.Min() + uv * region.Size(), GetColor()});
   }
   list.AddQuads(*textured, corners);
 }

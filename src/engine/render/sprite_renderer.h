@@ -17,6 +17,10 @@ class SpriteRenderer final : public Renderer {
   Vec2 Size() const;
   void SetSize(Vec2 value) { size = value; }
 
+  /// The part of the sprite that is shown, and the point of that part at the object; from 0 to 1.
+  void SetRegion(Rect value) { region = value; }
+  void SetPivot(Vec2 value) { pivot = value; }
+
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) override;
 
@@ -27,6 +31,8 @@ class SpriteRenderer final : public Renderer {
   Vec2 size{0};
   bool billboard = false;  ///< Turns to face the camera.
 
+  Rect region{0, 0, 1, 1};
+  Vec2 pivot{0.5f};
   std::shared_ptr<Material> textured;
 };
 

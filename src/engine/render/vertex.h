@@ -18,6 +18,7 @@ struct PackedColor {
     return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
   }
 
+  Color Unpacked() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   bool operator==(const PackedColor&) const = default;
 
   uint8_t r = 255;

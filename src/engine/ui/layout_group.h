@@ -8,7 +8,7 @@
 namespace holdout {
 
 /// Tells the layout group above it how to treat this child.
-class LayoutElement final : public Widget {
+class LayoutElement : public Widget {
  public:
   static void Describe(Fields<LayoutElement>& fields);
 
