@@ -2,21 +2,17 @@
 
 #include <fmt/core.h>
 
-#include "bots/brain/ai_controller.h"
 #include "characters/health/character_health.h"
 #include "combat/backpack/backpack_ammo.h"
 #include "combat/backpack/backpack_weapon.h"
 #include "combat/loot/loot.h"
 #include "combat/loot/loot_factory.h"
 #include "combat/projectiles/projectile.h"
+#include "combat/weapons/weapons_controller.h"
 #include "core/pools/object_pool_helper.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "match/air_drops/location_air_drop_loot_spawner.h"
 #include "match/game_manager.h"
-#include "match/location/location.h"
-#include "match/location/location_manager.h"
-#include "match/room/auto_characters_spawner.h"
-#include "match/room/local_room.h"
-#include "match/zone/kill_zone_controller.h"
 
 namespace holdout {
 namespace {
@@ -25,27 +21,20 @@ namespace {
 constexpr Vec3 kOrigin{400, 0, 0};
 constexpr float kBotDamageFactor = 1.1f;
 
-LocalRoom& Room() { return *Ref(GameManager::Instance().Room()); }
+std::vector<Loot*> LootOnTheRange() {
+  std::vector<Loot*> loots = Scenes::FindAll<Loot>();
+  std::erase_if(loots, [](const Loot* loot) { return loot->Position().x < kOrigin.x / 2; });
+  return loots;
+}
 
 }  // namespace
 
 FiringRange::FiringRange() {
-  EnterMatch();
+  LocationAirDropLootSpawner::Instance()->SetEnabled(false);
   LayOutGround();
-  player = Spawn(false, kZero);
+  Teleport(*player, kOrigin);
+  player->Object().SetRotation(kNoRotation);
   Wait(0.5f);
-}
-
-void FiringRange::EnterMatch() {
-  RunFrames();
-  GameManager::Instance().StartGame(0);
-  if (!WaitUntil([] { return LocationManager::Instance().CurrentLocation() != nullptr; })) {
-    throw DriverError("The island did not load");
-  }
-  if (auto* zone = Scenes::FindFirst<KillZoneController>()) zone->SetEnabled(false);
-  Room().GetAutoCharactersSpawner()->SetEnabled(false);
-  // Before the lobby can start the match proper.
-  Room().SetEnabled(false);
 }
 
 void FiringRange::LayOutGround() {
@@ -60,17 +49,7 @@ Vec3 FiringRange::At(Vec3 place) const { return kOrigin + place; }
 
 void FiringRange::Put(Character& character, Vec3 place) { character.ResetPosition(At(place)); }
 
-Character& FiringRange::Spawn(bool isBot, Vec3 place) {
-  auto& character = Instantiate(Content::Template<Character>("characters/character"), At(kUp),
-                                kNoRotation, &Room().CharactersRoot());
-  character.Initialize(CharacterType::Soldier, isBot, Character::LocationType::Location);
-  character.GetComponent<AIController>()->SetEnabled(false);
-  character.EnableAutoAtack(!isBot);
-  Put(character, place);
-  return character;
-}
-
-Character& FiringRange::Dummy(Vec3 place) { return *dummies.emplace_back(Spawn(true, place)); }
+Character& FiringRange::Dummy(Vec3 place) { return *dummies.emplace_back(AddBot(At(place))); }
 
 void FiringRange::Clear() {
   DropWeapons();
@@ -105,13 +84,36 @@ BaseHealthController& FiringRange::Breakable(Vec3 place, std::string_view health
 }
 
 Weapon& FiringRange::PickUp(WeaponType type, int ammo) {
-  const Ref<Weapon> before = player->CurrentWeapon();
-  LootFactory::Instance().ThrowWeapon(type, player->Position() + kUp, -kUp, Weapon::Rarity::White,
-                                      0, ammo);
-  WaitUntil([&] { return &player->CurrentWeapon() != before; }, 4);
+  const auto drop = [&](WeaponType dropped, int rounds) {
+    const Ref<Loot> loot = LootFactory::Instance().ThrowWeapon(
+        dropped, player->Position() + kUp, -kUp, Weapon::Rarity::White, 0, rounds);
+    WaitUntil([&] { return !loot; }, 2);
+  };
+  const auto* recipe =
+      GameManager::Instance().GetWeaponsController().GetMergeRecipeByResultWeapon(type);
+  if (recipe != nullptr && recipe->firstWeapon != type) {
+    drop(recipe->firstWeapon, 0);
+    drop(recipe->secondWeapon, ammo);
+  } else {
+    drop(type, ammo);
+  }
   // Long enough to draw it, and for a battery to take some charge.
   Wait(0.5f);
   return player->CurrentWeapon();
+}
+
+bool FiringRange::WalkOver(std::string_view name) {
+  const Ref<SceneObject> loot = Place(fmt::format("loot/{}", name), player->Position());
+  RunFrames(4);
+  const bool isTaken = !loot;
+  DestroyNow(loot.Get());
+  return isTaken;
+}
+
+int FiringRange::Lying(const LootType& type) const {
+  return std::ranges::count(LootOnTheRange(), type, [](const Loot* loot) {
+    return loot->BoundLootDefinition().GetLootType();
+  });
 }
 
 void FiringRange::Arm(Character& bot, WeaponType type) {
@@ -121,11 +123,11 @@ void FiringRange::Arm(Character& bot, WeaponType type) {
 }
 
 void FiringRange::DropWeapons() {
-  BackpackWeapon& weapons = *player->Info().GetBackpackWeapon();
+  BackpackWeapon& weapons = Weapons();
   while (!weapons.WeaponsSlots().empty()) {
     weapons.ThrowOutLoot(*weapons.WeaponsSlots().front(), true, nullptr);
   }
-  for (Loot* loot : Scenes::FindAll<Loot>()) Destroy(loot->Object());
+  for (Loot* loot : LootOnTheRange()) Destroy(loot->Object());
 }
 
 int FiringRange::Reserve(WeaponType type) const {

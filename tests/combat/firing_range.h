@@ -2,18 +2,21 @@
 
 #include "characters/character.h"
 #include "combat/damage/base_health_controller.h"
+#include "combat/loot/loot_type.h"
 #include "combat/weapons/weapon.h"
-#include "support/test_game.h"
+#include "support/test_match.h"
 
 namespace holdout {
 
 /// A real match in which the player stands alone on open ground, facing +z, with no zone and no
 /// bots but those a test asks for. Places are counted from where the player starts.
-class FiringRange : public TestGame {
+class FiringRange : public TestMatch {
  public:
   FiringRange();
 
   Character& Player() const { return *player; }
+  BackpackWeapon& Weapons() const { return *player->Info().GetBackpackWeapon(); }
+  BackpackSupply& Supplies() const { return *player->Info().GetBackpackSupply(); }
   Vec3 At(Vec3 place) const;
   void Put(Character& character, Vec3 place);
   /// Takes away the dummies and all that was fired or dropped, and heals and disarms the player.
@@ -29,6 +32,10 @@ class FiringRange : public TestGame {
 
   /// Drops loot at the player's feet, and gives the weapon in hand once it has been picked up.
   Weapon& PickUp(WeaponType type, int ammo = 20);
+  /// A copy of the template "loot/<name>" at the player's feet; true once it has been taken.
+  bool WalkOver(std::string_view name);
+  /// How many pick-ups of a type lie on the range.
+  int Lying(const LootType& type) const;
   void Arm(Character& bot, WeaponType type);
   void DropWeapons();
   int Reserve(WeaponType type) const;
@@ -43,11 +50,8 @@ class FiringRange : public TestGame {
   float DamageTo(const Character& character) const;
 
  private:
-  void EnterMatch();
   void LayOutGround();
-  Character& Spawn(bool isBot, Vec3 place);
 
-  Ref<Character> player;
   std::vector<Ref<Character>> dummies;
 };
 

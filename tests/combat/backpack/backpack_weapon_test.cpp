@@ -1,0 +1,99 @@
+#include "combat/backpack/backpack_weapon.h"
+
+#include "combat/firing_range.h"
+#include "combat/loot/loot.h"
+
+namespace holdout {
+namespace {
+
+using enum WeaponType;
+
+TEST(BackpackWeapon, CopiesMergeThenRaiseTheRarityAndAreRefusedAtTheTop) {
+  FiringRange range;
+  range.PickUp(Beretta, 12);
+  EXPECT_EQ(range.Reserve(Beretta), 3);
+
+  const Weapon& dual = range.PickUp(Beretta, 20);
+  ASSERT_EQ(dual.GetWeaponType(), DualBeretta);
+  EXPECT_EQ(dual.GetMagazineCase()->CurrentAmmoAmount(), 9);
+  EXPECT_EQ(range.Reserve(DualBeretta), 23);
+  EXPECT_EQ(range.Reserve(Beretta), 0);
+
+  // The four steps cost 10, 20, 30 and 40 points, and a plain copy is worth 10.
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(range.WalkOver("weapons/beretta"));
+  EXPECT_EQ(dual.CurrentRarity(), WeaponRarity::Orange);
+  EXPECT_EQ(range.Reserve(DualBeretta), 23);
+  EXPECT_FALSE(range.WalkOver("weapons/beretta"));
+
+  range.Weapons().ThrowOutLoot(*range.Weapons().SelectedSlot(), true, nullptr);
+  EXPECT_EQ(range.Lying(LootType::Of(Beretta)), 2);
+  EXPECT_EQ(range.Player().CurrentWeapon().GetWeaponType(), None);
+  EXPECT_TRUE(range.WalkOver("weapons/beretta"));
+}
+
+TEST(BackpackWeapon, LootUnderAFullBackpackIsTakenIntoTheFirstSlotToComeFree) {
+  FiringRange range;
+  for (const char* name : {"weapons/uzi", "weapons/awp", "weapons/bow", "weapons/batt"}) {
+    ASSERT_TRUE(range.WalkOver(name));
+  }
+  ASSERT_TRUE(range.WalkOver("supplies/medkit"));
+  const Ref<SceneObject> scar = range.Place("loot/weapons/scar", range.At(kZero));
+  range.Wait(0.2f);
+  ASSERT_TRUE(scar);
+
+  range.Weapons().ThrowOutLoot(*range.Weapons().FindSlot(AWP), true, nullptr);
+  range.RunFrames(2);
+  ASSERT_FALSE(scar);
+  EXPECT_EQ(range.Weapons().FindSlot(SCAR)->Index(), 1);
+  EXPECT_EQ(range.Player().CurrentWeapon().GetWeaponType(), Uzi);
+}
+
+TEST(BackpackWeapon, AStackOfGrenadesLeavesWithItsReserveAndTheLastOneFreesItsSlot) {
+  FiringRange range;
+  range.PickUp(Grenade, 3);
+  range.PickUp(Grenade, 4);
+  ASSERT_EQ(range.Reserve(Grenade), 6);
+
+  range.Weapons().ThrowOutLoot(*range.Weapons().SelectedSlot(), true, nullptr);
+  EXPECT_EQ(range.Lying(LootType::Of(Grenade)), 3);
+  EXPECT_EQ(range.Reserve(Grenade), 0);
+  range.Clear();
+
+  range.PickUp(Grenade, 1);
+  range.PickUp(Uzi);
+  const Character& target = range.Dummy({0, 0, 6});
+  range.FireAt(target);
+  EXPECT_TRUE(range.WaitUntil([&] { return range.DamageTo(target) > 0; }, 3));
+  EXPECT_FALSE(range.Weapons().HasWeapon(Grenade));
+  EXPECT_EQ(range.Player().CurrentWeapon().GetWeaponType(), Uzi);
+}
+
+TEST(BackpackAmmo, PacksFeedEveryGunButNoGrenadesAndAreCappedOnceTheGunIsCarried) {
+  FiringRange range;
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(range.WalkOver("ammo"));
+  EXPECT_EQ(range.Reserve(Beretta), 108);
+  EXPECT_EQ(range.Reserve(Grenade), 0);
+
+  range.PickUp(Beretta, 9);
+  EXPECT_EQ(range.Reserve(Beretta), 90);
+  EXPECT_EQ(range.Weapons().SelectedSlot()->Text(), "90");
+}
+
+TEST(Backpack, TheDeadScatterTheirWeaponsAndOnePackAndTakeNothingBack) {
+  FiringRange range;
+  Character& bot = range.Dummy({0, 0, 8});
+  for (const WeaponType type : {DualUzi, AWP}) range.Arm(bot, type);
+  range.Kill(bot);
+  Loot& underTheBody = range.Place<Loot>("loot/weapons/bow", bot.Position());
+  EXPECT_FALSE(underTheBody.IsAvailableToBeLooted(&bot));
+
+  range.Wait(1.5f);
+  EXPECT_EQ(range.Lying(LootType::Of(Uzi)), 2);
+  EXPECT_EQ(range.Lying(LootType::Of(AWP)), 1);
+  EXPECT_EQ(
+      range.Lying({.lootGenericType = LootGenericType::Ammo, .ammoType = Ammo::Type::Default}), 1);
+}
+
+}  // namespace
+
+}  // namespace holdout
