@@ -22,6 +22,7 @@ void NicknameScreen::Describe(Fields<NicknameScreen>& fields) {
 void NicknameScreen::Show(bool animated, CloseCallback onClose) {
   BaseScreen::Show(animated, std::move(onClose));
   nicknameField->SetText(Player().Nickname());
+  nicknameField->Focus();
 }
 
 void NicknameScreen::OnSaveClick() {
