@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "engine/content/value_type.h"
 #include "engine/render/graphics.h"
@@ -14,12 +15,19 @@
 #include "engine/system/time.h"
 #include "engine/system/window.h"
 #include "engine/ui/ui.h"
+#include "playtest/autoplayer.h"
 
 namespace holdout {
 namespace {
 
 /// Turns a point of the picture into one of the screen, and back.
 Vec2 Flipped(Vec2 point) { return Vec2(point.x, Screen::Size().y - point.y); }
+
+double ProcessorMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 int FramesIn(float seconds) {
   return static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
@@ -74,6 +82,11 @@ Driver::Driver(DriverOptions newOptions)
 
 Driver::~Driver() = default;
 
+void Driver::Quit() {
+  autoplayer.reset();
+  application.reset();
+}
+
 void Driver::Restart() {
   Quit();
   ApplicationConfig config = MakeGameConfig(options.game);
@@ -105,7 +118,10 @@ void Driver::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     RequireRunning();
     clock->Advance(TimeSpan::FromSeconds(1.0 / kFramesPerSecond));
+    if (autoplayer) autoplayer->Play();
+    const double start = ProcessorMs();
     application->RunFrame(kFrameTime);
+    lastFrameMs = ProcessorMs() - start;
   }
 }
 
@@ -166,6 +182,14 @@ void Driver::Type(std::string_view text) {
   RunFrames();
 }
 
+void Driver::SetAutoplay(bool on) {
+  if (on && options.game.controls != "keyboard") {
+    throw DriverError("the autoplayer needs the keyboard controls");
+  }
+  if (autoplayer) autoplayer->LetGo();
+  autoplayer = on ? std::make_unique<Autoplayer>(options.game.seed) : nullptr;
+}
+
 bool Driver::Has(std::string_view name) const {
   if (Scenes::Find(name)) return true;
   const TypeInfo* type = TypeRegistry::Current().Find(name);
@@ -221,6 +245,12 @@ void Driver::PrepareToDraw() {
         Window::Settings{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
   }
   RunFirstFrames();
+}
+
+void Driver::Draw() {
+  PrepareToDraw();
+  Graphics::DrawFrame();
+  Graphics::Finish();
 }
 
 Picture Driver::Capture() {

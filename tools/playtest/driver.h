@@ -15,6 +15,7 @@
 
 namespace holdout {
 
+class Autoplayer;
 class Picture;
 class Window;
 
@@ -81,6 +82,10 @@ class Driver {
   /// "Type.Handler", on each such component of an active object. The handler may draw.
   void Call(std::string_view handler);
 
+  /// While it is on, the autoplayer plays the human's part of any match. It needs the keyboard
+  /// controls, and ends with the run.
+  void SetAutoplay(bool on);
+
   // Looking
 
   /// Whether there is an active object or component type of that name.
@@ -90,13 +95,17 @@ class Driver {
   /// "Type.field", or "Type" for all its fields: one line for each such component on an active
   /// object.
   std::vector<std::string> Print(std::string_view field) const;
+  /// The processor time that the game took for the last frame.
+  double LastFrameMs() const { return lastFrameMs; }
+  /// Draws the frame as a window would, and waits for it.
+  void Draw();
   Picture Capture();
   void Shot(const std::string& file);
 
   // The run
 
   /// Ends the run as closing the window would. `Restart` begins the next.
-  void Quit() { application.reset(); }
+  void Quit();
   void Restart();
   bool IsRunning() const { return application != nullptr; }
   const std::string& DataFolderPath() const { return options.game.dataFolder; }
@@ -116,6 +125,8 @@ class Driver {
   std::unique_ptr<TemporaryFolder> freshFolder;
   std::unique_ptr<Window> offscreenWindow;
   std::unique_ptr<Application> application;
+  std::unique_ptr<Autoplayer> autoplayer;
+  double lastFrameMs = 0;
 };
 
 }  // namespace holdout

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/command_line.h"
+#include "playtest/benchmark.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 
@@ -32,6 +33,20 @@ class LogPrinter {
   std::map<std::string, int> timesSeen;
 };
 
+int Finish(Driver& driver) {
+  driver.Quit();
+  if (driver.Errors().empty()) return 0;
+  throw DriverError(fmt::format("errors logged: {}", driver.Errors().size()));
+}
+
+int Benchmark(DriverOptions options, std::uint64_t matches, BenchmarkOptions benchmark) {
+  Driver driver(std::move(options));
+  for (std::uint64_t played = 0; played < matches; ++played, ++benchmark.seed) {
+    std::cout << PlayBenchmarkMatch(driver, benchmark).ToJson() << std::endl;
+  }
+  return Finish(driver);
+}
+
 int Playtest(DriverOptions options, const std::string& scriptName) {
   const bool isPiped = scriptName == "-";
   std::ifstream file;
@@ -40,9 +55,7 @@ int Playtest(DriverOptions options, const std::string& scriptName) {
 
   Driver driver(std::move(options));
   RunScript(driver, isPiped ? std::cin : file, std::cout);
-  driver.Quit();
-  if (driver.Errors().empty()) return 0;
-  throw DriverError(fmt::format("errors logged: {}", driver.Errors().size()));
+  return Finish(driver);
 }
 
 }  // namespace
@@ -55,13 +68,19 @@ int main(int argc, char** argv) {
   std::string scene;
   std::string extraContent;
   bool verbose = false;
+  std::uint64_t matches = 0;
+  std::uint64_t bots = 0;
+  bool render = false;
   CommandLine commandLine("holdout-playtest", "Plays Holdout from a script; see docs/playtest.md.",
                           options.game);
   commandLine.AddOption("--seed", options.game.seed, "Seed of all randomness (1)");
   commandLine.AddOption("--scene", scene, "Another scene than the game's first");
   commandLine.AddOption("--content", extraContent, "A folder to look in before content/");
   commandLine.AddFlag("--verbose", verbose, "Show the whole log");
-  commandLine.AddArgument("SCRIPT", script, "A file, or - for standard input");
+  commandLine.AddOption("--matches", matches, "Instead of a script: play and measure this many");
+  commandLine.AddOption("--bots", bots, "With --matches: how many bots are alive at once");
+  commandLine.AddFlag("--render", render, "With --matches: also measure the drawing");
+  commandLine.AddOption("SCRIPT", script, "A file, or - for standard input");
   return commandLine.Run(argc, argv, [&] {
     if (!scene.empty()) options.scene = scene;
     options.configure = [&](ApplicationConfig& config) {
@@ -69,6 +88,8 @@ int main(int argc, char** argv) {
       if (!extraContent.empty()) folders.insert(folders.begin(), extraContent);
     };
     options.onLog = LogPrinter(verbose);
-    return Playtest(options, script);
+    if (script.empty() == (matches == 0)) throw DriverError("give a SCRIPT or --matches");
+    if (matches == 0) return Playtest(options, script);
+    return Benchmark(options, matches, {options.game.seed, static_cast<int>(bots), render});
   });
 }

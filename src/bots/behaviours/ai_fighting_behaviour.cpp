@@ -3,6 +3,7 @@
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/brain/ai_controller.h"
 #include "bots/motion/ai_motion.h"
+#include "bots/motion/marksmanship.h"
 #include "characters/character.h"
 #include "combat/weapons/weapon.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -85,14 +86,10 @@ void AIFightingBehaviour::TickShooting(const AIController& bot, AIFightingState&
 
 Vec3 AIFightingBehaviour::GetDeviation(const AIController& bot, const Character& target,
                                        bool mustMiss) {
-  const float turn = Random::Range(0, 2) == 0 ? -90 : 90;
-  const Vec3 direction = Normalized(target.Position() - bot.Position());
-  const Vec3 velocity = target.Velocity();
-  const float pace = target.MaxSpeed() > 0 ? Length(velocity) / target.MaxSpeed() : 0;
-  const float factor = mustMiss ? 1 : pace - std::abs(Dot(velocity, direction));
+  const Vec3 line = Normalized(target.Position() - bot.Position());
+  const float factor = mustMiss ? 1 : Elusiveness(target, line);
   const AIFightSettings& settings = bot.FigntSettings();
-  return AngleAxis(turn, kUp) * direction *
-         Lerp(settings.minShotDeviation, settings.maxShotDeviation, factor);
+  return ToEitherSide(line) * Lerp(settings.minShotDeviation, settings.maxShotDeviation, factor);
 }
 
 void AIFightingBehaviour::TickMovementAwading(const AIController& bot,

@@ -2,12 +2,11 @@
 
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/motion/ai_motion.h"
+#include "bots/motion/marksmanship.h"
 #include "bots/scheme/sm_scheme.h"
 #include "characters/air/character_air_controller.h"
 #include "characters/character.h"
 #include "combat/weapons/weapon.h"
-#include "core/utility/layer_manager.h"
-#include "engine/physics/physics.h"
 #include "match/game_manager.h"
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
@@ -15,13 +14,6 @@
 #include "match/zone/kill_zone_controller.h"
 
 namespace holdout {
-
-namespace {
-
-/// Half the size of what must fit through a gap for a bot to shoot through it.
-constexpr Vec3 kSightLineExtents{0.1f, 0.05f, 0.1f};
-
-}  // namespace
 
 void AIController::Describe(Fields<AIController>& fields) {
   AIAgent::Describe(fields);
@@ -69,9 +61,7 @@ bool AIController::IsFarFromZone(Vec3 position) const {
 }
 
 bool AIController::IsPointVisible(Vec3 point) const {
-  const Vec3 offset = point - Position();
-  return !Physics::BoxCast(character->CenterPosition(), kSightLineExtents, offset, kNoRotation,
-                           Length(offset), LayerManager::DefaultMask());
+  return IsLineOfFireClear(character->CenterPosition(), point - Position());
 }
 
 }  // namespace holdout

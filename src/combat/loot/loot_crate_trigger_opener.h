@@ -22,6 +22,8 @@ class LootCrateTriggerOpener final : public BaseBehaviour {
   float HiddenAwaitDuration() const { return hiddenAwaitDuration; }
   /// Seconds from then until the crate opens.
   float VisibleAwaitDuration() const { return visibleAwaitDuration; }
+  /// Whoever the timer is running for, or null.
+  Character* OpeningCharacter() const { return openingCharacter; }
 
  private:
   enum class OpenStage { None = 0, HiddenUI = 1, VisibleUI = 2 };

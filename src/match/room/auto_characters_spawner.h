@@ -21,6 +21,11 @@ class AutoCharactersSpawner final : public BaseBehaviour {
   int MaxAICharactersCount() const { return maxAICharactersCount; }
   /// The players that a match starts with.
   int MaxCharactersCount() const { return maxCharactersCount; }
+  /// Before the lobby shows.
+  void SetLimits(int botsAtOnce, int players) {
+    maxAICharactersCount = botsAtOnce;
+    maxCharactersCount = players;
+  }
   /// Players left.
   int CharactersCount() const { return charactersCount; }
   void SetCharactersCount(int value) { charactersCount = value; }

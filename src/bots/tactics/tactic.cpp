@@ -1,0 +1,43 @@
+#include "bots/tactics/tactic.h"
+
+#include "bots/finders/ai_player_finder.h"
+#include "bots/tactics/ai_handler.h"
+#include "characters/character.h"
+#include "engine/content/fields.h"
+#include "engine/navigation/nav_mesh_agent.h"
+
+namespace holdout {
+
+void TacticBase::Describe(Fields<TacticBase>& fields) {
+  fields.Add("priority", &TacticBase::priority);
+}
+
+void TacticBase::OnCreate() {
+  aiHandler = GetComponentInParent<AiHandler>();
+  character = GetComponentInParent<Character>();
+}
+
+Character* TacticBase::Enemy() const { return aiHandler->GetAiPlayerFinder().Target(); }
+
+void Tactics::OnCreate() {
+  std::vector<ITactic*> found = GetComponentsInChildren<ITactic>();
+  std::ranges::stable_sort(found, {}, &ITactic::Priority);
+  tactics.assign(found.begin(), found.end());
+}
+
+void CustomTargetFollower::Handle() {
+  if (walkTarget == kZero || !aiHandler->IsAchievedTarget(walkTarget)) return;
+  aiHandler->GetNavMeshAgent().ResetPath();
+  // The callback comes last, because it may give the next order.
+  const AiHandler::Callback onArrival = aiHandler->AchieveCallback();
+  ResetCustomTarget();
+  aiHandler->SetLockTargeting(false);
+  if (onArrival) onArrival();
+}
+
+void CustomTargetFollower::ResetCustomTarget() {
+  walkTarget = kZero;
+  aiHandler->ResetAchieveTarget();
+}
+
+}  // namespace holdout

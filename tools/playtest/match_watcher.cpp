@@ -1,0 +1,101 @@
+#include "playtest/match_watcher.h"
+
+#include "characters/character.h"
+#include "characters/health/character_health.h"
+#include "characters/motion/character_motion.h"
+#include "combat/loot/loot_crate.h"
+#include "combat/loot/loot_crate_trigger_opener.h"
+#include "combat/weapons/weapon.h"
+#include "core/entities/entity_container.h"
+#include "engine/system/app_state.h"
+#include "match/location/location.h"
+#include "match/location/location_manager.h"
+#include "match/room/local_room.h"
+#include "match/zone/kill_zone_controller.h"
+#include "playtest/driver.h"
+
+namespace holdout {
+namespace {
+
+constexpr float kTimeToFindAWeapon = 45;
+constexpr float kRestingRadius = 1;
+constexpr std::uint64_t kDigestPrime = 1099511628211u;
+
+bool IsOpeningACrate(const Character& character) {
+  for (const LootCrate* crate : AppState<EntityContainer<LootCrate>>().Entities()) {
+    const LootCrateTriggerOpener* opener = crate ? crate->GetLootCrateTriggerOpener() : nullptr;
+    if (opener && opener->OpeningCharacter() == &character) return true;
+  }
+  return false;
+}
+
+bool IsKilledByZone(const Character& character) {
+  const KillZoneController& zone = *LocationManager::CurrentLocation()->GetKillZoneController();
+  return !character.GetCharacterHealth().HittedByTarget() &&
+         !zone.IsPositionInZone(character.Position());
+}
+
+}  // namespace
+
+MatchWatcher::MatchWatcher(LocalRoom& room) : room(room), playersAtStart(room.CharactersCount()) {
+  record.place = 1;
+}
+
+void MatchWatcher::Observe() {
+  ++frames;
+  if (!room) return;
+  record.kills = room->PlayerFragsCount();
+  if (room->IsFinished()) return;
+
+  for (Character* character : room->Characters()) {
+    Fighter& fighter = FighterOf(*character);
+    if (!character->IsAI() || character->IsDead() || character->Info().InAir()) continue;
+    NoteWeapon(fighter, *character);
+    NoteStall(fighter, *character);
+  }
+}
+
+MatchWatcher::Fighter& MatchWatcher::FighterOf(Character& character) {
+  const auto [entry, isNew] = fighters.try_emplace(character.Id());
+  if (isNew) {
+    entry->second.number = static_cast<int>(fighters.size());
+    character.OnDeadStateChanged.Subscribe(this, &MatchWatcher::NoteDeath);
+  }
+  return entry->second;
+}
+
+void MatchWatcher::NoteWeapon(Fighter& fighter, const Character& bot) {
+  const Weapon* weapon = bot.HeldWeapon();
+  if (weapon && weapon->GetWeaponType() != WeaponType::None) fighter.hasHeldWeapon = true;
+  fighter.timeOnGround += Driver::kFrameTime;
+  if (fighter.isVeteran || fighter.timeOnGround < kTimeToFindAWeapon) return;
+
+  fighter.isVeteran = true;
+  ++veterans;
+  if (fighter.hasHeldWeapon) ++armedVeterans;
+  record.botsArmed = static_cast<float>(armedVeterans) / veterans;
+}
+
+void MatchWatcher::NoteStall(Fighter& fighter, const Character& bot) {
+  if (Distance(bot.Position(), fighter.restingPlace) > kRestingRadius ||
+      bot.GetCharacterMotion().IsInBattle() || IsOpeningACrate(bot)) {
+    fighter.restingPlace = bot.Position();
+    fighter.restingTime = 0;
+    return;
+  }
+  fighter.restingTime += Driver::kFrameTime;
+  record.longestStall = std::max(record.longestStall, fighter.restingTime);
+}
+
+void MatchWatcher::NoteDeath(Character& character, bool isDead) {
+  if (!isDead) return;
+  if (character.IsLocalPlayer()) record.place = playersAtStart - record.deaths;
+  ++record.deaths;
+  if (IsKilledByZone(character)) ++record.zoneDeaths;
+  record.seconds = frames * Driver::kFrameTime;
+  for (const int value : {FighterOf(character).number, frames}) {
+    record.digest = (record.digest ^ value) * kDigestPrime;
+  }
+}
+
+}  // namespace holdout

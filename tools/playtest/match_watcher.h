@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/math/math.h"
+#include "engine/scene/ref.h"
+
+namespace holdout {
+
+class Character;
+class LocalRoom;
+
+/// How a match went.
+struct MatchRecord {
+  float seconds = 0;  ///< From the drop to the last death.
+  int place = 0;
+  int kills = 0;
+  int deaths = 0;
+  int zoneDeaths = 0;
+  /// Of the bots alive 45 s after landing, the share that has held a weapon.
+  float botsArmed = 1;
+  /// The longest that a landed bot, neither fighting nor opening a crate, stayed within one unit.
+  float longestStall = 0;
+  /// Of who died in which frame: equal for two runs of the same match.
+  std::uint64_t digest = 0;
+};
+
+/// Keeps the record of one match. Make it at the drop.
+class MatchWatcher final : public Tracked {
+ public:
+  explicit MatchWatcher(LocalRoom& room);
+
+  /// After each frame.
+  void Observe();
+  const MatchRecord& Record() const { return record; }
+
+ private:
+  struct Fighter {
+    int number = 0;  ///< In the order of joining.
+    float timeOnGround = 0;
+    bool hasHeldWeapon = false;
+    bool isVeteran = false;
+    Vec3 restingPlace = kZero;
+    float restingTime = 0;
+  };
+
+  Fighter& FighterOf(Character& character);
+  void NoteWeapon(Fighter& fighter, const Character& bot);
+  void NoteStall(Fighter& fighter, const Character& bot);
+  void NoteDeath(Character& character, bool isDead);
+
+  Ref<LocalRoom> room;
+  MatchRecord record;
+  std::map<int, Fighter> fighters;  ///< By the character's id.
+  int frames = 0;
+  int playersAtStart = 0;
+  int veterans = 0;
+  int armedVeterans = 0;
+};
+
+}  // namespace holdout
