@@ -132,7 +132,7 @@ class BenchmarkMatch {
   void ReturnToMenu() {
     driver.Until("ResultScreen");
     driver.Wait(kSettlingTime);
-    driver.Click(driver.Has("Claim") ? "Claim" : "Exit");
+    driver.Click(driver.Has("ClaimPanel") ? "Claim" : "Skip");
     driver.Until("MainMenuScreen");
     driver.Wait(kSettlingTime);
   }
