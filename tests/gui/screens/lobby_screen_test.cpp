@@ -1,0 +1,47 @@
+#include "gui/screens/lobby_screen.h"
+#include "gui/lobby/map_interacted_element.h"
+#include "match/game_manager.h"
+#include "support/menu_game.h"
+
+namespace holdout {
+namespace {
+
+LobbyScreen& EnterLobby(MenuGame& game) {
+  game.Click("Play");
+  game.Until("LobbyScreen");
+  return game.Find<LobbyScreen>();
+}
+
+TEST(Lobby, APressMovesThePinButNotOffTheIsland) {
+  MenuGame game;
+  EXPECT_TRUE(EnterLobby(game).IsSpawnLocationSelected());
+  EXPECT_TRUE(game.Shows("50 LAND, 1 SURVIVES"));
+  const Rect map = game.PlaceOf("Window/Map");
+  const auto& element = game.Find<MapInteractedElement>();
+
+  game.Click(map.Min() + map.Size() * Vec2(0.75f, 0.25f));
+  EXPECT_LT(Distance(element.NormalizedPosition(), Vec3(0.75f, 0, 0.75f)), 0.01f);
+
+  game.Click(Vec2(map.x - 5, map.Center().y));
+  EXPECT_LT(Distance(element.NormalizedPosition(), Vec3(0.1f, 0, 0.5f)), 0.01f);
+}
+
+TEST(Lobby, LeavingDuringTheCountdownDoesNotHurryTheNextMatch) {
+  MenuGame game;
+  const LobbyScreen& lobby = EnterLobby(game);
+  ASSERT_TRUE(game.WaitUntil([&] { return lobby.RemainingTime() == 1; }));
+  game.Click("Lobby/Exit");
+  game.RunFrames();
+  EXPECT_EQ(GameManager::Instance().Room(), nullptr);
+
+  EnterLobby(game);
+  game.Wait(2.2f);
+  EXPECT_TRUE(game.Has("LobbyScreen"));
+  EXPECT_FALSE(lobby.IsAllUsersConnected());
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Has("Character"); }));
+  EXPECT_FALSE(game.Has("LobbyScreen"));
+}
+
+}  // namespace
+
+}  // namespace holdout

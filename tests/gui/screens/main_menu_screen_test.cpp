@@ -1,0 +1,116 @@
+#include "gui/screens/main_menu_screen.h"
+#include "core/settings/global_settings.h"
+#include "engine/content/enum_info.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "gui/menu/gui_character.h"
+#include "gui/menu/player_panel_screen.h"
+#include "progression/save/save_manager.h"
+#include "support/menu_game.h"
+
+namespace holdout {
+namespace {
+
+Data& Saved() { return SaveManager::Instance().GetData(); }
+
+template <class T>
+T& Below(const Component& screen, std::string_view name) {
+  return *screen.Object().FindDescendant(name)->GetComponentInChildren<T>();
+}
+
+TEST(MainMenu, TheSchemeButtonsSaveAndShowTheChoice) {
+  MenuGame game;
+  const Image& oneStick = Below<Image>(game.Find<MainMenuScreen>(), "OneStick");
+  EXPECT_EQ(oneStick.GetColor(), kWhite);
+
+  game.Click("OneStick");
+  EXPECT_EQ(Saved().GetSettingsData().InputType(), InputControllerType::SingleStick);
+  EXPECT_EQ(oneStick.GetColor(), MainMenuScreen::K_MMS_SETLECTED_BG_COLOR);
+
+  game.Click("TwoSticks");
+  EXPECT_EQ(Saved().GetSettingsData().InputType(), InputControllerType::DoubleStick);
+  EXPECT_EQ(oneStick.GetColor(), kWhite);
+}
+
+TEST(MainMenu, TheFighterTurnsWithTheDistanceFromThePress) {
+  MenuGame game;
+  const SceneObject& model = game.Find<GUICharacter>().Object();
+  const Vec2 start = game.PlaceOf("Content/Fighter").Center();
+
+  game.Press(start);
+  game.Move(start - Vec2(100, 0));
+  game.Wait(1);
+  game.Release();
+  game.Wait(0.5f);
+  EXPECT_NEAR(model.LocalEulerAngles().y, 50, 2);
+}
+
+TEST(MainMenu, EachFighterIsMadeOnceAndShownAlone) {
+  MenuGame game;
+  auto& panel = game.Find<PlayerPanelScreen>();
+  const GUICharacter* first = panel.GetGUICharacter();
+
+  for (const CharacterType type : EnumValues<CharacterType>()) {
+    panel.SetCurrentCharacter(type);
+    game.RunFrames();
+    EXPECT_EQ(panel.GetComponentsInChildren<GUICharacter>().size(), type != CharacterType::None);
+  }
+  panel.SetCurrentCharacter(CharacterType::Crimsonjack);
+  EXPECT_EQ(panel.GetGUICharacter(), first);
+}
+
+TEST(MainMenu, TheLevelBarFillsUpAtTheLastLevel) {
+  MenuGame game;
+  Saved().GetPlayerData().SetExperience(100'000'000);
+  EXPECT_TRUE(game.Shows("MAX LEVEL"));
+}
+
+TEST(Nickname, IsSavedInCapitalsAndNeverEmpty) {
+  MenuGame game;
+  for (const char* typed : {"ab é", ""}) {
+    game.Click("LevelBar");
+    game.Find<InputField>().SetText(typed);
+    game.Click("Save");
+    EXPECT_FALSE(game.Has("NicknameScreen"));
+    EXPECT_EQ(Saved().GetPlayerData().Nickname(), "AB É");
+  }
+  EXPECT_TRUE(game.Shows("AB É"));
+}
+
+TEST(Tuning, AppliesWhatIsSoundAndKeepsTheRest) {
+  MenuGame game;
+  Saved().GetSettingsData().SetInputType(InputControllerType::Keyboard);
+  for (const char* badSpeed : {"fast", "0", "-2", "Infinity"}) {
+    game.Click("TopBar/Settings");
+    const auto& screen = *game.Find<Dropdown>().GetComponentInParent<BaseScreen>();
+    Below<InputField>(screen, "Speed").SetText(badSpeed);
+    Below<InputField>(screen, "Snapshots").SetText("");
+    Below<InputField>(screen, "SendRate").SetText("25");
+    game.Click("Apply");
+
+    EXPECT_EQ(GlobalSettings::CharacterSpeed(), 4) << badSpeed;
+    EXPECT_EQ(GlobalSettings::SynchronizationSnapshotsCount(), 1);
+    EXPECT_EQ(GlobalSettings::NetworkSendRate(), 25);
+    EXPECT_EQ(Saved().GetSettingsData().InputType(), InputControllerType::Keyboard);
+  }
+}
+
+TEST(Tuning, OnlyApplyStoresAChosenScheme) {
+  MenuGame game;
+  const std::pair<const char*, InputControllerType> endings[] = {
+      {"Frame/Close", InputControllerType::DoubleAutoSticks},
+      {"Apply", InputControllerType::DoubleStick}};
+  for (const auto& [button, expected] : endings) {
+    game.Click("TopBar/Settings");
+    game.Wait(0.3f);
+    game.Click("Auto Sticks");
+    game.Click("Double Stick");
+    game.Click(button);
+    EXPECT_EQ(Saved().GetSettingsData().InputType(), expected);
+  }
+}
+
+}  // namespace
+
+}  // namespace holdout

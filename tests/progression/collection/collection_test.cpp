@@ -1,0 +1,133 @@
+#include "engine/ui/rect_transform.h"
+#include "gui/badges/gui_notification_system.h"
+#include "gui/framework/gui_manager.h"
+#include "gui/menu/gui_character.h"
+#include "gui/menu/player_panel_screen.h"
+#include "progression/collection/item_collection.h"
+#include "progression/save/save_manager.h"
+#include "progression/upgrades/currency_controller.h"
+#include "progression/upgrades/upgrade_manager.h"
+#include "support/menu_game.h"
+
+namespace holdout {
+namespace {
+
+UpgradeManager& Upgrades() { return UpgradeManager::Instance(); }
+const UpgradeIdentifier& Fighter(CharacterType type) {
+  return *Upgrades().GetUpgradeIdentifierByType(type);
+}
+
+void SetGold(int amount) {
+  CurrencyController::Instance().AddGold(amount - Upgrades().GetGoldCount());
+}
+
+TEST(Collection, AFoundFighterIsUnlockedForGoldAndThenChosen) {
+  MenuGame game;
+  const UpgradeIdentifier& shark = Fighter(CharacterType::Shark);
+  const auto& badge = GUINotificationSystem::Instance().GetGUINotificationObject(
+      GUINotificationIDs::MAIN_COLLECTION);
+  Upgrades().AddUpgradeIdentifierCardsCount(shark, 1);
+  SetGold(shark.GetLevelCostCold(0) - 1);
+  EXPECT_EQ(badge.Count(), 1);
+
+  game.Click("Content/Collection");
+  game.Click(shark.cardName);
+  EXPECT_EQ(badge.Count(), 0);
+  game.Click("Unlock");
+  game.Click("OK");
+  EXPECT_EQ(Upgrades().GetUpgradeLevel(shark), 0);
+
+  SetGold(shark.GetLevelCostCold(0));
+  game.Click("Unlock");
+  EXPECT_EQ(Upgrades().GetUpgradeLevel(shark), 1);
+  game.Click(shark.cardName);
+  game.Click("Choose");
+  EXPECT_EQ(game.Find<PlayerPanelScreen>().CurrentCharacter(), CharacterType::Shark);
+
+  game.Restart();
+  EXPECT_EQ(SaveManager::Instance().GetData().GetPlayerData().SelectedCharacter(),
+            CharacterType::Shark);
+}
+
+TEST(Collection, AnUnfoundCardOnlyCollapsesTheOpenOne) {
+  MenuGame game;
+  game.Click("Content/Collection");
+  game.Click(Fighter(CharacterType::Crimsonjack).cardName);
+  EXPECT_TRUE(game.Has("Choose"));
+
+  game.Click(Fighter(CharacterType::Shark).cardName);
+  EXPECT_FALSE(game.Has("Choose"));
+  EXPECT_FALSE(game.Has("Unlock"));
+
+  game.Click("TopBar/Back");
+  EXPECT_TRUE(game.Has("MainMenuScreen"));
+}
+
+TEST(Collection, TheUpgradePopupSellsOneLevelWhenCardsAndGoldSuffice) {
+  MenuGame game;
+  const UpgradeIdentifier& captain = Fighter(CharacterType::Crimsonjack);
+  game.Click("Content/Collection");
+  game.Click(captain.cardName);
+  const auto offers = [&game] {
+    game.Click("Body/Upgrade");
+    std::string buttons;
+    for (const char* button : {"Buy", "NoGold", "NoCards"})
+      buttons += game.Has(button) ? button : "";
+    game.Click("Frame/Close");
+    return buttons;
+  };
+
+  SetGold(0);
+  EXPECT_EQ(offers(), "");
+  SetGold(captain.GetLevelCostCold(1));
+  EXPECT_EQ(offers(), "NoCards");
+  Upgrades().AddUpgradeIdentifierCardsCount(captain, captain.GetLevelCostCards(1));
+  SetGold(0);
+  EXPECT_EQ(offers(), "NoGold");
+
+  SetGold(1'000'000);
+  game.Click("Body/Upgrade");
+  game.Click("Buy");
+  EXPECT_EQ(Upgrades().GetUpgradeLevel(captain), 2);
+  EXPECT_TRUE(game.Has("TopBarScreen"));
+
+  while (Upgrades().GetUpgradeLevel(captain) < captain.MaxLevel()) {
+    ASSERT_TRUE(Upgrades().TryToIncreaseUpgradeLevel(captain));
+  }
+  game.Click("Body/Upgrade");
+  EXPECT_FALSE(game.Has("PlayerCollectionUpgradePopup"));
+}
+
+TEST(Selection, ACellStretchesOverItsPartnerAndTheModelGoesBackToTheMenu) {
+  MenuGame game;
+  const UpgradeIdentifier& captain = Fighter(CharacterType::Crimsonjack);
+  Upgrades().AddUpgradeIdentifierCardsCount(captain, captain.GetLevelCostCards(1) + 1);
+  SetGold(1'000'000);
+  GUIManager::Instance().HideScreenByType(ScreenType::MainMenu);
+  GUIManager::Instance().ShowScreenByType(ScreenType::PlayerSelection);
+  game.RunFrames();
+  const std::vector<ItemCollection*> cells = Scenes::FindAll<ItemCollection>();
+  const auto height = [&cells](int index) {
+    return RectTransform::Of(*cells.at(index)->Object().Find("Window")).Height();
+  };
+
+  game.Click(game.PlaceOf("NotFound/Cell/Window/Card").Center());
+  EXPECT_EQ(height(1), 630);
+  EXPECT_EQ(height(2), 170);
+  EXPECT_TRUE(game.Has("Info"));
+
+  game.Click(game.PlaceOf("/Found/Cell/Window/Card").Center());
+  EXPECT_EQ(height(1), 410);
+  EXPECT_EQ(height(2), 410);
+  game.Click("Buttons/Upgrade");
+  game.Click("Buy");
+  EXPECT_EQ(Upgrades().GetUpgradeLevel(captain), 2);
+  EXPECT_TRUE(cells.front()->Flags().selected);
+
+  game.Click("TopBar/Back");
+  EXPECT_NE(game.Find<GUICharacter>().GetComponentInParent<PlayerPanelScreen>(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace holdout
