@@ -26,8 +26,12 @@ std::optional<ChestInfo> ReadRecord(const DataNode& record) {
   }
   try {
     std::optional<ChestInfo> info = JsonConvert::DeserializeObject<ChestInfo>(record.ToJson());
+    // The reader forgives an unknown type by leaving the default in its place.
+    if (!info || static_cast<int>(info->chestType) != record.At("chestType").AsInteger()) {
+      return std::nullopt;
+    }
     // Time zones shift the zero date by some hours.
-    if (info && info->startTime.Year() == 1) info->startTime = DateTime::MinValue();
+    if (info->startTime.Year() == 1) info->startTime = DateTime::MinValue();
     return info;
   } catch (const std::exception&) {
     return std::nullopt;

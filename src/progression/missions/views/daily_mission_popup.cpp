@@ -50,6 +50,7 @@ void DailyMissionPopup::Describe(Fields<DailyMissionPopup>& fields) {
   fields.Add("disabledQuestButton", &DailyMissionPopup::disabledQuestButton).Required();
   fields.Add("questsRoot", &DailyMissionPopup::questsRoot).Required();
   fields.Add("questsGrid", &DailyMissionPopup::questsGrid).Required();
+  fields.Add("allDoneLabel", &DailyMissionPopup::allDoneLabel).Required();
   fields.Add("timerValue", &DailyMissionPopup::timerValue).Required();
   fields.Add("maxDailyPointsAmount", &DailyMissionPopup::maxDailyPointsAmount);
   fields.Add("progressBar", &DailyMissionPopup::progressBar).Required();
@@ -145,6 +146,8 @@ void DailyMissionPopup::OnUpdate() {
     Initialize(MissionsController::Instance().UpdatedMissionInfos());
     CloneTopBar();
   }
+  allDoneLabel->SetActive(state == PopupState::Achievement &&
+                          achievementsGrid->Object().ChildCount() == 0);
   const DateTime nextReset = SavedMissions().DailyQuestUpdateTime().AddDays(1);
   timerValue->SetText(
       TimeSpanExtension::ToHHMMSS(nextReset - HttpManager::Instance().GetTimeHTTP().Time()));

@@ -61,6 +61,7 @@ class DailyMissionPopup final : public BaseScreen {
   Ref<SceneObject> disabledQuestButton;
   Ref<SceneObject> questsRoot;
   Ref<RectTransform> questsGrid;
+  Ref<SceneObject> allDoneLabel;  ///< Stands in for an empty list of daily quests.
   Ref<TextLabelSet> timerValue;
   float maxDailyPointsAmount = 1;
   Ref<GUIProgressBar> progressBar;

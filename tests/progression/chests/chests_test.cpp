@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/storage/custom_player_prefs.h"
+#include "engine/content/fields.h"
+#include "progression/chests/chest_stuff_distribution.h"
+#include "progression/chests/views/chest.h"
+#include "progression/menu_game.h"
+#include "progression/upgrades/currency_controller.h"
+
+namespace holdout {
+namespace {
+
+using enum ChestType;
+using enum Chest::ChestState;
+
+Chest::ChestState StateOf(int index) {
+  return Chests().CurrentChests().at(index)->GetChest()->State();
+}
+
+TEST(ChestContents, FollowTheGuaranteesTheChancesAndTheDispersion) {
+  TestGame game(EmptyScene());
+  const auto chest = FromData<ChestStuffDistribution>(DataNode::Parse(R"({
+    "minCardsAmount": 3, "maxCardsAmount": 5, "possibleCharacters": ["Shark"], "guaranteedCards": ["Character"],
+    "cardTypeChancePairs": {"Gem": 60}, "cardRarityChancePairs": {"Blue": 100},
+    "cardAmounts": {"Gold": {"Blue": 100}, "Character": {"Blue": 7}}})"));
+
+  std::set<int> sizes;
+  std::map<CardType, std::set<int>> amounts;
+  for (int roll = 0; roll < 200; ++roll) {
+    const std::vector<CardInfo> cards = chest.GetCardInfos();
+    sizes.insert(static_cast<int>(cards.size()));
+    ASSERT_EQ(cards[0].characterType, CharacterType::Shark);
+    for (const CardInfo& card : cards) amounts[card.type].insert(card.amount);
+  }
+  EXPECT_EQ(sizes, std::set({3, 4}));
+  EXPECT_EQ(amounts[CardType::Character], std::set({7}));
+  EXPECT_EQ(amounts[CardType::Gem], std::set({0})) << "it has no amounts";
+  EXPECT_EQ(*amounts[CardType::Gold].begin(), 100) << "gold takes the 40% that are left";
+  EXPECT_EQ(*amounts[CardType::Gold].rbegin(), 109);
+}
+
+TEST(ChestContents, NoShippedChestHasAnEmptyCard) {
+  MenuGame game;
+  for (const ChestType type :
+       {Wood, Fortified, Green, Violet, Blue, Red, vip1, vip2, vip3, vip4, vip5, progress1,
+        progress2, progress3, tutorial1, tutorial2, tutorial3}) {
+    for (int roll = 0; roll < 100; ++roll) {
+      for (const CardInfo& card : Chests().GetChestStuffValues(type))
+        ASSERT_GT(card.amount, 0) << EnumName(type);
+    }
+  }
+}
+
+TEST(ChestSlots, FillWithTheScriptedChestsThenByPlaceAndThenNoMore) {
+  MenuGame game;
+  Chests().SetPlayerPlace(4);
+  for (const ChestType expected : {tutorial1, tutorial2, tutorial3, Violet}) {
+    EXPECT_EQ(Chests().CreateChestsByPlace().at(0)->GetChestInfo().chestType, expected);
+  }
+  EXPECT_TRUE(Chests().CreateChestsByPlace().empty());
+
+  Chests().SetPlayerPlace(5);
+  const auto byVideo = Chests().CreateAdsChest();
+  EXPECT_EQ(byVideo->GetChestInfo().chestType, Green);
+  ChestController::Instance().OpenChestWithoutTimeout(byVideo);
+  ComeBackAfter(game, 0);
+  EXPECT_EQ(ChestController::Instance().ChestsCount(), 4) << "the video's chest was in no slot";
+}
+
+TEST(ChestSlots, AreStoredAsTypedJsonAndSurviveDamageAndTimeZones) {
+  MenuGame game;
+  game.GiveChest(Blue, 1);
+  EXPECT_EQ(
+      CustomPlayerPrefs::GetString("chestsInfoKey"),
+      R"([{"chestType":4,"startTime":{"__type":"DateTime","iso":"0001-01-01T00:00:00Z"},"chestPosition":1}])");
+
+  CustomPlayerPrefs::SetString("chestsInfoKey", R"([7, {}, {"chestType":99,"chestPosition":0},
+      {"chestType":0,"chestPosition":4}, {"chestType":0,"chestPosition":-1},
+      {"chestType":0,"startTime":{"__type":"DateTime","iso":"soon"},"chestPosition":0},
+      {"chestType":5,"startTime":{"__type":"DateTime","iso":"0001-01-01T05:00:00Z"},"chestPosition":2},
+      {"chestType":1,"chestPosition":2}])");
+  game.Clock().SetUtcOffset(TimeSpan::FromHours(9));
+  ComeBackAfter(game, 0);
+  ASSERT_EQ(Chests().CurrentChests().size(), 1u);
+  EXPECT_EQ(Chests().CurrentChests()[0]->GetChestInfo().chestType, Red);
+  EXPECT_EQ(StateOf(0), WaitingForUnpack);
+}
+
+TEST(ChestSlots, UnpackOneAtATimeAndGetCheaperAsTheyDo) {
+  MenuGame game;
+  const auto first = game.GiveChest(Blue, 0);  // Two hours, twelve gems.
+  const auto second = game.GiveChest(Wood, 1);
+  EXPECT_TRUE(Shows(game, "2H") && Shows(game, " 30M"));
+  EXPECT_EQ(first->GemsToUnpack(), 12);
+
+  Chests().StartUnpacking(first);
+  Chests().StartUnpacking(second);
+  EXPECT_FALSE(second->IsActivated());
+  ClickSlot(game, 1);
+  EXPECT_TRUE(game.Has("Busy"));
+  EXPECT_FALSE(game.Has("Start"));
+
+  game.RefocusAfter(0.9);
+  EXPECT_EQ(first->GemsToUnpack(), 6);
+  game.RefocusAfter(1.09);
+  EXPECT_EQ(first->GemsToUnpack(), 1);
+  game.RefocusAfter(0.02);
+  EXPECT_EQ(StateOf(0), Unlocked);
+
+  // The popup has stayed open through all those rebuilds of the slots.
+  game.Click("START");
+  EXPECT_EQ(StateOf(1), Unpacking);
+}
+
+TEST(ChestSlots, ARunningChestBehindAFinishedOneIsWatchedAfterARestart) {
+  MenuGame game;
+  Chests().Unlock(game.GiveChest(Wood, 0));
+  Chests().StartUnpacking(game.GiveChest(Wood, 1));
+  ComeBackAfter(game, 0.5 - 2.0 / 3600);
+  ASSERT_EQ(StateOf(0), Unlocked);
+  ASSERT_EQ(StateOf(1), Unpacking);
+
+  game.Wait(3);
+  EXPECT_EQ(StateOf(1), Unlocked);
+}
+
+TEST(ChestSlots, KeepAChestThatIsNotReadyAfterAll) {
+  MenuGame game;
+  Chests().Unlock(game.GiveChest(Wood, 0));
+  game.SkipHours(-5);
+  HttpManager::Instance().GetTimeHTTP().GetTime(true);
+  game.RunFrames(3);
+
+  ClickSlot(game, 0);
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Chests().GetChestInfosFromPlayerPrefs().size(), 1u);
+  EXPECT_EQ(StateOf(0), Unpacking);
+}
+
+TEST(ChestPopup, ChangesNothingWithoutInternetGemsOrAWholeVideo) {
+  MenuGame game;
+  const auto chest = game.GiveChest(Blue, 0);
+  Chests().StartUnpacking(chest);
+
+  HttpManager::Instance().SetIsInternetAvaliable(false);
+  ClickSlot(game, 0);
+  EXPECT_TRUE(game.Has("NetworkIssueScreen"));
+  EXPECT_FALSE(game.Has("ChestUpgradePopup"));
+
+  ComeBackAfter(game, 0);
+  CurrencyController::Instance().AddGem(10);
+  ClickSlot(game, 0);
+  game.Click("OpenNow");
+  EXPECT_EQ(Gems(), 10);
+
+  game.Click("-30 MIN");
+  game.Until("VideoPanel");
+  game.Call("VideoPanel.OnClose");
+  game.Wait(1);
+  EXPECT_TRUE(game.Has("ChestUpgradePopup"));
+  EXPECT_GT(Chests().CurrentChests()[0]->TimeToUnpack().TotalMinutes(), 119);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "core/storage/custom_player_prefs.h"
+#include "gui/framework/gui_manager.h"
+#include "progression/gifts/free_chest_controller.h"
+#include "progression/menu_game.h"
+
+namespace holdout {
+namespace {
+
+void ClaimGift(Driver& game) {
+  ASSERT_TRUE(game.Has("Gift"));
+  game.Click("Content/Gift");
+  game.Click("CLAIM");
+}
+
+TEST(GiftCalendar, GivesOneGiftForEachDate) {
+  MenuGame game;  // At noon.
+  ClaimGift(game);
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_FALSE(game.Has("Gift"));
+  ComeBackAfter(game, 11.9);
+  EXPECT_FALSE(game.Has("Gift"));
+
+  ComeBackAfter(game, 0.2);
+  ClaimGift(game);
+  EXPECT_EQ(Gems(), 10);
+
+  ComeBackAfter(game, 30 * 24);  // The same day of the next month.
+  ClaimGift(game);
+  EXPECT_EQ(Gold(), 250);
+}
+
+TEST(GiftCalendar, RepeatsItsLastGiftWhichIsARealChest) {
+  MenuGame game;
+  CustomPlayerPrefs::SetInt("CurrentDay", 14);
+  for (int day = 0; day < 2; ++day) {
+    ComeBackAfter(game, 24);
+    const int gold = Gold();
+    ClaimGift(game);
+    EXPECT_FALSE(game.Has("MainMenuScreen"));
+    EXPECT_GE(TapThroughChest(game), 3);
+    EXPECT_GT(Gold(), gold);
+    EXPECT_FALSE(game.Has("Gift"));
+  }
+}
+
+TEST(FreeChest, CatchesUpWithAnAbsenceAndHoldsTwo) {
+  const struct {
+    double secondsAway;
+    int chests;
+    double secondsLeft;
+  } rows[] = {{14300, 0, 100}, {200, 1, 14300}, {14500, 2, 14400}, {99999, 2, 14400}};
+
+  MenuGame game;
+  for (const auto& row : rows) {
+    ComeBackAfter(game, row.secondsAway / 3600);
+    const auto& button = game.Find<FreeChestController>();
+    EXPECT_EQ(button.CurrentCount(), row.chests);
+    EXPECT_NEAR(button.CurrentTime(), row.secondsLeft, 3);
+  }
+  EXPECT_TRUE(Shows(game, "OPEN"));
+
+  for (const bool isThereOne : {true, true, false}) {
+    game.Click("FreeChest");
+    EXPECT_EQ(TapThroughChest(game) > 0, isThereOne);
+  }
+}
+
+TEST(FreeChest, KeepsCountingWhileTheMenuIsAway) {
+  MenuGame game;
+  GUIManager::Instance().HideScreenByType(ScreenType::MainMenu);
+  game.SkipHours(4.5);
+  GUIManager::Instance().ShowScreenByType(ScreenType::MainMenu);
+  EXPECT_EQ(game.Find<FreeChestController>().CurrentCount(), 1);
+}
+
+}  // namespace
+}  // namespace holdout

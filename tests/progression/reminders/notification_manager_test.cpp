@@ -1,0 +1,42 @@
+#include "progression/reminders/notification_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "progression/menu_game.h"
+#include "support/recording_plugin.h"
+
+namespace holdout {
+namespace {
+
+TEST(Reminders, AreReplacedAsAWholeAndSpareTheNight) {
+  RecordingPlugin plugin;
+  MenuGame game(plugin.In({}));  // At noon on 15 June.
+  const auto reminder = [&](std::string_view key) {
+    plugin.Take();
+    NotificationManager::Instance().UpdateNotifications();
+    const auto calls = plugin.Take(std::string("ScheduleLocalNotification(\"") + std::string(key));
+    return calls.size() == 1 ? calls[0] : std::to_string(calls.size()) + " calls";
+  };
+  const auto has = [](const std::string& call, std::string_view part) {
+    return call.find(part) != std::string::npos;
+  };
+
+  EXPECT_PRED2(has, reminder("Daily Gift"), "06/15/2026 18:00:00");
+  EXPECT_PRED2(has, reminder("Every Day"), "06/15/2026 16:00:00\", 14");
+  EXPECT_EQ(reminder("Forgotten"), "0 calls");
+
+  const auto chest = game.GiveChest(ChestType::Red, 0);  // Eight hours.
+  EXPECT_PRED2(has, reminder("Forgotten"), "You forgot");
+
+  game.RefocusAfter(7);
+  Chests().StartUnpacking(chest);
+  EXPECT_PRED2(has, reminder("Card Chest"), "06/16/2026 10:00:00");
+  EXPECT_PRED2(has, reminder("Every Day"), "06/16/2026 16:00:00");
+  EXPECT_EQ(reminder("Forgotten"), "0 calls");
+
+  NotificationManager::Instance().RemoveAllNotifications();
+  EXPECT_EQ(plugin.Take("CancelAll").size(), 3u);
+}
+
+}  // namespace
+}  // namespace holdout

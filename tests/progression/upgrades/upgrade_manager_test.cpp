@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/fields.h"
+#include "gui/badges/gui_notification_system.h"
+#include "progression/menu_game.h"
+#include "progression/player/character_experience_settings.h"
+#include "progression/upgrades/currency_controller.h"
+#include "support/recording_plugin.h"
+
+namespace holdout {
+namespace {
+
+using enum CharacterType;
+
+std::vector<CharacterType> TypesOf(const UpgradeManager::Identifiers& identifiers) {
+  std::vector<CharacterType> types;
+  for (const auto& identifier : identifiers) types.push_back(identifier->characterType);
+  return types;
+}
+
+TEST(PlayerLevels, ATotalEqualToARequirementPassesTheRow) {
+  TestGame game(EmptyScene());
+  const auto table = FromData<CharacterExperienceSettings>(DataNode::Parse(R"({"levels": [
+      {"ExperienceRequired": 100}, {"ExperienceRequired": 150}, {"ExperienceRequired": 200}]})"));
+  const struct {
+    int total, level, inLevel, needed;
+  } rows[] = {{0, 0, 0, 100}, {100, 1, 0, 150}, {249, 1, 149, 150}, {450, 3, 0, 200}};
+
+  for (const auto& row : rows) {
+    const CharacterLevelInfo info = table.LevelInfoAt(row.total);
+    EXPECT_EQ(std::tuple(info.Level, info.Experience, info.ExperienceTotal),
+              std::tuple(row.level, row.inLevel, row.needed));
+  }
+}
+
+TEST(PlayerLevels, ExperienceStopsAtTheEndOfTheTable) {
+  MenuGame game;
+  Saved().GetPlayerData().SetExperience(1'000'000);
+  EXPECT_EQ(Saved().GetPlayerData().Experience(),
+            UpgradeManager::Instance().GetCharacterExperienceSettings().MaxExperience());
+  EXPECT_TRUE(Shows(game, "MAX LEVEL"));
+}
+
+TEST(Upgrades, CostGoldAloneAndEndAtTheLastLevel) {
+  RecordingPlugin plugin;
+  MenuGame game(plugin.In({}));
+  ComeBackAfter(game, 0);
+  UpgradeManager& upgrades = UpgradeManager::Instance();
+  const UpgradeIdentifier& card = CardOf(Crimsonjack);
+  ASSERT_EQ(upgrades.GetUpgradeLevel(card), 1) << "unlocked for free, and only once";
+
+  CurrencyController::Instance().AddGold(49);
+  EXPECT_FALSE(upgrades.TryToIncreaseUpgradeLevel(card));
+  CurrencyController::Instance().AddGold(121);
+  EXPECT_TRUE(upgrades.TryToIncreaseUpgradeLevel(card));
+  EXPECT_TRUE(plugin.Take("upgrade_character").empty());
+  EXPECT_TRUE(upgrades.TryToIncreaseUpgradeLevel(card));
+  EXPECT_FALSE(plugin.Take("upgrade_character").empty());
+  EXPECT_EQ(Gold(), 0);
+
+  CurrencyController::Instance().AddGold(100'000);
+  while (upgrades.GetUpgradeLevel(card) < card.MaxLevel())
+    ASSERT_TRUE(upgrades.TryToIncreaseUpgradeLevel(card));
+  const int left = Gold();
+  EXPECT_THROW(upgrades.TryToIncreaseUpgradeLevel(card), std::logic_error);
+  EXPECT_EQ(Gold(), left);
+}
+
+TEST(Upgrades, TheBadgeLightsForAFirstCardAndForMoreThanEnough) {
+  MenuGame game;
+  GUINotificationObject& badge = GUINotificationSystem::Instance().GetGUINotificationObject(
+      GUINotificationSystem::GetNotificationID(GUINotificationIDs::MAIN_COLLECTION, "grinvale"));
+  const auto lightsFor = [&](int cards) {
+    badge.ActivateObject(false);
+    UpgradeManager::Instance().AddUpgradeIdentifierCardsCount(CardOf(Grinvale), cards);
+    return badge.Activated();
+  };
+  EXPECT_TRUE(lightsFor(1));
+  EXPECT_FALSE(lightsFor(5)) << "exactly the six that it takes";
+  EXPECT_TRUE(lightsFor(1));
+}
+
+TEST(Upgrades, FoundFightersAreOrderedByLevelAndThenByTheirShareOfCards) {
+  MenuGame game;
+  UpgradeManager& upgrades = UpgradeManager::Instance();
+  upgrades.AddUpgradeIdentifierCardsCount(CardOf(Grinvale), 4);  // Of 6.
+  upgrades.AddUpgradeIdentifierCardsCount(CardOf(Shark), 5);     // Of 12.
+
+  EXPECT_EQ(TypesOf(upgrades.GetFoundUpgrades(true)), std::vector({Shark, Grinvale, Crimsonjack}));
+  EXPECT_EQ(TypesOf(upgrades.GetFoundUpgrades(false)), std::vector({Shark, Grinvale}));
+  EXPECT_EQ(TypesOf(upgrades.GetNotFoundUpgrades()),
+            std::vector({Puffcap, Frostbelle, Nightblade, Cock, Soldier}));
+}
+
+}  // namespace
+}  // namespace holdout

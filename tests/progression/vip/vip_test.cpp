@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/fields.h"
+#include "progression/menu_game.h"
+#include "progression/missions/views/daily_chest.h"
+#include "progression/vip/vip_experience_settings.h"
+#include "progression/vip/vip_screen.h"
+
+namespace holdout {
+namespace {
+
+/// A letter for each chest: locked, ready, opened, or "-" for one of a higher level.
+std::string States(TestGame& game) {
+  game.RunFrames(2);
+  std::string letters;
+  for (const DailyChest* chest : game.Find<VipScreen>().GetComponentsInChildren<DailyChest>()) {
+    letters += "LRO-"[static_cast<int>(chest->State())];
+  }
+  return letters;
+}
+
+TEST(VipLevels, AlreadyGiveTheChestsOfTheNextLevelBetweenTwo) {
+  TestGame game(EmptyScene());
+  const auto table = FromData<VipExperienceSettings>(DataNode::Parse(R"({"levels": [
+      {"ExperienceRequired": 0, "MaxChestToOpen": 1}, {"ExperienceRequired": 100, "MaxChestToOpen": 2},
+      {"ExperienceRequired": 300, "MaxChestToOpen": 3}]})"));
+  const struct {
+    int experience, level, chests, next;
+  } rows[] = {{0, 0, 1, 100}, {100, 1, 2, 300}, {150, 1, 3, 300}, {300, 2, 3, 300}};
+
+  for (const auto& row : rows) {
+    const CharacterLevelInfo info = table.LevelInfoAt(row.experience);
+    EXPECT_EQ(std::tuple(info.Level, info.MaxChestToOpen, info.ExperienceTotal),
+              std::tuple(row.level, row.chests, row.next));
+  }
+}
+
+TEST(VipChests, OpenAnHourApartAndComeBackADayAfterTheFirst) {
+  MenuGame game;
+  game.Click("Vip");
+  game.Click("Stand1");
+  EXPECT_EQ(States(game), "LL---");
+  game.SkipHours(6);
+  EXPECT_EQ(States(game), "RR---");
+
+  game.Click("Stand1");
+  EXPECT_GE(TapThroughChest(game), 3);
+  EXPECT_EQ(States(game), "OL---");
+  game.SkipHours(1);
+  EXPECT_EQ(States(game), "OR---");
+  game.Click("Stand2");
+  TapThroughChest(game);
+
+  ComeBackAfter(game, 22.9);
+  game.Click("Vip");
+  EXPECT_EQ(States(game), "OO---");
+  game.SkipHours(0.1);
+  EXPECT_EQ(States(game), "RR---");
+}
+
+TEST(VipChests, AreAllReadyAtANewLevel) {
+  MenuGame game;
+  game.Click("Vip");
+  Saved().GetPlayerData().SetVipExperience(90);
+  EXPECT_EQ(States(game), "LL---");
+
+  game.SetKey(Key::U, true);
+  EXPECT_TRUE(Shows(game, "VIP 1") && Shows(game, "100/300"));
+  EXPECT_EQ(States(game), "RRR--");
+}
+
+}  // namespace
+}  // namespace holdout
