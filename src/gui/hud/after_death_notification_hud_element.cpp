@@ -20,11 +20,15 @@ void AfterDeathNotificationHUDElement::Describe(Fields<AfterDeathNotificationHUD
 }
 
 void AfterDeathNotificationHUDElement::SetValues(std::string_view name, int frags) {
-  killerName->SetText(EncodeUtf8(DecodeUtf8(name).substr(0, nameMaxLenght)));
-  killerFragsCount->SetText(std::to_string(frags));
+  SetWatched(name, frags);
   if (const LocalRoom* room = GameManager::Instance().Room()) {
     place->SetText(std::to_string(room->CharactersCount()));
   }
+}
+
+void AfterDeathNotificationHUDElement::SetWatched(std::string_view name, int frags) {
+  killerName->SetText(EncodeUtf8(DecodeUtf8(name).substr(0, nameMaxLenght)));
+  killerFragsCount->SetText(std::to_string(frags));
 }
 
 void AfterDeathNotificationHUDElement::OnExitSpectateClick() {

@@ -13,8 +13,10 @@ class AfterDeathNotificationHUDElement final : public BaseHUDElement {
  public:
   static void Describe(Fields<AfterDeathNotificationHUDElement>& fields);
 
-  /// Of the fighter being watched.
+  /// Of the fighter being watched. Also notes the player's place, so it is for the moment of death.
   void SetValues(std::string_view name, int frags);
+  /// For when the camera moves on to someone else.
+  void SetWatched(std::string_view name, int frags);
   void OnExitSpectateClick();
 
  private:

@@ -141,6 +141,8 @@ void BackpackSlotHUD::Lift() {
   movableIcon->SetRaycastTarget(false);
   // A canvas of its own carries it over the neighbouring slots.
   movableIcon->Object().AddComponent<Canvas>();
+  // The pressed button's squash would pull it away from the finger.
+  slotButton->SetEnabled(false);
   ShowItem(false);
 }
 
@@ -150,6 +152,7 @@ void BackpackSlotHUD::EndPress() {
   if (Image* lifted = std::exchange(movableIcon, nullptr)) {
     Destroy(lifted->Object());
     ShowItem(true);
+    SetIsDisabled(backpackSlot->IsDisabled());
   }
 }
 

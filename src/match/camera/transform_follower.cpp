@@ -236,6 +236,10 @@ void TransformFollower::SwitchCamera() {
   movingToNewTarget = true;
   currentOffSet = targetOffSet = kZero;
   Hud<MiniMapHUDElement>(HUDElementType::MiniMap).ApplyCharacterTransform(newTarget);
+  if (const Character* watched = CharacterOn(newTarget)) {
+    Hud<AfterDeathNotificationHUDElement>(HUDElementType::AfterDeath)
+        .SetWatched(watched->GetNickname(), watched->FragsCount());
+  }
 }
 
 void TransformFollower::FlyToNewTarget() {

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+
+#include "gui/framework/gui_manager.h"
+#include "progression/save/save_manager.h"
+#include "support/test_game.h"
+
+namespace holdout {
+
+namespace {
+
+TEST(GUIManager, DrawsScreensByTheirValueWhicheverWasMadeFirst) {
+  TestGame game;
+  game.RunFrames(2);
+  GUIManager& gui = GUIManager::Instance();
+
+  const SceneObject& exit = gui.GetScreenByType(ScreenType::ExitGame).Object();
+  const SceneObject& pause = gui.GetScreenByType(ScreenType::PausePopup).Object();
+  const SceneObject& topBar = gui.GetScreenByType(ScreenType::TopBar).Object();
+
+  EXPECT_LT(topBar.SiblingIndex(), pause.SiblingIndex());
+  EXPECT_LT(pause.SiblingIndex(), exit.SiblingIndex());
+  EXPECT_EQ(&gui.GetScreenByType(ScreenType::PausePopup).Object(), &pause);
+  EXPECT_THROW(gui.GetScreenByType(ScreenType::None), std::logic_error);
+}
+
+TEST(GUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
+  TestGame game;
+  game.RunFrames(2);
+  GUIManager& gui = GUIManager::Instance();
+  const auto saveFile = std::filesystem::path(game.DataFolderPath()) / SaveManager::SAVE_FILE;
+  std::filesystem::remove(saveFile);
+
+  int closed = 0;
+  gui.ShowScreenByType(ScreenType::NoVideo, false, [&](BaseScreen&) { ++closed; });
+  gui.HideScreenByType(ScreenType::NoVideo);
+  gui.HideScreenByType(ScreenType::NoVideo);
+  gui.ShowScreenByType(ScreenType::NoVideo);
+  gui.HideScreenByType(ScreenType::NoVideo);
+
+  EXPECT_EQ(closed, 2);
+  EXPECT_TRUE(std::filesystem::exists(saveFile));
+}
+
+TEST(GUIManager, OnlyRowsOfItsVariantRedirectAScreen) {
+  TestGame game(EmptyScene());
+  auto& gui = game.Make<GUIManager>(R"({
+    "components": { "Camera": {}, "ManagerBaseObject": { "objectCamera": ".", "root": "." },
+      "GUIManager": {
+        "screenVariant": "B",
+        "screensByType": { "MainMenuB": "MenuB", "TopBar": "Bar" },
+        "screensByVariant": [
+          { "initialScreenType": "TopBar", "screenVariant": "A", "finalScreenType": "TopBarB" },
+          { "initialScreenType": "MainMenu", "screenVariant": "B", "finalScreenType": "MainMenuB" }
+        ] } },
+    "children": {
+      "MenuB": { "components": { "BaseScreen": { "screenType": "MainMenuB" } } },
+      "Bar": { "components": { "BaseScreen": { "screenType": "TopBar" } } } } })");
+  gui.Initialize(gui.GetComponent<ManagerBaseObject>());
+
+  EXPECT_EQ(gui.GetScreenByType(ScreenType::MainMenu).Type(), ScreenType::MainMenuB);
+  EXPECT_EQ(&gui.GetScreenByType(ScreenType::MainMenu),
+            &gui.GetScreenByType(ScreenType::MainMenuB));
+  EXPECT_EQ(gui.GetScreenByType(ScreenType::TopBar).Type(), ScreenType::TopBar);
+}
+
+}  // namespace
+
+}  // namespace holdout

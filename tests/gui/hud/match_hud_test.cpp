@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "characters/character.h"
+#include "combat/backpack/backpack_weapon.h"
+#include "combat/weapons/weapon.h"
+#include "gui/framework/gui_manager.h"
+#include "gui/hud/frag_info_hud_element.h"
+#include "gui/hud/statistic_hud_element.h"
+#include "gui/hud_probe.h"
+#include "support/test_match.h"
+
+namespace holdout {
+
+namespace {
+
+TEST(MatchHud, TheKillFeedPutsTheNewestOnTopAndEmptiesItself) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& feed = GUIManager::Instance().GetHUDElement<FragInfoHUDElement>(HUDElementType::FragInfo);
+  feed.Show(false);
+
+  feed.SetFragInfo("ANN", "BOB", WeaponType::Uzi, false, false);
+  game.Wait(3);
+  feed.SetFragInfo("", "CAT", WeaponType::None, false, false);
+  game.RunFrames();
+  const auto victims = WidgetsAt(game, "Victim");
+  ASSERT_EQ(victims.size(), 2u);
+  EXPECT_EQ(victims[0].text, "CAT");
+  EXPECT_LT(victims[0].rectangle.y, victims[1].rectangle.y);
+
+  game.Wait(1.5f);
+  EXPECT_EQ(WidgetsAt(game, "Victim").size(), 1u);
+  feed.Show(false);
+  EXPECT_TRUE(WidgetsAt(game, "Victim").empty());
+}
+
+TEST(MatchHud, ANoticeGivesWayToTheNextAndThenTimesOut) {
+  TestGame game;
+  game.RunFrames(2);
+  GUIManager& gui = GUIManager::Instance();
+
+  gui.ShowHUDElementByType(HUDElementType::DangerZone);
+  gui.ShowHUDElementByType(HUDElementType::KillNotification);
+  EXPECT_FALSE(game.Has("ZoneNotice"));
+
+  game.Wait(1);
+  gui.ShowHUDElementByType(HUDElementType::KillNotification);
+  game.Wait(1);
+  EXPECT_TRUE(game.Has("KillNotice"));
+  game.Wait(1);
+  EXPECT_FALSE(game.Has("KillNotice"));
+}
+
+TEST(MatchHud, TheCountersKeepWhatWasWrittenBeforeTheyFirstShowed) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& counters =
+      GUIManager::Instance().GetHUDElement<StatisticHUDElement>(HUDElementType::Statistic);
+
+  counters.SetPlayersLeftCount(50);
+  counters.SetRemainingTime(90);
+  counters.Show(false);
+
+  EXPECT_EQ(TextOf(game, "Players/Label"), "50");
+  EXPECT_EQ(TextOf(game, "Kills/Label"), "0");
+  EXPECT_EQ(TextOf(game, "Timer/Label"), "90");
+}
+
+TEST(MatchHud, AnEmoteIsPerformedByTheLivingAndOnlyClosesThePanelForTheDead) {
+  TestMatch match;
+  const auto pickDance = [&] {
+    match.Click("Emotes");
+    match.Wait(0.3f);
+    match.Click("Floss");
+    EXPECT_FALSE(match.Has("EmojiPopupButton"));
+  };
+
+  pickDance();
+  EXPECT_TRUE(match.player->Info().IsDancing());
+
+  match.Kill(*match.player, &match.AddBot({3, 0, 0}));
+  ASSERT_TRUE(match.WaitUntil([&] { return !match.player; }));
+  pickDance();
+
+  match.Click("Continue");
+  match.Until("ResultScreen");
+  EXPECT_FALSE(match.Has("AfterDeathNotificationHUDElement"));
+}
+
+TEST(MatchHud, TheAfterDeathPanelFollowsTheCameraButKeepsThePlayersPlace) {
+  TestMatch match;
+  Character& killer = match.AddBot({3, 0, -4});
+  Character& next = match.AddBot({6, 0, -4});
+  match.AddBot({18, 0, 2});
+  match.Kill(*match.player, &killer);
+  match.Until("AfterDeathNotificationHUDElement");
+  const std::string place = TextOf(match, "Place/Number");
+  EXPECT_EQ(TextOf(match, "Panel/Name"), killer.GetNickname().substr(0, 8));
+
+  match.Wait(3);
+  match.Kill(killer, &next);
+  match.Wait(5);
+  EXPECT_EQ(TextOf(match, "Panel/Name"), next.GetNickname().substr(0, 8));
+  EXPECT_EQ(TextOf(match, "Place/Number"), place);
+}
+
+TEST(BackpackHud, ATapSelectsAndALongHoldThrowsOut) {
+  TestMatch match;
+  BackpackWeapon& weapons = *match.player->Info().GetBackpackWeapon();
+  weapons.InjectWeapon(WeaponType::Uzi, true);
+  weapons.InjectWeapon(WeaponType::AWP, true);
+  weapons.SelectWeaponByType(WeaponType::AWP);
+  match.Wait(1);
+  const auto held = [&] { return match.player->CurrentWeapon().GetWeaponType(); };
+  const Vec2 uzi = MiddleOf(match, "Rarity");
+  const Vec2 elsewhere = uzi - Vec2(0, 200);
+
+  // A press that slides off is over: coming back later without pressing lifts nothing.
+  match.Press(uzi);
+  match.Move(elsewhere);
+  match.Release();
+  match.Move(uzi);
+  match.Wait(2.2f);
+  EXPECT_EQ(held(), WeaponType::AWP);
+  EXPECT_EQ(MiddleOf(match, "Rarity"), uzi);
+
+  match.Click(uzi);
+  match.Wait(1);
+  EXPECT_EQ(held(), WeaponType::Uzi);
+
+  match.Press(uzi);
+  match.Wait(2.1f);
+  match.Move(elsewhere);
+  EXPECT_LT(Distance(WidgetsAt(match, "Rarity").back().rectangle.Center(), elsewhere), 1);
+  match.Release();
+  match.RunFrames();
+  EXPECT_FALSE(weapons.HasWeapon(WeaponType::Uzi));
+  EXPECT_EQ(WidgetsAt(match, "Rarity").size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace holdout
