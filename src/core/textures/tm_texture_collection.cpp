@@ -95,8 +95,8 @@ void tmTextureCollectionPlatform::Remove(const tmTextureRenderBase& render) {
 
 std::string tmTextureCollectionPlatform::LoadPath() const {
   if (!useStreamingAssets) return assetPath;
-  return PathUtils::GetStreamingAssetsFile(
-      PathUtils::AppendPathComponent(tmManager::stramingAssetsDirectory, assetPath));
+  return PathUtils::AppendWWWFilePrefix(PathUtils::GetStreamingAssetsFile(
+      PathUtils::AppendPathComponent(tmManager::stramingAssetsDirectory, assetPath)));
 }
 
 void tmTextureCollectionPlatform::LoadTexture() {

@@ -121,8 +121,9 @@ TEST_F(Textures, EveryoneWhoWaitsIsAnsweredEvenWhenTheImageIsMissingOrDamaged) {
   load("gallery/atlas", TextureDataSource::Resources);
   load("gallery/atlas", TextureDataSource::Resources);
   load("gallery/none", TextureDataSource::Resources);
-  load(PathUtils::GetStreamingAssetsFile("collections/gallery.json"), TextureDataSource::WWW);
-  const auto late = TextureManager::LoadTextureAsync("tmAtlases/flags.svg", false, 2, 2);
+  load("file://" + Content::DiskPath("collections/gallery.json"), TextureDataSource::WWW);
+  const auto late = TextureManager::LoadTextureAsync(
+      PathUtils::GetStreamingAssetsFile("tmAtlases/flags.svg"), false, 2, 2);
   EXPECT_TRUE(TextureCache::HasIncompleteDownloads());
   game.RunFrames(3);
   EXPECT_THAT(widths, testing::ElementsAre(256, 256, 0, 0));

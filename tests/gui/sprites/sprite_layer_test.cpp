@@ -33,7 +33,7 @@ class SpriteGallery : public testing::Test {
 
   template <class T>
   static T& On(std::string_view name) {
-    return *Ref(Ref(Scenes::Find(name))->GetComponent<T>());
+    return *Ref<T>(Ref<SceneObject>(Scenes::Find(name))->GetComponent<T>());
   }
   static Vec2 PixelOf(Vec3 point) {
     const Vec3 screen = GlyxUIManager::Instance().UICamera().WorldToScreenPoint(point);
@@ -251,8 +251,8 @@ TEST(TweenKinds, EachMovesItsProperty) {
        [](SceneObject& o) { return o.GetComponent<Camera>()->OrthographicSize(); }},
       {R"("MeshRenderer": {}, "TweenMaterialTransparency": {"endTransparency": 7})",
        [&](SceneObject& o) { return material(o)->GetFloat("_Transparency"); }},
-      {R"("MeshRenderer": {}, "TweenTextureOffset": {"endOffset": 7})",
-       [&](SceneObject& o) { return material(o)->Offset().x; }},
+      {R"("MeshRenderer": {}, "ColorQuad": {}, "TweenTextureOffset": {"endOffset": 7})",
+       [](SceneObject& o) { return o.GetComponent<ColorQuad>()->Offset().x; }},
       {R"("ParticleSystem": {}, "TweenParticleSystemStartSize": {"endSize": 7})",
        [](SceneObject& o) { return o.GetComponent<ParticleSystem>()->StartSize(); }},
       {R"("TweenAmbientLight": {"endColor": [0.7, 0, 0, 1]})",
