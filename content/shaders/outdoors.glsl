@@ -16,6 +16,7 @@ void PlaceOutdoors(vec3 world) {
 }
 #else
 uniform sampler2D _ShadowMap;
+uniform float _ZoneResistance;  // The share of the tint that a material shrugs off.
 
 float Shadow() {
   vec2 caster = textureLod(_ShadowMap, vShadow.xy, 0.0).rg;
@@ -29,6 +30,6 @@ vec3 TintedByZone(vec3 color) {
   float beyond = clamp((length(vFromZoneCenter) - _ZoneRadius) * 3.0, 0.0, 1.0);
   // By brightness: violet laid straight over green would only make grey.
   vec3 violet = dot(color, vec3(0.3, 0.55, 0.15)) * vec3(0.8, 0.52, 0.9) + vec3(0.12, 0.03, 0.3);
-  return mix(color, violet, beyond * 0.78);
+  return mix(color, violet, beyond * 0.78 * (1.0 - _ZoneResistance));
 }
 #endif

@@ -19,7 +19,7 @@ void main() {
   float height = vPhaseAndHeight.y;
   float band = clamp(abs(fract(vPhaseAndHeight.x) - 0.5) * 12.0 - 2.5, 0.0, 1.0);
   float foot = clamp(1.0 - height * 9.0, 0.0, 1.0);
-  float alpha = (1.0 - height) * (0.42 + 0.16 * band) + foot * 0.4;
-  oColor = Premultiplied(vec4(vColor.rgb + 0.08 * band + 0.4 * foot * foot, alpha * vColor.a));
+  float alpha = (1.0 - height) * (0.42 + 0.26 * band) + foot * 0.5;
+  oColor = Premultiplied(vec4(vColor.rgb + 0.14 * band + 0.5 * foot * foot, alpha * vColor.a));
 }
 #endif

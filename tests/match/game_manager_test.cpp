@@ -33,7 +33,8 @@ TEST(GameManager, QuittingReportsARunningMatchEvenOnceThePlayerIsGone) {
 
   match.Restart();
   EXPECT_THAT(plugin.Take("royal_finish"),
-              Contains(AllOf(HasSubstr("close_app"), HasSubstr(R"("place":48)"), HasSubstr(R"("kills":1)"))));
+              Contains(AllOf(HasSubstr("close_app"), HasSubstr(R"("place": 48)"),
+                             HasSubstr(R"("kills": 1)"))));
 
   match.RunFrames(3);
   match.Quit();

@@ -38,7 +38,7 @@ void TestMatch::Enter(MatchOptions match) {
   }
   if (!match.landed) return;
 
-  constexpr float kLastStretch = 1.2f;
+  constexpr float kLastStretch = 1.9f;  // Long enough for the camera to reach its ground view.
   SceneObject& glide = player->GetComponentInParent<CharacterAirParentTransform>()->Object();
   glide.SetPosition(Flat(match.dropPoint) + kUp * kLastStretch);
   WaitForLanding();

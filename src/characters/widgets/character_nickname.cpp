@@ -7,6 +7,7 @@
 #include "characters/widgets/nickname.h"
 #include "engine/content/fields.h"
 #include "engine/system/app_state.h"
+#include "engine/ui/utf8.h"
 #include "progression/save/save_manager.h"
 
 namespace holdout {
@@ -17,6 +18,16 @@ namespace {
 struct PlaceHolderNick {
   int last = 0;
 };
+
+const std::string& PlayerName() {
+  return SaveManager::Instance().GetData().GetPlayerData().Nickname();
+}
+
+/// Skips the player's own name, which starts out as one of these.
+std::string NextBotName() {
+  const std::string name = fmt::format("Player{}", ++AppState<PlaceHolderNick>().last);
+  return ToUpper(name) == ToUpper(PlayerName()) ? NextBotName() : name;
+}
 
 }  // namespace
 
@@ -39,10 +50,10 @@ void CharacterNickname::OnCreate() {
 void CharacterNickname::Initialize(NickNameType nickNameType) {
   const CharacterNicknameSettings& colors = *characterNicknameSettings;
   if (nickNameType == NickNameType::player) {
-    nickname->SetNickName(SaveManager::Instance().GetData().GetPlayerData().Nickname());
+    nickname->SetNickName(PlayerName());
     nickname->SetNickNameColor(colors.playerColor);
   } else {
-    nickname->SetNickName(fmt::format("Player{}", ++AppState<PlaceHolderNick>().last));
+    nickname->SetNickName(NextBotName());
     const bool isAlly = nickNameType == NickNameType::ally;
     nickname->SetNickNameColor(isAlly ? colors.allyColor : colors.enemyColor);
   }

@@ -44,10 +44,11 @@ Routine LocationManager::ServeRequests() {
     // Whatever screen covers the change is drawn first, and the last match's characters are gone.
     co_await EndOfFrame();
     co_await NextFrame();
-    const Request request = requests.front();
-    requests.pop_front();
     if (Scenes::IsLoaded(kBattleScene)) Scenes::Unload(kBattleScene);
-    if (request == Request::Load) Scenes::Load(kBattleScene);
+    if (requests.front() == Request::Load) Scenes::Load(kBattleScene);
+    // A map is not ready before its start hooks have run.
+    co_await NextFrame();
+    requests.pop_front();
   }
 }
 

@@ -37,6 +37,12 @@ int MatchNumber() { return SavedData().GetStatisticsData().MatchesCount + 1; }
 
 double SecondsInGame() { return SavedData().GetStatisticsData().GetSecondsFromStart(); }
 
+/// The search and the lobby cover the whole screen, and the island is dear to draw for nothing.
+void SetWorldDrawn(bool isDrawn) {
+  GameManager::Instance().CameraInstance().SetCullingMask(isDrawn ? LayerMask::Everything()
+                                                                  : LayerMask{});
+}
+
 void Celebrate(Character& winner) {
   if (winner.IsLocalPlayer()) {
     winner.GetCharacterExperience().AddPlaceExperience(true);
@@ -84,6 +90,7 @@ void LocalRoom::SearchGame() {
                              AnalyticsManager::kGameBackends);
   GUIManager& gui = GUIManager::Instance();
   gui.SetIsInMenu(false);
+  SetWorldDrawn(false);
   gui.HideScreenByType(ScreenType::Background, false);
   gui.GetScreen<SearchGameScreen>(ScreenType::SearchGame).Initialize(*this);
   gui.ShowScreenByType(ScreenType::SearchGame, false);
@@ -108,6 +115,7 @@ Routine LocalRoom::StartOnLiveLocation(Vec3 normalizePosition) {
     co_await NextFrame();
   }
   GUIManager::Instance().HideScreenByType(ScreenType::Lobby, false);
+  SetWorldDrawn(true);
   for (const HUDElementType type : kOpeningHud) ShowHud(type);
   HideHud(HUDElementType::DangerZone);
 
@@ -226,6 +234,7 @@ void LocalRoom::Leave() {
   if (autoCharactersSpawner) autoCharactersSpawner->SetEnabled(false);
 
   LocationManager::Instance().UnloadLocation();
+  SetWorldDrawn(true);
   GUIManager::Instance().HideShownHUDElements();
   HideHud(HUDElementType::Statistic);
 }

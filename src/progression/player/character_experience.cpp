@@ -28,7 +28,8 @@ void CharacterExperience::AddFragExperience() {
 
 int CharacterExperience::AddPlaceExperience(bool isFirst) {
   if (isFirst) MissionsController::Instance().AddValue(MissionType::GetFirstPlaceAchievement, 1);
-  const int place = isFirst ? 1 : GameManager::Instance().Room()->CharactersCount();
+  // The last rival may have fallen too while the player was going down, which is no victory.
+  const int place = isFirst ? 1 : std::max(GameManager::Instance().Room()->CharactersCount(), 2);
   const BackpackCoin* purse = character->Info().GetBackpackCoin();
   const int coins = purse != nullptr ? purse->CoinsAmount() : 0;
   experience += expByPlaceB + place * expByPlaceK;

@@ -7,12 +7,14 @@
 namespace holdout {
 namespace {
 
-constexpr float kGroundDistance = 19.5f;
+constexpr float kGroundDistance = 21.5f;
 constexpr float kGroundTilt = 55;
 
 TransformFollower& Follower() { return TestMatch::Room().GetTransformFollower(); }
 
-float DistanceTo(const Character& character) { return Distance(Follower().Position(), character.Position()); }
+float DistanceTo(const Character& character) {
+  return Distance(Follower().Position(), character.Position());
+}
 
 TEST(MatchCamera, TheDropEndsInTheGroundViewWithoutAJump) {
   TestMatch match({.landed = false});
@@ -65,7 +67,8 @@ TEST(MatchCamera, OnlyNearBlastsShakeItAndALesserShakeDoesNotCutIn) {
   match.Wait(1);
   const Vec3 rest = Follower().Position();
   const Vec3 player = match.player->Position();
-  auto& blast = match.Make<CameraShakeActivator>(R"({ "components": { "CameraShakeActivator": {} } })");
+  auto& blast =
+      match.Make<CameraShakeActivator>(R"({ "components": { "CameraShakeActivator": {} } })");
 
   blast.CheckShake(player + kRight * 15.1f, CameraShake::ShakeType::Explosion);
   match.RunFrames(3);

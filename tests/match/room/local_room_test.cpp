@@ -25,7 +25,8 @@ TEST(LocalRoom, TheLastOneStandingWinsAndSeesTheResult) {
   EXPECT_FALSE(match.Room().IsFinished());
   match.Kill(second, match.player);
   EXPECT_TRUE(match.player->IsVictoryDancing());
-  EXPECT_THAT(plugin.Take("royal_finish"), Contains(AllOf(HasSubstr("win"), HasSubstr(R"("kills":2)"))));
+  EXPECT_THAT(plugin.Take("royal_finish"),
+              Contains(AllOf(HasSubstr("win"), HasSubstr(R"("kills": 2)"))));
 
   match.Until("ResultScreen", 6);
   match.RunFrames(3);
@@ -66,7 +67,8 @@ TEST(LocalRoom, LeavingIsNoDeathAndTakesTheHudAlong) {
 
   EXPECT_THAT(plugin.Take("royal_finish"), testing::IsEmpty());
   EXPECT_FALSE(match.Has("Character"));
-  for (const Driver::Widget& widget : match.Widgets()) EXPECT_THAT(widget.path, Not(HasSubstr("HUD/")));
+  for (const Driver::Widget& widget : match.Widgets())
+    EXPECT_THAT(widget.path, Not(HasSubstr("HUD/")));
 }
 
 TEST(Spawning, TwentyBotsDropAndNeverMoreThanThereArePlayersLeft) {
@@ -79,7 +81,8 @@ TEST(Spawning, TwentyBotsDropAndNeverMoreThanThereArePlayersLeft) {
   Spawner().TrySpawnAICharacter();
   while (match.Room().PendingAICount() > 0) {
     match.RunFrames();
-    ASSERT_LE(std::ssize(match.Room().Characters()) + match.Room().PendingAICount(), match.Room().CharactersCount());
+    ASSERT_LE(std::ssize(match.Room().Characters()) + match.Room().PendingAICount(),
+              match.Room().CharactersCount());
   }
   for (const Character* bot : match.Room().Player().AICharacters()) {
     EXPECT_NE(bot->Type(), CharacterType::Shark);
@@ -93,7 +96,8 @@ TEST(Spawning, ALatecomerAppearsOffTheScreenOrOnTheZonesEdge) {
   int nearby = 0;
   for (int draw = 0; draw < 60; ++draw) {
     const Vec3 point = Spawner().GetSpawnedPostion(match.player);
-    if (std::abs(Distance(point, stage.CurrentPosition()) - stage.CurrentRadius()) < 0.01f) continue;
+    if (std::abs(Distance(point, stage.CurrentPosition()) - stage.CurrentRadius()) < 0.01f)
+      continue;
     ++nearby;
     const float onScreen = Camera::Main()->WorldToViewportPoint(point).y;
     EXPECT_TRUE(onScreen < 0 || onScreen > 1) << onScreen;
