@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "characters/widgets/character_screen_follower.h"
+#include "combat/magazines/infinite_magazine_case.h"
 #include "combat/magazines/magazine_case.h"
 #include "combat/weapons/weapon.h"
 #include "engine/content/fields.h"
@@ -23,8 +24,11 @@ void CharacterMagazine::ResetMagazineBar() {
   if (!magazineBar) return;
   const Weapon* weapon = character->HeldWeapon();
   const IMagazineCase* magazine = weapon != nullptr ? weapon->GetMagazineCase() : nullptr;
-  magazineBar->Object().SetActive(magazine != nullptr);
-  if (magazine == nullptr) return;
+  // An endless magazine has no rounds to show, and would ask for a segment for each.
+  const bool hasRounds =
+      magazine != nullptr && dynamic_cast<const InfiniteMagazineCase*>(magazine) == nullptr;
+  magazineBar->Object().SetActive(hasRounds);
+  if (!hasRounds) return;
 
   if (weapon->PeriodicAttackType() == Weapon::AttackType::Vuv) {
     magazineBar->Initialize(1);

@@ -3,7 +3,7 @@
 #include "combat/backpack/backpack_supply.h"
 #include "combat/firing_range.h"
 #include "combat/supplies/character_supply_handler.h"
-#include "engine/render/mesh_renderer.h"
+#include "combat/weapons/weapon_element.h"
 
 namespace holdout {
 namespace {
@@ -62,8 +62,7 @@ TEST_F(Supplies, ACastThatIsNeedlessOrInterruptedCostsNothing) {
   EXPECT_FALSE(IsCasting());
 
   const Weapon& grenade = range.PickUp(WeaponType::Grenade, 1);
-  const SceneObject& model = *range.Player().Object().FindDescendant("Right")->Find("Model");
-  ASSERT_EQ(grenade.GetWeaponType(), WeaponType::Grenade);
+  const SceneObject& model = *grenade.Elements().at(0)->Object().Find("Model");
   Hurt(50);
   range.Supplies().ConsumeSupplyByType(SupplyType::health);
   range.Wait(0.5f);
