@@ -47,7 +47,10 @@ void FiringRange::LayOutGround() {
 
 Vec3 FiringRange::At(Vec3 place) const { return kOrigin + place; }
 
-void FiringRange::Put(Character& character, Vec3 place) { character.ResetPosition(At(place)); }
+void FiringRange::Put(Character& character, Vec3 place) {
+  character.ResetPosition(At(place));
+  character.WarpLocomotion();
+}
 
 Character& FiringRange::Dummy(Vec3 place) { return *dummies.emplace_back(AddBot(At(place))); }
 

@@ -42,8 +42,9 @@ TEST(Trap, SlowsItsVictimForAWhileAndEndsEvenIfTheVictimIsGone) {
   FiringRange range;
   range.PickUp(WeaponType::Trap, 3);
   Deploy(range);
-  Character& victim = range.Dummy({0, 0, 5.2f});
+  Character& victim = range.Dummy({4, 0, 5.2f});
   const float free = victim.GetCharacterMotion().SpeedFactor();
+  range.Put(victim, {0, 0, 5.2f});
   range.Wait(2.8f);
   EXPECT_NEAR(victim.GetCharacterMotion().SpeedFactor(), free * 0.15f, 0.001f);
   range.Wait(0.4f);

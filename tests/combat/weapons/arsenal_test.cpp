@@ -30,6 +30,8 @@ TEST(Arsenal, EveryDamagingWeaponGoesFromLootToDamageOnATarget) {
     const float distance = std::min(weapon.GetBulletFlySettings().distance * 0.7f, 4.0f);
     Character& target = range.Dummy({0, 0, distance});
     range.FireAt(target);
+    // A turret cannot shoot somebody who stands on it.
+    if (type == Turret) range.Put(target, {2, 0, distance});
 
     EXPECT_TRUE(range.WaitUntil([&] { return range.DamageTo(target) > 0; }, 3));
     EXPECT_EQ(range.DamageTo(range.Player()), 0);
