@@ -3,6 +3,7 @@
 #include "app/desktop/desktop_plugin.h"
 #include "app/register_types.h"
 #include "core/assets/guid_mapper.h"
+#include "platform/device/zr_texture_manager.h"
 #include "platform/privacy/zr_privacy_manager.h"
 
 namespace holdout {
@@ -14,9 +15,10 @@ ApplicationConfig MakeGameConfig(const GameOptions& options) {
   config.firstScene = "main";
   config.registerTypes = RegisterGameTypes;
   config.beforeFirstScene = [] {
- GUIDMapper::RuntimeInitialize();
- ZrPrivacyManager::DisableOmniAnalyticsOnLoad();
-};
+    GUIDMapper::RuntimeInitialize();
+    ZrTextureManager::RuntimeInitialize();
+    ZrPrivacyManager::DisableOmniAnalyticsOnLoad();
+  };
   config.plugin = std::make_shared<DesktopPlugin>();
   config.width = options.width;
   config.height = options.height;

@@ -19,6 +19,7 @@ int Play(GameOptions options, bool fullscreen) {
                  .fullscreen = fullscreen});
   options.width = window.PixelSize().width;
   options.height = window.PixelSize().height;
+  if (options.controls.empty()) options.controls = window.HasTouchScreen() ? "touch" : "keyboard";
   options.seed = std::random_device()();
   if (options.dataFolder.empty()) options.dataFolder = DataFolder::DefaultPath();
 
@@ -43,7 +44,7 @@ int Play(GameOptions options, bool fullscreen) {
 }  // namespace holdout
 
 int main(int argc, char** argv) {
-  holdout::GameOptions options;
+  holdout::GameOptions options{.controls = ""};
   bool fullscreen = false;
   holdout::CommandLine commandLine("holdout", "Holdout: be the last one standing.", options);
   commandLine.AddFlag("--fullscreen", fullscreen, "Fill the screen");

@@ -5,8 +5,8 @@
 #include "engine/effects/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
-#include "engine/ui/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace holdout {
 

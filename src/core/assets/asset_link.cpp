@@ -10,7 +10,9 @@
 namespace holdout {
 namespace {
 
-SceneObject* CopyOf(SceneObject* asset) { return asset != nullptr ? &Instantiate(*asset) : nullptr; }
+SceneObject* CopyOf(SceneObject* asset) {
+  return asset != nullptr ? &Instantiate(*asset) : nullptr;
+}
 
 }  // namespace
 

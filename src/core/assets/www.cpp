@@ -29,7 +29,8 @@ std::optional<std::string> ReadAddress(std::string_view address) {
 }  // namespace
 
 WWW::WWW(std::string address) : url(std::move(address)), startFrame(Time::Frame()) {
-  if (url.starts_with("http://") || url.starts_with("https://")) download = Http::Send({.url = url});
+  if (url.starts_with("http://") || url.starts_with("https://"))
+    download = Http::Send({.url = url});
 }
 
 bool WWW::IsDone() {
@@ -39,7 +40,8 @@ bool WWW::IsDone() {
     isDone = true;
     bytes = response.body;
     if (!response.IsSuccess()) {
-      error = response.HasAnswer() ? std::to_string(response.status) : "No answer " + response.error;
+      error =
+          response.HasAnswer() ? std::to_string(response.status) : "No answer " + response.error;
     }
   }
   return isDone;

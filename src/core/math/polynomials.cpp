@@ -25,7 +25,9 @@ std::vector<float> CubicFunction::Solutions(float a, float b, float c, float d) 
 
   if (q * q * q > r * r) {
     const float third = std::acos(r / std::sqrt(q * q * q)) / 3;
-    const auto root = [&](float turn) { return -2 * std::sqrt(q) * std::cos(third + turn) + shift; };
+    const auto root = [&](float turn) {
+      return -2 * std::sqrt(q) * std::cos(third + turn) + shift;
+    };
     return {root(0), root(2 * kPi / 3), root(-2 * kPi / 3)};
   }
 

@@ -63,7 +63,8 @@ std::optional<fs::path> FindOnDisk(const fs::path& file) {
 
 DataNode ParseFile(std::string_view file) {
   const std::string text = Content::ReadFile(file);
-  const std::string& origin = *AppState<Store>().origins.insert(fmt::format("content/{}", file)).first;
+  const std::string& origin =
+      *AppState<Store>().origins.insert(fmt::format("content/{}", file)).first;
   DataNode node;
   Loader(origin).Attempt(nullptr, [&] { node = DataNode::Parse(text); });
   node.SetOrigin(&origin);
@@ -165,7 +166,8 @@ Color Content::ParseColor(std::string_view text) {
     const float shade = ParseFactor(text.substr(star + 1), text);
     return (shade <= 1 ? color * shade : Lerp(color, kWhite, shade - 1)).WithAlpha(color.a);
   }
-  const DataNode* named = text.starts_with('#') ? nullptr : ReadJson("settings/palette.json").Find(text);
+  const DataNode* named =
+      text.starts_with('#') ? nullptr : ReadJson("settings/palette.json").Find(text);
   if (const auto color = Color::FromHex(named != nullptr ? named->AsString() : text)) return *color;
   throw ContentError(fmt::format("no colour \"{}\"", text));
 }

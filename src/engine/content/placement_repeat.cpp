@@ -72,7 +72,9 @@ std::vector<PlacementRepeat::Place> PlacementRepeat::Scatter(RandomStream& rando
     const Vec2 unit{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
     const Vec3 offset{unit.x * area->x / 2, 0, unit.y * area->y / 2};
     if ((round && Length(unit) > 1) || IsAvoided(offset)) continue;
-    const auto isTooNear = [&](const Place& other) { return Distance(other.offset, offset) < spacing; };
+    const auto isTooNear = [&](const Place& other) {
+      return Distance(other.offset, offset) < spacing;
+    };
     if (std::ranges::none_of(places, isTooNear)) places.push_back({offset});
   }
   return places;

@@ -63,7 +63,8 @@ Tracked& ResolveReference(std::string_view reference, SceneObject* owner) {
   for (SceneObject* at = object; at != nullptr; at = path.empty() ? at->Parent() : nullptr) {
     if (Component* component = ComponentByKey(*at, key)) return *component;
   }
-  throw ContentError(fmt::format("no {} {}", key, path.empty() ? "here or above" : "on " + object->Name()));
+  throw ContentError(
+      fmt::format("no {} {}", key, path.empty() ? "here or above" : "on " + object->Name()));
 }
 
 }  // namespace holdout

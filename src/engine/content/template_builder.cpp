@@ -47,7 +47,8 @@ class Expander {
       throw ContentError(fmt::format("content/{} contains itself", file));
     }
     const std::shared_ptr<void> done(nullptr, [&](void*) { templates.beingExpanded.erase(file); });
-    return templates.expanded[file] = Expander("content/" + file).Expand(written, DefaultName(file));
+    return templates.expanded[file] =
+               Expander("content/" + file).Expand(written, DefaultName(file));
   }
 
   explicit Expander(std::string file) : loader(std::move(file)) {}

@@ -45,6 +45,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   return found != types.end() ? found->second : nullptr;
 }
 
-const TypeInfo* TypeRegistry::Find(const std::type_info& type) const { return Find(TypeName(type)); }
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+  return Find(TypeName(type));
+}
 
 }  // namespace holdout

@@ -116,7 +116,8 @@ void Loader::ReadInto(const Content::AnyObject& object, const DataNode& node) {
   if (isNamed) Attempt(id, [&] { Declare(id->AsString(), object); });
   const DataNode* type = node.Find("type");
   const bool namesClass = type != nullptr && *type == DataNode(object.type->name);
-  ReadFields(*object.type, object.object.get(), node, {isNamed ? "id" : "", namesClass ? "type" : ""});
+  ReadFields(*object.type, object.object.get(), node,
+             {isNamed ? "id" : "", namesClass ? "type" : ""});
 }
 
 Tracked* Loader::ReadReference(const DataNode& node, bool (*accepts)(Tracked&),

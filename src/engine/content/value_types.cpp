@@ -19,7 +19,9 @@ template <class V, auto read, auto write>
 const ValueType& PlainType(Kind kind = Kind::Custom) {
   struct Type final : value_types::Assignable<V> {
     using value_types::Assignable<V>::Assignable;
-    void Read(void* value, const DataNode& node, Loader&) const override { As<V>(value) = read(node); }
+    void Read(void* value, const DataNode& node, Loader&) const override {
+      As<V>(value) = read(node);
+    }
     DataNode Write(const void* value) const override { return write(As<V>(value)); }
   };
   static const Type type(kind);
@@ -134,7 +136,8 @@ Curve ReadCurve(const DataNode& node) {
   const auto isStraight = [&](std::size_t i) { return items[i].Items().size() == 2; };
   Curve curve;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const Vec4 key = isStraight(i) ? Vec4(ReadVector<Vec2>(items[i]), 0, 0) : ReadVector<Vec4>(items[i]);
+    const Vec4 key =
+        isStraight(i) ? Vec4(ReadVector<Vec2>(items[i]), 0, 0) : ReadVector<Vec4>(items[i]);
     curve.keys.push_back({key.x, key.y, key.z, key.w});
   }
   RequireRisingTimes(curve.keys);
@@ -281,7 +284,8 @@ const ValueType& ValueTypeOf<double>() {
 }
 template <>
 const ValueType& ValueTypeOf<std::string>() {
-  return PlainType<std::string, ReadWith<&DataNode::AsString>, WriteAsIs<std::string>>(Kind::String);
+  return PlainType<std::string, ReadWith<&DataNode::AsString>, WriteAsIs<std::string>>(
+      Kind::String);
 }
 template <>
 const ValueType& ValueTypeOf<Quat>() {

@@ -136,7 +136,9 @@ Vec3 Project(Vec3 v, Vec3 onto) {
 
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 
-Vec3 Reflect(Vec3 direction, Vec3 normal) { return direction - 2 * Dot(direction, normal) * normal; }
+Vec3 Reflect(Vec3 direction, Vec3 normal) {
+  return direction - 2 * Dot(direction, normal) * normal;
+}
 
 float Angle(Vec2 from, Vec2 to) { return AngleBetween(from, to); }
 float Angle(Vec3 from, Vec3 to) { return AngleBetween(from, to); }

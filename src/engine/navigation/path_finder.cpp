@@ -133,7 +133,8 @@ void PathFinder::CutCorners(NavMeshPath& path) const {
   for (int ahead = std::min(kLookAhead, int(path.corners.size()) - 1); ahead >= 2; --ahead) {
     const Vec3 corner = path.corners[ahead];
     const auto line = Beeline({path.polygons.front(), path.corners.front()}, corner);
-    if (line.empty() || std::abs(mesh.OnFloor(line.back(), corner).y - corner.y) > kStorey) continue;
+    if (line.empty() || std::abs(mesh.OnFloor(line.back(), corner).y - corner.y) > kStorey)
+      continue;
     // The line may not meet the polygons again, so the corners cannot be left to follow from them.
     Splice(path.polygons, line);
     path.corners.erase(path.corners.begin() + 1, path.corners.begin() + ahead);

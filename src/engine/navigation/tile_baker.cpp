@@ -84,7 +84,8 @@ void Rasterize(rcContext& context, rcHeightfield& field, const Convex& shape, fl
     const int top = level(column->top);
     if (top == 0) return;
     const auto area = column->topNormalY >= minNormalY ? RC_WALKABLE_AREA : RC_NULL_AREA;
-    Require(rcAddSpan(&context, field, x, z, std::min(level(column->bottom), top - 1), top, area, 1));
+    Require(
+        rcAddSpan(&context, field, x, z, std::min(level(column->bottom), top - 1), top, area, 1));
   });
 }
 
@@ -113,7 +114,8 @@ struct PolygonScratch {
   dtTileCachePolyMesh* mesh = dtAllocTileCachePolyMesh(&memory);
 };
 
-TilePolygons Pack(dtTileCachePolyMesh& mesh, const TileLayer& layer, const BakeSettings& settings, int userId) {
+TilePolygons Pack(dtTileCachePolyMesh& mesh, const TileLayer& layer, const BakeSettings& settings,
+                  int userId) {
   if (mesh.npolys == 0) return {};
   Require(mesh.npolys <= TileBaker::kMaxPolygons);
   std::fill_n(mesh.flags, mesh.npolys, NavMesh::kWalkable);
@@ -238,8 +240,8 @@ void TileBaker::Carve(const TileLayer& layer, const Convex& obstacle,
   });
 }
 
-TilePolygons TileBaker::BuildPolygons(const TileLayer& layer,
-                                      std::span<const Convex> obstacles, int userId) const {
+TilePolygons TileBaker::BuildPolygons(const TileLayer& layer, std::span<const Convex> obstacles,
+                                      int userId) const {
   TileLayer carved = layer;
   for (const Convex& obstacle : obstacles) Carve(layer, obstacle, carved.areas);
 
@@ -259,8 +261,8 @@ TilePolygons TileBaker::BuildPolygons(const TileLayer& layer,
   Require(dtStatusSucceed(dtBuildTileCacheContours(&scratch.memory, cells, climbCells,
                                                    kMaxOutlineError, *scratch.outlines)));
   if (scratch.outlines->nconts == 0) return {};
-  Require(dtStatusSucceed(
-      dtBuildTileCachePolyMesh(&scratch.memory, *scratch.outlines, *scratch.mesh)));
+  Require(
+      dtStatusSucceed(dtBuildTileCachePolyMesh(&scratch.memory, *scratch.outlines, *scratch.mesh)));
   return Pack(*scratch.mesh, layer, settings, userId);
 }
 

@@ -56,7 +56,8 @@ class TileBaker {
   /// The walkable cells of the whole area, ordered by z, x and storey.
   std::vector<TileLayer> BakeLayers(std::span<const Convex> solids) const;
   /// `userId` goes into the header of the tile.
-  TilePolygons BuildPolygons(const TileLayer& layer, std::span<const Convex> obstacles, int userId) const;
+  TilePolygons BuildPolygons(const TileLayer& layer, std::span<const Convex> obstacles,
+                             int userId) const;
   /// Where floors are lost to an obstacle.
   Extent HoleExtent(const Convex& obstacle) const;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/physics/bullet_math.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/system/log.h"
 
 namespace holdout {

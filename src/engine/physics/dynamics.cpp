@@ -65,7 +65,8 @@ void TellOfThoseMissing(const Touches& touches, const Touches& from,
                         void (Component::*hook)(const Collision&)) {
   for (const auto& [ids, touch] : touches) {
     if (from.contains(ids) || !touch.own || !touch.collision.collider) continue;
-    if (!touch.own->IsActiveAndEnabled() || !touch.collision.collider->IsActiveAndEnabled()) continue;
+    if (!touch.own->IsActiveAndEnabled() || !touch.collision.collider->IsActiveAndEnabled())
+      continue;
     SendTo(touch.own->Object(), [&](Component& component) { (component.*hook)(touch.collision); });
   }
 }
@@ -204,7 +205,8 @@ class Dynamics::Solver {
   btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   /// Not the usual tree, which is rebalanced by memory address and so never runs twice alike.
-  btAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMaxObjects, nullptr, true};
+  btAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMaxObjects,
+                          nullptr, true};
   btSequentialImpulseConstraintSolver impulses;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &impulses, &configuration};
 

@@ -95,7 +95,8 @@ void FreeBody::BeginStep(Vec3 gravity, float deltaTime) {
   const Vec3 velocity = body.velocity + std::exchange(body.acceleration, kZero) * deltaTime;
   solid->setGravity(ToBullet(body.useGravity ? gravity : kZero));
   solid->setLinearVelocity(ToBullet(velocity * Remaining(body.drag, deltaTime)));
-  solid->setAngularVelocity(ToBullet(body.angularVelocity * Remaining(body.angularDrag, deltaTime)));
+  solid->setAngularVelocity(
+      ToBullet(body.angularVelocity * Remaining(body.angularDrag, deltaTime)));
 }
 
 void FreeBody::EndStep() {

@@ -83,16 +83,22 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(point));
 }
 
-Vec3 Camera::ScreenToViewportPoint(Vec3 point) const { return (point - Vec3(PixelOrigin(), 0)) / Vec3(PixelSize(), 1); }
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+  return (point - Vec3(PixelOrigin(), 0)) / Vec3(PixelSize(), 1);
+}
 
-Vec3 Camera::ViewportToScreenPoint(Vec3 point) const { return point * Vec3(PixelSize(), 1) + Vec3(PixelOrigin(), 0); }
+Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
+  return point * Vec3(PixelSize(), 1) + Vec3(PixelOrigin(), 0);
+}
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
   const Vec2 slope = orthographic ? Vec2(0) : (point * 2.0f - 1.0f) * HalfExtent(1);
   return {ViewportToWorldPoint({point, nearClip}), Rotation() * Normalized(Vec3(slope, 1))};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(ScreenToViewportPoint({point, 0})); }
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+  return ViewportPointToRay(ScreenToViewportPoint({point, 0}));
+}
 
 Viewpoint Camera::GetViewpoint() const {
   return Viewpoint::Of(Position(), Rotation(), HalfExtent(1), orthographic, {nearClip, farClip},

@@ -98,7 +98,9 @@ void GlDevice::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void GlDevice::SetViewport(Vec2 size, Vec2 origin) { glViewport(RoundToInt(origin.x), RoundToInt(origin.y), RoundToInt(size.x), RoundToInt(size.y)); }
+void GlDevice::SetViewport(Vec2 size, Vec2 origin) {
+  glViewport(RoundToInt(origin.x), RoundToInt(origin.y), RoundToInt(size.x), RoundToInt(size.y));
+}
 
 void GlDevice::SetScissor(std::optional<Vec4> edges) {
   Switch(GL_SCISSOR_TEST, edges.has_value());

@@ -45,7 +45,9 @@ std::string SceneObject::Path() const {
 
 bool SceneObject::IsTemplate() const { return id < 0 || (isContainer && !activeSelf); }
 
-bool SceneObject::IsStatic() const { return staticSelf || (parent != nullptr && parent->IsStatic()); }
+bool SceneObject::IsStatic() const {
+  return staticSelf || (parent != nullptr && parent->IsStatic());
+}
 
 void SceneObject::SetActive(bool value) {
   if (activeSelf == value) return;
@@ -60,7 +62,8 @@ SceneObject& SceneObject::Root() { return Parent() != nullptr ? Parent()->Root()
 void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
   if (!IsAlive() || newParent == Parent()) return;
   if (newParent != nullptr && !newParent->IsAlive()) ThrowNullReference();
-  if (newParent != nullptr && (newParent->IsInside(*this) || newParent->IsTemplate() != IsTemplate())) {
+  if (newParent != nullptr &&
+      (newParent->IsInside(*this) || newParent->IsTemplate() != IsTemplate())) {
     throw std::logic_error(fmt::format("{} cannot go under {}", Path(), newParent->Path()));
   }
 
@@ -249,7 +252,8 @@ void Destroy(Component* component, float delay) {
 
 void DestroyNow(SceneObject* object) {
   if (object == nullptr || !object->IsAlive()) return;
-  if (object->IsTemplate()) return Log::Error("The template {} cannot be destroyed", object->Path());
+  if (object->IsTemplate())
+    return Log::Error("The template {} cannot be destroyed", object->Path());
   World::Current().DestroyTrees({&object, 1});
 }
 

@@ -125,6 +125,13 @@ void Window::PumpEvents() {
   }
 }
 
+bool Window::HasTouchScreen() const {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+  }
+  return false;
+}
+
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 }  // namespace holdout

@@ -35,6 +35,8 @@ class Window {
   /// Hands what has happened since the last call to `Input`, `Screen` and the application.
   void PumpEvents();
   void Present();
+  /// A touchpad does not count.
+  bool HasTouchScreen() const;
 
  private:
   void Open(const Settings& settings);

@@ -14,7 +14,9 @@ namespace {
 /// Follows its agent's path by root motion, and collapses when told.
 class Walker final : public Component {
  public:
-  void OnCreate() override { GetComponent<Animator>()->OnRootMotion.Subscribe(this, &Walker::Walk); }
+  void OnCreate() override {
+    GetComponent<Animator>()->OnRootMotion.Subscribe(this, &Walker::Walk);
+  }
   void OnTriggerEnter(Collider& other) override { passed.push_back(other.Name()); }
 
   void Collapse(Vec3 push) {

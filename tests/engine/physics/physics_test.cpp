@@ -42,8 +42,8 @@ TEST_F(Casts, FindTheNearestOnTheirLayersButNotWhatTheyStartIn) {
 
   EXPECT_NEAR(Physics::Raycast(kZero, kForward).value().distance, 5.5f, 0.001f);
   EXPECT_NEAR(Physics::SphereCast(kZero, 0.5f, kForward).value().distance, 5, 0.001f);
-  const auto wall = Physics::BoxCast(kZero, Vec3(0.5f), kForward, Euler(0, 45, 0), 20,
-                                     Layers::Mask({"Default"}));
+  const auto wall =
+      Physics::BoxCast(kZero, Vec3(0.5f), kForward, Euler(0, 45, 0), 20, Layers::Mask({"Default"}));
   ASSERT_TRUE(wall);
   EXPECT_NEAR(wall->distance, 8.5f - 0.7071f, 0.001f);
   EXPECT_TRUE(IsNear(wall->normal, -kForward));

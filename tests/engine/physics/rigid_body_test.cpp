@@ -13,8 +13,8 @@ TEST_F(Bodies, EachForceModeGivesItsOwnSpeed) {
                                                {ForceMode::VelocityChange, 100},
                                                {ForceMode::Acceleration, 2}};
   for (const auto& [mode, speed] : cases) {
-    auto& body = *Place(kZero, R"("RigidBody": {"mass": 4, "useGravity": false})")
-                      .GetComponent<RigidBody>();
+    auto& body =
+        *Place(kZero, R"("RigidBody": {"mass": 4, "useGravity": false})").GetComponent<RigidBody>();
     body.AddForce({100, 0, 0}, mode);
     app.Wait(0.2f);
     EXPECT_TRUE(IsNear(body.Velocity(), {speed, 0, 0})) << int(mode);
