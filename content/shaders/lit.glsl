@@ -16,7 +16,7 @@ uniform float _WaveHeightCutoff;
 
 const vec3 kSunlight = vec3(0.35, 0.28, 0.15);
 const vec3 kSkylight = vec3(0.65, 0.72, 0.85);
-const vec3 kBounce = vec3(0.56, 0.53, 0.56);
+const vec3 kBounce = vec3(0.66, 0.6, 0.58);
 
 void main() {
   vec3 world = WorldPosition();

@@ -27,7 +27,7 @@ struct Viewpoint {
   /// How many pixels a length at `point` covers.
   float PixelsCovered(float length, Vec3 point) const;
   /// Whether something at `point` is so far off that its coarse mesh will do.
-  bool IsDistant(Vec3 point, float scale = 1) const { return PixelsCovered(scale, point) < 15; }
+  bool IsDistant(Vec3 point, float scale = 1) const { return PixelsCovered(scale, point) < 24; }
 };
 
 /// Adds two triangles for every four of `count` vertices from `first` on.

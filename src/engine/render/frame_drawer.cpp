@@ -13,6 +13,8 @@ namespace {
 
 /// Anything that covers fewer pixels of its target is left out.
 constexpr float kSmallestDrawn = 3;
+/// The blur leaves next to nothing of a smaller shadow.
+constexpr float kSmallestShadow = 36;
 
 /// Tells what is worth drawing from a viewpoint.
 class Sieve {
@@ -20,9 +22,9 @@ class Sieve {
   Sieve(const Viewpoint& view, LayerMask layers)
       : view(view), frustum(view.viewProjection), layers(layers) {}
 
-  bool Passes(const Bounds& bounds, int layer) const {
+  bool Passes(const Bounds& bounds, int layer, float fewestPixels = kSmallestDrawn) const {
     if (!layers.Contains(layer) || !frustum.Touches(bounds)) return false;
-    return view.PixelsCovered(Length(bounds.size), bounds.center) >= kSmallestDrawn;
+    return view.PixelsCovered(Length(bounds.size), bounds.center) >= fewestPixels;
   }
 
  private:
@@ -30,6 +32,14 @@ class Sieve {
   Frustum frustum;
   LayerMask layers;
 };
+
+/// Grows the bounds of a caster to take in where its shadow falls on the ground.
+Bounds WithShadow(Bounds caster, Vec3 towardsSun) {
+  const Vec3 reach = towardsSun * (std::max(caster.Max().y, 0.0f) / towardsSun.y);
+  const Vec3 size{caster.size.x, 0, caster.size.z};
+  caster.Encapsulate(Bounds{Flat(caster.center - reach), size});
+  return caster;
+}
 
 void Submit(Renderer& renderer, DrawList& list) {
   list.SetOrder(renderer.SortingOrder());
@@ -87,14 +97,16 @@ void FrameDrawer::Draw(Camera& camera) {
 void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
   DrawList casters(shadows.Fit(camera, setting.towardsSun));
   casters.SetReplacement(Content::Load<Material>("engine/shadow_caster").get());
-  const Sieve sieve(casters.View(), camera.CullingMask());
+  const Sieve sieve(setting.view, camera.CullingMask());
+  const auto showsShadow = [&](const Bounds& caster, int layer) {
+    return ShadowMap::IsTallEnough(caster) &&
+           sieve.Passes(WithShadow(caster, setting.towardsSun), layer, kSmallestShadow);
+  };
   for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
-    if (sieve.Passes(chunk->bounds, chunk->layer)) chunk->SubmitShadow(casters);
+    if (showsShadow(chunk->bounds, chunk->layer)) chunk->SubmitShadow(casters);
   }
   for (const auto& [renderer, bounds, layer] : scenery.Singles()) {
-    if (sieve.Passes(bounds, layer) && ShadowMap::IsTallEnough(bounds) && renderer->CastsShadow()) {
-      renderer->SubmitShadow(casters);
-    }
+    if (renderer->CastsShadow() && showsShadow(bounds, layer)) renderer->SubmitShadow(casters);
   }
   if (!casters.Items().empty()) shadows.Draw(device, casters, setting);
 }

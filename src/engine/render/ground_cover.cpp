@@ -10,8 +10,6 @@ namespace holdout {
 namespace {
 
 constexpr float kHeight = 0.6f;
-/// Under this many pixels to the unit, a tuft is only a speck.
-constexpr float kSmallestScale = 13;
 
 /// The triangles of the ground that touch a rectangle, as seen from above.
 class GroundSample {
@@ -127,8 +125,7 @@ void GroundCover::Submit(DrawList& list) {
   for (int x = FloorToInt(least.x); x < most.x; ++x) {
     for (int z = FloorToInt(least.z); z < most.z; ++z) {
       const Bounds bounds{Vec3(x + 0.5f, 0, z + 0.5f) * kTileSize, {kTileSize, kHeight, kTileSize}};
-      if (list.View().PixelsCovered(1, bounds.center) < kSmallestScale) continue;
-      if (!frustum.Touches(bounds)) continue;
+      if (list.View().IsDistant(bounds.center) || !frustum.Touches(bounds)) continue;
       Mesh& tile = Tile(x, z);
       if (!tile.Indices().empty()) list.AddMesh(tile, *SharedMaterial(), Mat4(1), GetColor());
     }
