@@ -18,6 +18,7 @@
 #include "gui/input/input_handlers_controller.h"
 #include "match/camera/transform_follower.h"
 #include "match/game_manager.h"
+#include "match/location/spawn_points.h"
 #include "match/room/local_room.h"
 
 namespace holdout {
@@ -231,7 +232,9 @@ float CharacterAirController::TurnTowards(float current, float target, float max
 }
 
 void CharacterAirController::Land() {
-  Object().SetPosition(Flat(Position()));
+  // A glider comes down through anything, and must not leave its fighter walled in.
+  constexpr float kLargestObstacleRadius = 4;
+  Object().SetPosition(OntoOpenGround(Flat(Position()), kLargestObstacleRadius));
   Shadow& shadow = *Ref(character->GetShadow());
   shadow.Object().SetLocalPosition(kZero);
   shadow.SetIsDynamic(false);

@@ -19,11 +19,33 @@ bool IsNearWalkableGround(Vec3 point) {
   return NavMesh::SamplePosition(point, 1, NavMesh::kWalkable).has_value();
 }
 
+Vec3 OntoOpenGround(Vec3 point, float reach) {
+  // No nook is this wide.
+  constexpr float kOpenDistance = 12;
+  const std::optional<Vec3> ground = NavMesh::SamplePosition(point, reach);
+  if (!ground) return point;
+
+  std::optional<Vec3> outside;
+  for (const Vec3& way : {kRight, kForward, -kRight, -kForward}) {
+    const auto start = NavMesh::SamplePosition(*ground + way * kOpenDistance, kOpenDistance / 4);
+    const NavMeshPath path = start ? NavMesh::CalculatePath(*start, *ground) : NavMeshPath{};
+    if (path.status == NavMeshPathStatus::Complete) {
+      return IsNearWalkableGround(point) ? point : Flat(*ground);
+    }
+    if (path.corners.empty()) continue;
+    const Vec3 end = Flat(path.corners.back());
+    if (!outside || Distance(end, point) < Distance(*outside, point)) outside = end;
+  }
+  return outside.value_or(point);
+}
+
 Vec3 DrawSpawnPoint(const std::function<Vec3()>& draw, const std::function<bool(Vec3)>& suits) {
   constexpr int kCandidates = 5;
+  constexpr float kAcrossTheSea = 60;
   Vec3 point = draw();
   for (int drawn = 1; drawn < kCandidates && !suits(point); ++drawn) point = draw();
-  return point;
+  // The first circles reach far out to sea, where a bot would find no path to anywhere.
+  return OntoOpenGround(point, kAcrossTheSea);
 }
 
 }  // namespace holdout
