@@ -1,0 +1,149 @@
+#include <fmt/format.h>
+
+#include "combat/projectiles/ricochet_surface.h"
+#include "core/behaviour/collider_link.h"
+#include "engine/physics/collider.h"
+#include "engine/render/picture.h"
+#include "engine/system/files.h"
+#include "match/tools/bush_union.h"
+#include "match/tools/house_colliders_updater.h"
+#include "match/tools/prefab_replace_by_type.h"
+#include "match/tools/road_creator.h"
+#include "match/world/bush.h"
+#include "match/world/house_health.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+/// A creator of roads from tiles 1 across, through these `[x, z]` nodes.
+RoadCreator& MakeRoad(TestGame& game, std::string_view nodes) {
+  return game.Make<RoadCreator>(fmt::format(R"({{
+    "components": {{ "RoadCreator": {{ "nodesParent": "Nodes", "roadsParent": "Tiles",
+                                      "roadPrefab": "Straight", "turntRoadPrefab": "Corner" }} }},
+    "children": {{
+      "Nodes": {{ "children": {{ "Node": {{ "repeat": {{ "at": {} }} }} }} }}, "Tiles": {{}},
+      "Straight": {{ "components": {{ "MeshRenderer": {{ "model": "shapes/cube" }} }} }},
+      "Corner": {{}} }} }})",
+                                            nodes));
+}
+
+std::string TilesOf(const RoadCreator& road) {
+  std::string tiles;
+  for (const SceneObject* tile : road.Object().Find("Tiles")->Children()) {
+    const Vec3 at = tile->Position();
+    tiles += fmt::format("{}({},{})@{} ", tile->Name()[0], RoundToInt(at.x), RoundToInt(at.z),
+                         RoundToInt(tile->EulerAngles().y));
+  }
+  return tiles;
+}
+
+TEST(RoadCreator, LaysStraightsAndCornersFromNodeToNode) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"[[0, 0], [0, 3.5], [2.5, 3.5]]", "S(0,0)@90 S(0,1)@90 C(0,2)@270 S(1,2)@0 S(2,2)@0 "},
+      {"[[0, 0], [0, -2.5]]", "S(0,0)@90 S(0,-1)@90 S(0,-2)@90 "},
+      {"[[0, 0], [2.5, 0], [2.5, 3.5]]", "S(1,0)@0 C(2,0)@90 S(2,1)@90 S(2,2)@90 "}};
+  TestGame game(EmptyScene());
+  for (const auto& [nodes, tiles] : cases) {
+    RoadCreator& road = MakeRoad(game, nodes);
+    road.Generate();
+    road.Generate();
+    EXPECT_EQ(TilesOf(road), tiles);
+  }
+}
+
+TEST(RoadCreator, PullsAChainOfRoadsAlong) {
+  TestGame game(EmptyScene());
+  SceneObject& roads = game.Make(R"({ "children": {
+    "Tile": { "components": { "MeshRenderer": { "model": "shapes/cube" } } },
+    "A": { "children": { "End": { "position": [4, 0, 0] } }, "components": { "RoadCreator": {
+      "nodesParent": ".", "roadsParent": ".", "roadPrefab": "Tile",
+      "sourceNode": "End", "connectedNode": "B", "connectSide": [5, 0, 0] } } },
+    "B": { "position": [30, 0, 30], "components": { "RoadCreator": {
+      "nodesParent": ".", "roadsParent": ".", "roadPrefab": "Tile",
+      "sourceNode": ".", "connectedNode": "C", "connectSide": [0, 0, -1] } } },
+    "C": { "components": { "RoadCreator": { "nodesParent": ".", "roadsParent": "." } } } } })");
+  roads.Find("A")->GetComponent<RoadCreator>()->ConnectRoads();
+  EXPECT_EQ(roads.Find("B")->Position(), Vec3(5, 0, 0));
+  EXPECT_EQ(roads.Find("C")->Position(), Vec3(5, 0, -1));
+}
+
+TEST(PrefabReplaceByType, SwapsBushesAndTaggedObjectsAndEquipsBuildings) {
+  TestGame game(EmptyScene());
+  auto& tool = game.Make<PrefabReplaceByType>(R"({
+    "components": { "PrefabReplaceByType": { "newObject": "@world/keg", "objectTag": "Shed" } },
+    "children": { "Hedge": { "base": "world/bush_patch_long", "position": [5, 0, 2] },
+                  "Hut": { "tag": "Shed" } } })");
+  const SceneObject& scene = tool.Object();
+
+  tool.AddComponentByTag();
+  tool.AddComponentByTag();
+  ASSERT_EQ(scene.Find("Hut")->GetComponents<HouseHealth>().size(), 1u);
+  EXPECT_NE(scene.Find("Hut")->GetComponent<ColliderLink>()->GetEventHandler<HouseHealth>(),
+            nullptr);
+
+  tool.ReplaceByType();
+  tool.ReplaceByTag();
+  game.RunFrames();
+  EXPECT_EQ(Scenes::FindFirst<Bush>(), nullptr);
+  EXPECT_EQ(scene.ChildCount(), 2);
+  EXPECT_EQ(scene.Find("Hedge/Model")->Position(), Vec3(5, 0, 2));
+  EXPECT_NE(scene.Find("Hut/Model"), nullptr);
+}
+
+TEST(HouseCollidersUpdater, LinksRicochetSurfacesAndLengthensColliders) {
+  TestGame game(EmptyScene());
+  auto& tool = game.Make<HouseCollidersUpdater>(R"({
+    "components": { "HouseCollidersUpdater": { "modifiedColliders": ["Wall"] } },
+    "children": { "Wall": { "rotation": -90, "components": { "BoxCollider": {}, "RicochetSurface": {} } },
+                  "Floor": { "components": { "BoxCollider": {} } } } })");
+  tool.UpdateColliderLinks();
+  tool.UpdateColliderLinks();
+  tool.UpdateNestableNode();
+
+  const std::vector<ColliderLink*> links = tool.GetComponentsInChildren<ColliderLink>();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_NE(links[0]->GetEventHandler<RicochetSurface>(), nullptr);
+  EXPECT_EQ(links[0]->Position(), Vec3(0, 0, 1.5f));
+  EXPECT_TRUE(Approximately(links[0]->Object().LocalScale(), {4, 1, 1}));
+}
+
+TEST(BushUnion, JoinsItsNeighboursAndStretchesTowardsThoseInLine) {
+  TestGame game(EmptyScene());
+  auto& bush = game.Make<BushUnion>(R"({ "children": { "Bush": {
+    "components": { "BushUnion": { "boxCollider": "Shape" } },
+    "children": { "Shape": { "components": { "BoxCollider": {} } } },
+    "repeat": { "at": [[0, 0], [1.5, 0], [-1.5, 0], [0, 1.5], [1.5, -1.5], [9, 9]] } } } })");
+  EXPECT_EQ(bush.CombineWithOtherBushes().size(), 5u);
+  const auto& box = *bush.GetComponentInChildren<BoxCollider>();
+  EXPECT_TRUE(Approximately(box.Size(), {1.6f, 1.65f, 1.3f}));
+  EXPECT_TRUE(Approximately(box.Center(), {0, 0, 0.15f}));
+}
+
+/// A tall map with a red slab in its north-east corner, and a green mark at its middle.
+Picture CaptureMap(bool debug) {
+  DriverOptions options = EmptyScene();
+  options.game.debug = debug;
+  TestGame game(options);
+  game.Make(R"({
+    "components": { "RectangleShape": { "size": [4, 8] }, "GizmoMark": {},
+                    "MiniMapCapture": { "locationSize": ".", "textureSize": 64 } },
+    "children": { "Slab": { "position": [1.5, 0, 3.5], "components": {
+      "MeshRenderer": { "model": "shapes/cube", "color": "#FF0000" } } } } })");
+  game.Call("MiniMapCapture.Capture");
+  EXPECT_FALSE(game.Has("MiniMap Camera"));
+  const auto file = Files::Read(Files::DataFolder() / "TEMP/Textures/MiniMap/MiniMap.png");
+  return Picture::Decode(file.value()).value();
+}
+
+TEST(MiniMapCapture, WritesTheMapNorthUpWithMarksOnlyForAuthors) {
+  const Picture map = CaptureMap(false);
+  ASSERT_EQ(IVec2(map.Width(), map.Height()), IVec2(32, 64));
+  EXPECT_GT(map.At(28, 4).r, 200);
+  EXPECT_LT(map.At(4, 4).r, 100);
+  EXPECT_GT(map.At(16, 32).b, 100);
+  EXPECT_LT(CaptureMap(true).At(16, 32).b, 20);
+}
+
+}  // namespace
+}  // namespace holdout
