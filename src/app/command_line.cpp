@@ -41,7 +41,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
       ->option_text("WxH");
   parser
       ->add_option("--controls", options.controls,
-                   "On-screen sticks, or keyboard and mouse (the default)")
+                   "On-screen sticks, or keyboard and mouse")
       ->check(CLI::IsMember({"touch", "keyboard"}))
       ->option_text("touch|keyboard");
   parser->add_option("--data-dir", options.dataFolder, "Where progress is kept")
