@@ -39,9 +39,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
           "--size", [&options](const std::string& text) { ReadSize(text, options); },
           "Size of the picture (1280x720)")
       ->option_text("WxH");
-  parser
-      ->add_option("--controls", options.controls,
-                   "On-screen sticks, or keyboard and mouse")
+  parser->add_option("--controls", options.controls, "On-screen sticks, or keyboard and mouse")
       ->check(CLI::IsMember({"touch", "keyboard"}))
       ->option_text("touch|keyboard");
   parser->add_option("--data-dir", options.dataFolder, "Where progress is kept")

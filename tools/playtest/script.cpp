@@ -82,11 +82,11 @@ class Command {
 
   void Run() {
     static const std::map<std::string_view, void (Command::*)()> kCommands = {
-        {"wait", &Command::Wait},   {"until", &Command::Until},      {"click", &Command::Click},
-        {"press", &Command::Press}, {"move", &Command::Move},        {"release", &Command::Release},
-        {"key", &Command::SetKey},  {"type", &Command::Type},        {"widgets", &Command::Widgets},
-        {"print", &Command::Print}, {"skip", &Command::Skip},        {"restart", &Command::Restart},
-        {"shot", &Command::Shot},   {"call", &Command::Call}, {"autoplay", &Command::Autoplay}};
+        {"wait", &Command::Wait},   {"until", &Command::Until}, {"click", &Command::Click},
+        {"press", &Command::Press}, {"move", &Command::Move},   {"release", &Command::Release},
+        {"key", &Command::SetKey},  {"type", &Command::Type},   {"widgets", &Command::Widgets},
+        {"print", &Command::Print}, {"skip", &Command::Skip},   {"restart", &Command::Restart},
+        {"shot", &Command::Shot},   {"call", &Command::Call},   {"autoplay", &Command::Autoplay}};
     if (words.AtEnd()) return;
     const std::string_view name = words.Word();
     if (name.starts_with('#')) return;
