@@ -1,5 +1,6 @@
 #include "bots/finders/ai_finder_base.h"
 
+#include "bots/finders/ai_house_loot_finder.h"
 #include "bots/finders/ai_target_finder.h"
 #include "bots/tactics/ai_handler.h"
 #include "bots/tactics/random_target_follower.h"
@@ -25,7 +26,9 @@ AiHandler* AiFinder::GetAiHandler() const {
 
 void AiFinder::SendBotTo(Vec3 position) {
   AiHandler* handler = GetAiHandler();
-  if (!handler) return;
+  // The head's glances run the finders too, and must not call a bot off its round of a house.
+  const auto* houseLoot = GetComponent<AiHouseLootFinder>();
+  if (!handler || (houseLoot && houseLoot->IsHouseLootSearching())) return;
   const auto onArrival = [self = Ref(this)] {
     if (self) self->OnTargetAchieved();
   };

@@ -1,0 +1,109 @@
+#include "bots/brain/ai_controller.h"
+
+#include "bots/behaviours/ai_fight_settings.h"
+#include "bots/behaviours/ai_fighting_behaviour.h"
+#include "bots/bot_field.h"
+#include "bots/motion/ai_motion.h"
+#include "bots/scheme/sm_nodes.h"
+#include "engine/system/time.h"
+#include "match/zone/kill_zone_controller.h"
+
+namespace holdout {
+namespace {
+
+class Bot : public BotField {
+ protected:
+  static AIController& Brain(const Character& bot) { return *bot.GetComponent<AIController>(); }
+  static std::string StateOf(const Character& bot) {
+    return Brain(bot).GetCurrentLogicNode()->Name();
+  }
+};
+
+TEST_F(Bot, WalksRoundWhatIsInTheWayAndIgnoresPlacesOffTheMap) {
+  // The well stands in the middle of the square.
+  const Vec3 goal{-4, 0, 2};
+  Character& bot = match.AddBot({4, 0, 2});
+  AiMotion& motion = Brain(bot).Motion();
+  EXPECT_TRUE(motion.MoveTo(goal + kUp * 30.0f));
+  EXPECT_FALSE(motion.MoveTo({500, 0, 0}));
+
+  match.Wait(5);
+  EXPECT_LT(Distance(bot.Position(), goal), 0.5f);
+  EXPECT_FALSE(bot.IsMotionInteracted());
+}
+
+TEST_F(Bot, TakesLooseLootBeforeANearerCrateAndThenOpensThat) {
+  const Ref<Loot> kit = match.Place<Loot>("loot/supplies/medkit", At(-4) + kUp * 0.5f);
+  const LootCrate& crate = match.Place<LootCrate>("loot/crates/cheap", At(3));
+  match.AddBot(At(0), true);
+
+  ASSERT_TRUE(match.WaitUntil([&] { return !kit; }, 4));
+  EXPECT_FALSE(crate.IsOpened());
+  EXPECT_TRUE(match.WaitUntil([&] { return crate.IsOpened(); }, 8));
+}
+
+TEST_F(Bot, GivesUpLootThatCanNoLongerBeTaken) {
+  Loot& wanted = match.Place<Loot>("loot/supplies/medkit", At(4) + kUp * 0.5f);
+  match.Place("loot/weapons/revolver", At(-5) + kUp * 0.5f);
+  Character& bot = match.AddBot(At(0), true);
+  match.Wait(0.5f);
+  ASSERT_GT(bot.Position().x, At(0.5f).x);
+
+  wanted.SetLootLockState(true);
+  EXPECT_TRUE(match.WaitUntil([&] { return InHand(bot) == WeaponType::Revolver; }, 5));
+  match.RunFrames(2);
+  EXPECT_EQ(StateOf(bot), "Fight");
+}
+
+TEST_F(Bot, TakesAimBeforeItsFirstShotAndThenHitsAStandingEnemy) {
+  const Character& victim = match.AddBot(At(4));
+  Character& bot = match.AddBot(At(0));
+  Arm(bot);
+  match.Wait(2);
+  const AIFightSettings& settings = Brain(bot).FigntSettings();
+  const Vec3 first = AIFightingBehaviour::GetDeviation(Brain(bot), victim, true);
+  const Vec3 later = AIFightingBehaviour::GetDeviation(Brain(bot), victim, false);
+  EXPECT_NEAR(std::abs(first.z), settings.maxShotDeviation, 0.02f);
+  EXPECT_NEAR(std::abs(later.z), settings.minShotDeviation, 0.02f);
+
+  const float start = Time::Now();
+  Brain(bot).SetEnabled(true);
+  ASSERT_TRUE(match.WaitUntil([&] { return bot.IsShooting(); }, 5));
+  EXPECT_GE(Time::Now() - start, settings.firstShootDelayMin);
+  const float health = HealthOf(victim);
+  EXPECT_TRUE(match.WaitUntil([&] { return HealthOf(victim) < health; }, 10));
+}
+
+TEST_F(Bot, SeesBotsWithinItsRectangleAndThePlayerOnlyFromTheScreen) {
+  Character& bot = match.AddBot(At(0));
+  const AIPerception& eyes = Brain(bot).Perception();
+  EXPECT_TRUE(eyes.IsInVision(bot.Position() + Vec3(10.9f, 50, -7.9f)));
+  EXPECT_FALSE(eyes.IsInVision(bot.Position() + Vec3(11.1f, 0, 0)));
+  EXPECT_FALSE(eyes.IsInVision(bot.Position() + Vec3(0, 0, -8.1f)));
+
+  EXPECT_FALSE(eyes.IsCharacterInVision(*match.player));
+  match.Teleport(*match.player, At(3));
+  match.Wait(2);
+  EXPECT_TRUE(eyes.IsCharacterInVision(*match.player));
+}
+
+TEST_F(Bot, RunsFromTheEdgeOfTheZoneAndStopsThinkingOnceDead) {
+  Character& bot = match.AddBot({-50, 0, -50}, true);
+  match.player->SetIsGodMode(true);
+  // Only the zone's clock is run on, until the edge is upon the bot.
+  Component& zone = match.Zone();
+  while (match.Zone().IsPositionFarFromZone(bot.Position())) zone.OnUpdate();
+  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
+  const float before = Distance(bot.Position(), center);
+  match.RunFrames(2);
+  EXPECT_EQ(StateOf(bot), "Escape");
+  ASSERT_TRUE(match.WaitUntil([&] { return StateOf(bot) == "Loot"; }, 5));
+  EXPECT_LT(Distance(bot.Position(), center), before);
+
+  match.Kill(bot);
+  EXPECT_FALSE(Brain(bot).IsEnabled());
+}
+
+}  // namespace
+
+}  // namespace holdout
