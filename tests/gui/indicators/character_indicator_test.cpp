@@ -47,13 +47,13 @@ TEST(CharacterIndicator, MarksTheThreeNearestClosedCratesInTheRing) {
 TEST(CharacterIndicator, PointsAtAShooterUntilItFallsSilentOrThePlayerDies) {
   TestMatch match;
   match.Teleport(*match.player, kOpenSea);
-  Character& shooter = match.AddBot(kOpenSea + kForward * 10.0f);
+  Character& shooter = match.AddBot(kOpenSea - kForward * 12.0f);
   match.Wait(1.5f);
   EXPECT_FALSE(match.Has("IndicatorItem"));
 
   shooter.Reveal();
   match.RunFrames(2);
-  EXPECT_LT(Distance(match.Find<IndicatorItem>().Object().LocalPosition(), {0, 250, 0}), 5);
+  EXPECT_LT(Distance(match.Find<IndicatorItem>().Object().LocalPosition(), {0, -250, 0}), 5);
   match.Wait(1.5f);
   EXPECT_FALSE(match.Has("IndicatorItem"));
 
