@@ -22,6 +22,7 @@ bool IsNearWalkableGround(Vec3 point) {
 Vec3 OntoOpenGround(Vec3 point, float reach) {
   // No nook is this wide.
   constexpr float kOpenDistance = 12;
+  constexpr float kStepBack = 0.3f;
   const std::optional<Vec3> ground = NavMesh::SamplePosition(point, reach);
   if (!ground) return point;
 
@@ -29,11 +30,11 @@ Vec3 OntoOpenGround(Vec3 point, float reach) {
   for (const Vec3& way : {kRight, kForward, -kRight, -kForward}) {
     const auto start = NavMesh::SamplePosition(*ground + way * kOpenDistance, kOpenDistance / 4);
     const NavMeshPath path = start ? NavMesh::CalculatePath(*start, *ground) : NavMeshPath{};
-    if (path.status == NavMeshPathStatus::Complete) {
-      return IsNearWalkableGround(point) ? point : Flat(*ground);
-    }
-    if (path.corners.empty()) continue;
-    const Vec3 end = Flat(path.corners.back());
+    if (path.status == NavMeshPathStatus::Complete && IsNearWalkableGround(point)) return point;
+    // A way that is much too short began in a nook of its own.
+    if (path.Length() < kOpenDistance / 2) continue;
+    // The very edge of the open ground may also be the edge of the nook.
+    const Vec3 end = Flat(MoveTowards(path.corners.back(), path.corners.rbegin()[1], kStepBack));
     if (!outside || Distance(end, point) < Distance(*outside, point)) outside = end;
   }
   return outside.value_or(point);

@@ -47,6 +47,8 @@ void Door::UpdateTriggers(int countOfCharactersInTrigger, bool isFrontTrigger) {
 void Door::TryToSwitchDoor() {
   isShouldClose = frontCountOfCharacters <= 0 && backCountOfCharacters <= 0;
   if (!isShouldClose) isShouldOpenFrontly = backCountOfCharacters <= 0;
+  // Two fighters either side of an open leaf could neither see nor hit nor get past each other.
+  Ref(GetComponent<BoxCollider>())->SetEnabled(isShouldClose);
 }
 
 void Door::OnUpdate() {

@@ -92,7 +92,7 @@ TEST_F(Bot, RunsFromTheEdgeOfTheZoneAndStopsThinkingOnceDead) {
   match.player->SetIsGodMode(true);
   // Only the zone's clock is run on, until the edge is upon the bot.
   Component& zone = match.Zone();
-  while (match.Zone().IsPositionFarFromZone(bot.Position())) zone.OnUpdate();
+  while (match.Zone().IsPositionInZone(bot.Position())) zone.OnUpdate();
   const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
   const float before = Distance(bot.Position(), center);
   match.RunFrames(2);
