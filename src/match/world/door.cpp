@@ -48,7 +48,7 @@ void Door::TryToSwitchDoor() {
   isShouldClose = frontCountOfCharacters <= 0 && backCountOfCharacters <= 0;
   if (!isShouldClose) isShouldOpenFrontly = backCountOfCharacters <= 0;
   // Two fighters either side of an open leaf could neither see nor hit nor get past each other.
-  Ref(GetComponent<BoxCollider>())->SetEnabled(isShouldClose);
+  if (auto* leaf = GetComponent<BoxCollider>()) leaf->SetEnabled(isShouldClose);
 }
 
 void Door::OnUpdate() {
