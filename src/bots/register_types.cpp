@@ -16,6 +16,8 @@
 #include "bots/finders/ai_player_finder.h"
 #include "bots/finders/ai_sound_indicator.h"
 #include "bots/finders/ai_target_finder.h"
+#include "bots/motion/ai_motion.h"
+#include "bots/scheme/sm_scheme.h"
 #include "bots/tactics/ai_handler.h"
 #include "bots/tactics/ai_health_watcher.h"
 #include "bots/tactics/antistuck.h"
@@ -28,8 +30,6 @@
 #include "bots/tactics/standing_shooters.h"
 #include "bots/tactics/zone_checker.h"
 #include "bots/waiters/waiters.h"
-#include "bots/motion/ai_motion.h"
-#include "bots/scheme/sm_scheme.h"
 
 namespace holdout {
 
@@ -57,9 +57,13 @@ void RegisterBotsTypes(TypeRegistry& types) {
   types.Add<AIFlyBehaviour, AILootingBehaviour, AIFightingBehaviour, AIWeaponManagmentBehaviour,
             AIAttackPlayerBehaviour, AIEscapeZoneBehaviour>();
 
-  types.Add<AiTargetFinder, AiPlayerFinder, AiHouseFinder, AiBushFinder, AiAirdropFinder, AiSoundIndicator, AiDestroyableObstacleFinder>();
-  types.Add<AiLootFinder, AiAmmoLootFinder, AiWeaponLootFinder, AiRareLootFinder, AiLootCrateFinder, AiHouseLootFinder>();
-  types.Add<AiHandler, Antistuck, Tactics, CustomTargetFollower, PlayerFollower, Awading, AiSoundShooter, ObstacleDestroyer, Fighter, Escaper, AiHealthWatcher, ZoneChecker, RandomTargetFollower, HouseCamping>();
+  types.Add<AiTargetFinder, AiPlayerFinder, AiHouseFinder, AiBushFinder, AiAirdropFinder,
+            AiSoundIndicator, AiDestroyableObstacleFinder>();
+  types.Add<AiLootFinder, AiAmmoLootFinder, AiWeaponLootFinder, AiRareLootFinder, AiLootCrateFinder,
+            AiHouseLootFinder>();
+  types.Add<AiHandler, Antistuck, Tactics, CustomTargetFollower, PlayerFollower, Awading,
+            AiSoundShooter, ObstacleDestroyer, Fighter, Escaper, AiHealthWatcher, ZoneChecker,
+            RandomTargetFollower, HouseCamping>();
   types.Add<Waiter, ActionWaiter, ShootWaiter, LootCrateWaiter, BushWaiter, WindowStay>();
 }
 

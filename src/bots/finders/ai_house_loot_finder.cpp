@@ -50,7 +50,8 @@ void AiHouseLootFinder::CheckTarget() {
   Vec3 point = target->Position();
   if (target->GetComponent<LootCrate>()) point -= target->Forward() * kStandDistance;
   aiHandler->SetLockTargeting(false);
-  aiHandler->SetTarget(point, [this] { OnTargetAchieved(); }, *this);
+  aiHandler->SetTarget(
+      point, [this] { OnTargetAchieved(); }, *this);
 }
 
 void AiHouseLootFinder::OnTargetAchieved() {

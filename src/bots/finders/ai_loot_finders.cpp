@@ -38,7 +38,8 @@ SupplyType SupplyTypeOf(const Loot& loot) {
 }
 
 int PowerOf(const LootDefinitionWeapon& weapon) {
-  return GameManager::Instance().GetWeaponsController().GetWeaponPowerByType(weapon.GetWeaponType());
+  return GameManager::Instance().GetWeaponsController().GetWeaponPowerByType(
+      weapon.GetWeaponType());
 }
 
 std::function<void()> ThrowingOut(BackpackSlot* slot) {
@@ -61,7 +62,8 @@ void AiLootFinder::Describe(Fields<AiLootFinder>& fields) {
 
 Loot* AiLootFinder::IsTarget(Loot* loot) {
   const AiHandler* handler = GetAiHandler();
-  if (!loot || !handler || Distance(Position(), loot->Position()) > findLootDistance) return nullptr;
+  if (!loot || !handler || Distance(Position(), loot->Position()) > findLootDistance)
+    return nullptr;
   if (loot->InHouse() && loot->CurrentHouse() != character->CurrentHouse()) return nullptr;
   const auto* weapon = As<LootDefinitionWeapon>(*loot);
   if (weapon && handler->GetBackpackWeapon().HasWeapon(weapon->GetWeaponType())) return nullptr;
@@ -77,7 +79,8 @@ bool AiLootFinder::IsWorthMakingRoomFor(const Loot& loot) const {
   const SupplyType type = SupplyTypeOf(loot);
   const auto* watcher = handler.FindTactic<AiHealthWatcher>();
   if (type == SupplyType::none || !watcher) return false;
-  const bool isNeeded = type == SupplyType::health ? watcher->NeedToHeal() : watcher->NeedToShield();
+  const bool isNeeded =
+      type == SupplyType::health ? watcher->NeedToHeal() : watcher->NeedToShield();
   return isNeeded && !character->Info().GetBackpackSupply()->SupplyIsAvailable(type);
 }
 

@@ -10,7 +10,8 @@ void AiPlayerFinder::CheckTarget() {
 
 Character* AiPlayerFinder::IsTarget(Character* targetCharacter) {
   if (!targetCharacter || targetCharacter == character || targetCharacter->IsDead()) return nullptr;
-  const bool isInSight = targetCharacter == Target() || IsInSightOfHouse(*character, *targetCharacter);
+  const bool isInSight =
+      targetCharacter == Target() || IsInSightOfHouse(*character, *targetCharacter);
   return isInSight ? targetCharacter : nullptr;
 }
 

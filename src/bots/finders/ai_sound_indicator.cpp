@@ -30,7 +30,8 @@ Character* AiSoundIndicator::IsTarget(const SceneObject& unknownTarget) const {
 std::vector<Character*> AiSoundIndicator::CheckTargets(std::span<Collider* const> colliders) const {
   std::vector<Character*> heard;
   for (const Collider* collider : colliders) {
-    if (Character* other = collider ? IsTarget(collider->Object()) : nullptr) heard.push_back(other);
+    if (Character* other = collider ? IsTarget(collider->Object()) : nullptr)
+      heard.push_back(other);
   }
   return heard;
 }

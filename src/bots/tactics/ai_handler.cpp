@@ -132,7 +132,8 @@ void AiHandler::HoldStill() {
   if (!InAir() || Time::Now() <= nextRandomDirectionTime) return;
   nextRandomDirectionTime = Time::Now() + Random::Range(kMinFlightLeg, kMaxFlightLeg);
   const Vec2 course{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-  character->GetCharacterAirController().SetNormalizedOffset(InputHandlerType::Motion, true, course);
+  character->GetCharacterAirController().SetNormalizedOffset(InputHandlerType::Motion, true,
+                                                             course);
 }
 
 /// The finder has a target at any distance. It is the chase that drops those far away, and no
@@ -203,7 +204,8 @@ bool AiHandler::TargetAtGround(Vec3 newTargetPosition) {
   const LayerMask fences = LayerMask::Of(LayerManager::DestroyableObstacleLayer());
   if (Physics::CheckSphere(newTargetPosition, kFenceClearance, fences)) return false;
   if (!GetKillZoneController()) return false;
-  const bool isSafe = inZone ? TargetAtSafeZone(newTargetPosition) : TargetAtZone(newTargetPosition);
+  const bool isSafe =
+      inZone ? TargetAtSafeZone(newTargetPosition) : TargetAtZone(newTargetPosition);
   return isSafe && IsWalkable(newTargetPosition);
 }
 

@@ -74,8 +74,9 @@ Vec3 Awading::FindShelter() const {
   const Vec3 depth = obstacle->Rotation() * kForward * extents.z;
   const Vec3 width = obstacle->Rotation() * kRight * extents.x;
   const Vec3 middle = obstacle->Position();
-  const Vec3 farEdge = std::ranges::max(std::array{depth, -depth, -width, width}, {},
-                                        [&](Vec3 edge) { return SqrLength(middle + edge - position); });
+  const Vec3 farEdge =
+      std::ranges::max(std::array{depth, -depth, -width, width}, {},
+                       [&](Vec3 edge) { return SqrLength(middle + edge - position); });
   return Flat(middle + farEdge + Normalized(farEdge) * aiHandler->GetNavMeshAgent().Radius());
 }
 

@@ -47,7 +47,8 @@ void Escaper::ConsiderRunning() {
   if (Enemy() != savedTarget) shouldRunning.reset();
   savedTarget = Enemy();
   if (shouldRunning || !savedTarget) return;
-  const float limit = savedTarget->GetCharacterHealth().CurrentHealth() * relativeHealthForTryRunning;
+  const float limit =
+      savedTarget->GetCharacterHealth().CurrentHealth() * relativeHealthForTryRunning;
   if (character->GetCharacterHealth().CurrentHealth() < limit) shouldRunning = ShouldRun();
 }
 

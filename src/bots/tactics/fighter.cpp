@@ -69,7 +69,8 @@ bool Fighter::TargetTooFar() const { return DistanceToEnemy() >= loseTargetDista
 
 bool Fighter::TargetIsVisible() const {
   const float height = Enemy()->CenterPosition().y - Enemy()->Position().y;
-  return Physics::Raycast(Position() + kUp * height, -AwayFromEnemy(), maxFightDistance, obstacleMask)
+  return Physics::Raycast(Position() + kUp * height, -AwayFromEnemy(), maxFightDistance,
+                          obstacleMask)
       .has_value();
 }
 

@@ -26,7 +26,8 @@ void RandomTargetFollower::Describe(Fields<RandomTargetFollower>& fields) {
   fields.Add("maxRandomDirectionAngle", &Self::maxRandomDirectionAngle);
   fields.Add("minShiftToCenter", &Self::minShiftToCenter);
   fields.Add("maxShiftToCenter", &Self::maxShiftToCenter);
-  fields.Add("spiralMovementRelativeRadiusOfSaveZone", &Self::spiralMovementRelativeRadiusOfSaveZone);
+  fields.Add("spiralMovementRelativeRadiusOfSaveZone",
+             &Self::spiralMovementRelativeRadiusOfSaveZone);
 }
 
 void RandomTargetFollower::OnCreate() {
@@ -49,8 +50,8 @@ void RandomTargetFollower::ChooseWalk() {
     const float movingTime = Random::Range(minRandomMovingTime, maxRandomMovingTime);
     nextRandomDirectionTime = Time::Now() + movingTime;
     if (roams) {
-      heading = previousDirectionAngle +
-                Random::Range(-maxRandomDirectionAngle, maxRandomDirectionAngle);
+      heading =
+          previousDirectionAngle + Random::Range(-maxRandomDirectionAngle, maxRandomDirectionAngle);
       const float length = movingTime * aiHandler->GetNavMeshAgent().Speed();
       walkTarget = Position() + AngleAxis(heading, kUp) * kForward * length;
     } else {

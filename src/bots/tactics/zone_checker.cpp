@@ -21,7 +21,8 @@ void ZoneChecker::Handle() {
   if (!stage) return;
   if (walkTarget == kZero) {
     const float depth = stage->CurrentRadius() - Distance(Position(), stage->CurrentPosition());
-    if (stage->RemainingTimeBeforeNarrowing() <= 0 && depth < activateDistance) CalculateSafePoint();
+    if (stage->RemainingTimeBeforeNarrowing() <= 0 && depth < activateDistance)
+      CalculateSafePoint();
     return;
   }
   auto* chase = GetComponent<PlayerFollower>();
