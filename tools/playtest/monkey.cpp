@@ -25,9 +25,9 @@ struct Shape {
   int width;
   int height;
 };
-constexpr std::array kShapes{Shape{1280, 720}, Shape{1024, 768}, Shape{1680, 720},
-                             Shape{800, 600},  Shape{1920, 1080}, Shape{640, 360},
-                             Shape{2560, 1080}, Shape{900, 900},  Shape{720, 1280}};
+constexpr std::array kShapes{Shape{1280, 720},  Shape{1024, 768},  Shape{1680, 720},
+                             Shape{800, 600},   Shape{1920, 1080}, Shape{640, 360},
+                             Shape{2560, 1080}, Shape{900, 900},   Shape{720, 1280}};
 
 constexpr int kFingers = 3;
 
@@ -201,7 +201,8 @@ void Monkey::Look() {
 }
 
 Vec2 Monkey::AnyPoint() {
-  return Vec2{random.Range(0.0f, 1.0f) * Screen::Width(), random.Range(0.0f, 1.0f) * Screen::Height()};
+  return Vec2{random.Range(0.0f, 1.0f) * Screen::Width(),
+              random.Range(0.0f, 1.0f) * Screen::Height()};
 }
 
 }  // namespace holdout
