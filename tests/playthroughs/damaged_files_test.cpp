@@ -1,7 +1,6 @@
 #include <functional>
 #include <random>
 
-#include "characters/health/character_health.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/files.h"
 #include "support/test_match.h"
@@ -113,18 +112,7 @@ const SavedFiles& AfterOneMatch() {
       DriverOptions options;
       options.game.dataFolder = folder.Path().string();
       TestGame game(options);
-      game.Click("Play");
-      game.Until("LobbyScreen");
-      game.RunFrames(2);
-      game.Click("Map");
-      game.Until("Character");
-      Ref(TestMatch::Room().Player().GetCharacter())->GetCharacterHealth().Hit(1000, nullptr);
-      game.Until("AfterDeathNotificationHUDElement");
-      game.Wait(0.5f);
-      game.Click("Continue");
-      game.Wait(1);
-      game.Click("Claim");
-      game.Until("MainMenuScreen");
+      PlayAShortMatch(game);
     }
     return SavedFiles{Files::Read(folder.Path() / "data2.json").value(),
                       Files::Read(folder.Path() / "preferences.json").value()};
@@ -147,11 +135,7 @@ TEST_P(DamagedFiles, StillLeadToTheMenuAndIntoAMatch) {
   TestGame game(options);
   game.Until("MainMenuScreen");
   game.Wait(2);
-  game.Click("Play");
-  game.Until("LobbyScreen");
-  game.RunFrames(2);
-  game.Click("Map");
-  game.Until("Character");
+  DropIn(game);
   game.Wait(3);
   EXPECT_TRUE(game.Has("BackpackHUDElement"));
 }

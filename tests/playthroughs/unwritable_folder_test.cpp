@@ -5,7 +5,6 @@
 
 #include <csignal>
 
-#include "characters/health/character_health.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/files.h"
 #include "support/test_match.h"
@@ -22,24 +21,6 @@ DriverOptions On(const TemporaryFolder& folder) {
   DriverOptions options;
   options.game.dataFolder = folder.Path().string();
   return options;
-}
-
-/// From the menu into a match, dead at once, and back to the menu with the rewards.
-void PlayAShortMatch(TestGame& game) {
-  game.Until("MainMenuScreen");
-  game.Click("Play");
-  game.Until("LobbyScreen");
-  game.RunFrames(2);
-  game.Click("Map");
-  game.Until("Character");
-  Ref(TestMatch::Room().Player().GetCharacter())->GetCharacterHealth().Hit(1000, nullptr);
-  game.Until("AfterDeathNotificationHUDElement");
-  game.Wait(0.5f);
-  game.Click("Continue");
-  game.Wait(1);
-  game.Click("Claim");
-  game.Until("MainMenuScreen");
-  game.Wait(1);
 }
 
 std::vector<std::string> Contents(const TemporaryFolder& folder) {

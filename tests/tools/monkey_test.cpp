@@ -1,6 +1,6 @@
 #include "playtest/monkey.h"
 
-#include "support/test_game.h"
+#include "support/test_match.h"
 
 namespace holdout {
 namespace {
@@ -27,11 +27,7 @@ TEST_P(RandomPlay, MeetsNoErrorAndNoScreenWithoutAWayOn) {
 
   // A few random minutes seldom reach the island, so the second spell begins in mid-air.
   game.Restart();
-  game.Click("Play");
-  game.Until("LobbyScreen");
-  game.RunFrames(2);
-  game.Click("Map");
-  game.Until("Character");
+  DropIn(game);
   const MonkeyReport fromTheDrop = monkey.Play(kMinutes * 60);
   SCOPED_TRACE(fromTheDrop.ToJson());
   EXPECT_LT(fromTheDrop.longestWithoutWayOn, kLongestWait) << fromTheDrop.whereWithoutWayOn;
