@@ -19,6 +19,7 @@
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
 #include "match/room/auto_characters_spawner.h"
+#include "match/zone/kill_zone_controller.h"
 #include "platform/analytics/analytics_manager.h"
 #include "progression/player/character_experience.h"
 #include "progression/save/save_manager.h"
@@ -41,6 +42,14 @@ double SecondsInGame() { return SavedData().GetStatisticsData().GetSecondsFromSt
 void SetWorldDrawn(bool isDrawn) {
   GameManager::Instance().CameraInstance().SetCullingMask(isDrawn ? LayerMask::Everything()
                                                                   : LayerMask{});
+}
+
+/// The winner dances in peace: the zone neither closes over it nor hurts it, nor calls it to run.
+void StopZone() {
+  const Location* location = LocationManager::CurrentLocation();
+  if (KillZoneController* zone = location ? location->GetKillZoneController() : nullptr) {
+    zone->SetEnabled(false);
+  }
 }
 
 void Celebrate(Character& winner) {
@@ -197,7 +206,10 @@ void LocalRoom::LogFinish(std::string_view finishType, int kills) const {
 void LocalRoom::FinishGame(Character* winner) {
   if (std::exchange(isFinished, true)) return;
   LogFinish("win", winner != nullptr ? winner->FragsCount() : 0);
-  if (winner != nullptr) Celebrate(*winner);
+  if (winner != nullptr) {
+    StopZone();
+    Celebrate(*winner);
+  }
   const bool isSpectator = winner == nullptr || winner != player.GetCharacter();
   finishGameCoroutine = StartRoutine(FinishGameAfterDelay(finishGameDelay, isSpectator));
 }
