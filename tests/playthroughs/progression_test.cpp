@@ -3,9 +3,10 @@
 #include "characters/character.h"
 #include "characters/health/character_health.h"
 #include "engine/ui/label.h"
+#include "match/game_manager.h"
+#include "match/room/local_room.h"
 #include "progression/collection/collection_item.h"
 #include "progression/menu_game.h"
-#include "support/test_match.h"
 
 namespace holdout {
 namespace {
@@ -23,7 +24,8 @@ auto Belongings() {
   return counts;
 }
 
-/// A new player's first day, with a restart between the steps.
+/// A new player's first day, all by clicks, with a restart between the steps. Only the clock is
+/// moved on; every chest, card and coin is earned in play.
 class FirstDay : public testing::Test {
  protected:
   void Restart(double hoursLater = 0) {
@@ -32,15 +34,33 @@ class FirstDay : public testing::Test {
     EXPECT_EQ(Belongings(), before);
   }
 
+  /// From the menu's play button into the village, where the bots land too. The player stands
+  /// and waits to be shot, and the result pays its rewards.
+  Character& DropIntoTheVillage() {
+    game.Until("MainMenuScreen");
+    game.Wait(1);
+    game.Click("Play");
+    game.Until("LobbyScreen", 60);
+    game.Wait(1);
+    game.Click("Village");
+    LocalRoom& room = *Ref(GameManager::Instance().Room());
+    EXPECT_TRUE(game.WaitUntil([&] { return room.Player().GetCharacter() != nullptr; }));
+    return *Ref(room.Player().GetCharacter());
+  }
+
   void LoseMatch() {
-    game.Kill(*game.player);
-    game.Until("AfterDeathNotificationHUDElement");
+    const int experience = Saved().GetPlayerData().Experience();
+    const std::size_t chests = Chests().CurrentChests().size();
+    game.Until("AfterDeathNotificationHUDElement", 600);
     game.Wait(1);
     game.Click("CONTINUE");
     game.Until("ResultScreen");
     game.Until("ScatterEffect");
     game.Wait(1);
     game.Click("CLAIM");
+    game.Until("MainMenuScreen");
+    EXPECT_GT(Saved().GetPlayerData().Experience(), experience);
+    EXPECT_EQ(Chests().CurrentChests().size(), chests + 1);
   }
 
   void ClickOnCard(std::string_view fighter, std::string_view button) {
@@ -63,24 +83,68 @@ class FirstDay : public testing::Test {
     EXPECT_GT(Gold(), gold) << widget;
   }
 
-  TestMatch game{{.landed = false}};
+  TestGame game;
 };
 
 TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
+  EXPECT_EQ(DropIntoTheVillage().Type(), CharacterType::Crimsonjack);
   LoseMatch();
-  EXPECT_EQ(Saved().GetPlayerData().Experience(), 12) << "for place 50";
   Restart();
+
+  // The first chest takes fifteen seconds, and pays for a second fighter.
   ClickSlot(game, 0);
   game.Click("START");
   Restart(0.01);
+  const int goldFromTheMatch = Gold();
   ClickSlot(game, 0);
   EXPECT_EQ(TapThroughChest(game), 3);
   EXPECT_EQ(UpgradeManager::Instance().GetCardsCount(CardOf(CharacterType::Grinvale)), 8);
+  EXPECT_GE(Gold(), goldFromTheMatch + 100) << "enough to unlock him";
+  EXPECT_GT(Gems(), 0);
   Restart();
 
-  // A chest of two hours: half an hour goes for a video, and the rest for eight gems.
-  Saved().GetStatisticsData().CreatedChestsCount = 3;
-  Chests().CreateChest(ChestType::Blue, 0);
+  const int goldBeforeUnlock = Gold();
+  game.Click("Collection");
+  ClickOnCard("Grinvale", "Unlock");
+  EXPECT_EQ(Gold(), goldBeforeUnlock - 100);
+  Restart();
+  game.Click("Collection");
+  ClickOnCard("Grinvale", "Choose");
+  Restart();
+
+  Character& second = DropIntoTheVillage();
+  EXPECT_EQ(second.Type(), CharacterType::Grinvale);
+  EXPECT_EQ(second.GetCharacterHealth().CurrentHealth(), 100);
+  LoseMatch();
+  Restart();
+
+  // The second pays for the first fighter's upgrade.
+  ClickSlot(game, 0);
+  game.Click("START");
+  Restart(0.06);
+  ClickSlot(game, 0);
+  EXPECT_EQ(TapThroughChest(game), 3);
+  EXPECT_EQ(UpgradeManager::Instance().GetCardsCount(CardOf(CharacterType::Crimsonjack)), 8);
+  Restart();
+
+  const int goldBeforeUpgrade = Gold();
+  game.Click("Collection");
+  ClickOnCard("Crimsonjack", "Upgrade");
+  game.Click("Buy");
+  EXPECT_EQ(Gold(), goldBeforeUpgrade - 50);
+  EXPECT_EQ(UpgradeManager::Instance().GetUpgradeLevel(CardOf(CharacterType::Crimsonjack)), 2);
+  Restart();
+  game.Click("Collection");
+  ClickOnCard("Crimsonjack", "Choose");
+  Restart();
+
+  Character& third = DropIntoTheVillage();
+  EXPECT_EQ(third.Type(), CharacterType::Crimsonjack);
+  EXPECT_EQ(third.GetCharacterHealth().CurrentHealth(), 105);
+  LoseMatch();
+  Restart();
+
+  // The third takes three hours: half an hour goes for a video, and the rest for gems.
   ClickSlot(game, 0);
   game.Click("START");
   Restart();
@@ -91,7 +155,8 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   const int gems = Gems();
   ClickSlot(game, 0);
   game.Click("OpenNow");
-  EXPECT_EQ(Gems(), gems - 8);
+  EXPECT_LT(Gems(), gems);
+  EXPECT_GT(Gems(), gems - 18);
   Restart();
   OpenChest("ChestSlots/Slot/Open");
   Restart();
@@ -99,23 +164,9 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   const int gold = Gold();
   game.Click("Content/Gift");
   game.Click("CLAIM");
-  game.Click("CLAIM");  // Two chests make a quest.
-  EXPECT_EQ(Gold(), gold + 100 + 40);
-  Restart();
-
-  UpgradeManager::Instance().AddUpgradeIdentifierCardsCount(CardOf(CharacterType::Grinvale), 6);
-  game.Click("Collection");
-  ClickOnCard("Grinvale", "Unlock");
-  ClickOnCard("Grinvale", "Upgrade");
-  game.Click("Buy");
-  Restart();
-  game.Click("Collection");
-  ClickOnCard("Grinvale", "Choose");
-  Restart();
-  game.Enter({.landed = false});
-  EXPECT_EQ(game.player->Type(), CharacterType::Grinvale);
-  EXPECT_EQ(game.player->GetCharacterHealth().CurrentHealth(), 105);
-  LoseMatch();
+  EXPECT_EQ(Gold(), gold + 100);
+  game.Click("CLAIM");  // The upgrade made a quest.
+  EXPECT_EQ(Gold(), gold + 100 + 50);
   Restart();
 
   // The main quest heads the panel, and pays a chest.
