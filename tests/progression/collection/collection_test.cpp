@@ -1,8 +1,11 @@
+#include "engine/content/enum_info.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/badges/gui_notification_system.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/player_panel_screen.h"
+#include "progression/collection/collection_icons.h"
 #include "progression/collection/item_collection.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/currency_controller.h"
@@ -19,6 +22,21 @@ const UpgradeIdentifier& Fighter(CharacterType type) {
 
 void SetGold(int amount) {
   CurrencyController::Instance().AddGold(amount - Upgrades().GetGoldCount());
+}
+
+TEST(CollectionIcons, ShowTheFightersOwnPortraitOnceUnlocked) {
+  MenuGame game;
+  using Name = CollectionIcons::CharacterCardName;
+  const auto icons = Content::Load<CollectionIcons>("collection/icons");
+  const auto lock = Content::Load<Sprite>("ui/icons/lock");
+  for (const auto& [name, type] : {std::pair{Name::Nightblade, CharacterType::Nightblade},
+                                   {Name::Crimsonjack, CharacterType::Crimsonjack},
+                                   {Name::Puffcap, CharacterType::Puffcap},
+                                   {Name::Frostbelle, CharacterType::Frostbelle},
+                                   {Name::Grinvale, CharacterType::Grinvale}}) {
+    EXPECT_EQ(icons->GetSpriteByType(name, false), Fighter(type).unlockedIcon) << EnumName(name);
+    EXPECT_EQ(icons->GetSpriteByType(name, true), lock) << EnumName(name);
+  }
 }
 
 TEST(Collection, AFoundFighterIsUnlockedForGoldAndThenChosen) {
