@@ -1,5 +1,6 @@
 #include "engine/content/enum_info.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/badges/gui_notification_system.h"
 #include "gui/framework/gui_manager.h"
@@ -7,6 +8,7 @@
 #include "gui/menu/player_panel_screen.h"
 #include "progression/collection/collection_icons.h"
 #include "progression/collection/item_collection.h"
+#include "progression/collection/player_selection_screen.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/currency_controller.h"
 #include "progression/upgrades/upgrade_manager.h"
@@ -144,6 +146,28 @@ TEST(Selection, ACellStretchesOverItsPartnerAndTheModelGoesBackToTheMenu) {
 
   game.Click("TopBar/Back");
   EXPECT_NE(game.Find<GUICharacter>().GetComponentInParent<PlayerPanelScreen>(), nullptr);
+}
+
+TEST(Selection, OnlyTheLastTabClickedLooksPressed) {
+  MenuGame game;
+  GUIManager::Instance().HideScreenByType(ScreenType::MainMenu);
+  GUIManager::Instance().ShowScreenByType(ScreenType::PlayerSelection);
+  game.RunFrames();
+  const auto pressed = [&game] {
+    std::string looks;
+    for (const std::string_view tab : {"FoundTab", "NotFoundTab"}) {
+      const Image& image =
+          *game.Find<PlayerSelectionScreen>().Object().FindDescendant(tab)->GetComponent<Image>();
+      looks += image.GetSprite() == Content::Load<Sprite>("ui/button_blue") ? '+' : '-';
+    }
+    return looks;
+  };
+  EXPECT_EQ(pressed(), "+-");
+
+  game.Click("TO FIND");
+  EXPECT_EQ(pressed(), "-+");
+  game.Click("FOUND");
+  EXPECT_EQ(pressed(), "+-");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/fields.h"
+#include "engine/ui/label.h"
 #include "progression/menu_game.h"
 #include "progression/missions/views/daily_chest.h"
 #include "progression/vip/vip_experience_settings.h"
 #include "progression/vip/vip_screen.h"
+#include "progression/vip/vip_widgets.h"
 
 namespace holdout {
 namespace {
@@ -32,6 +34,26 @@ TEST(VipLevels, AlreadyGiveTheChestsOfTheNextLevelBetweenTwo) {
     const CharacterLevelInfo info = table.LevelInfoAt(row.experience);
     EXPECT_EQ(std::tuple(info.Level, info.MaxChestToOpen, info.ExperienceTotal),
               std::tuple(row.level, row.chests, row.next));
+  }
+}
+
+TEST(VipChests, EachStandNamesTheLevelFromWhichItsChestIsGiven) {
+  MenuGame game;
+  game.Click("Vip");
+  const std::vector<CharacterVipLevel>& levels =
+      UpgradeManager::Instance().GetVipExperienceSettings().Levels();
+  const std::vector<VipTierTab*> tabs =
+      game.Find<VipScreen>().GetComponentsInChildren<VipTierTab>();
+  ASSERT_EQ(tabs.size(), 5u);
+  for (std::size_t stand = 0; stand < tabs.size(); ++stand) {
+    const auto first = std::ranges::find_if(levels, [&](const CharacterVipLevel& level) {
+      return level.MaxChestToOpen > static_cast<int>(stand);
+    });
+    ASSERT_NE(first, levels.end()) << "stand " << stand + 1;
+    const int level = static_cast<int>(first - levels.begin());
+    EXPECT_EQ(tabs[stand]->Level(), level) << "stand " << stand + 1;
+    const std::string tier = level == 0 ? "FREE" : fmt::format("VIP {}", level);
+    EXPECT_EQ(tabs[stand]->Object().Find("Tier")->GetComponent<Label>()->Text(), tier);
   }
 }
 
