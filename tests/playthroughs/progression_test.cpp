@@ -186,5 +186,27 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   EXPECT_TRUE(game.Has("Gift"));
 }
 
+TEST_F(FirstDay, WatchingTheMatchToItsEndDoesNotWinTheWinnersChest) {
+  // The first chests are the same for everyone.
+  for (int match = 0; match < 3; ++match) {
+    DropIntoTheVillage();
+    LoseMatch();
+  }
+  DropIntoTheVillage();
+  game.Until("AfterDeathNotificationHUDElement", 600);
+  std::string place;
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.path.ends_with("Place/Number")) place = widget.text;
+  }
+  ASSERT_GE(std::stoi(place), 36) << "a wooden chest's place";
+
+  game.Until("ResultScreen", 900);
+  const LocalRoom* room = GameManager::Instance().Room();
+  EXPECT_LE(room != nullptr ? room->CharactersCount() : 0, 1) << "the match is over";
+  EXPECT_TRUE(Shows(game, "YOU PLACED #" + place));
+  ASSERT_EQ(Chests().CurrentChests().size(), 4u);
+  EXPECT_EQ(Chests().CurrentChests().back()->GetChestInfo().chestType, ChestType::Wood);
+}
+
 }  // namespace
 }  // namespace holdout
