@@ -148,15 +148,24 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   ClickSlot(game, 0);
   game.Click("START");
   Restart();
+  const auto hoursLeft = [] { return Chests().CurrentChests().at(0)->TimeToUnpack().TotalHours(); };
+  const double beforeVideo = hoursLeft();
   ClickSlot(game, 0);
   game.Click("-30 MIN");
   ASSERT_TRUE(game.WaitUntil([&] { return !game.Has("ChestUpgradePopup"); }));
+  EXPECT_NEAR(hoursLeft(), beforeVideo - 0.5, 0.05);
   Restart();
+  EXPECT_NEAR(hoursLeft(), beforeVideo - 0.5, 0.05);
   const int gems = Gems();
   ClickSlot(game, 0);
+  std::string price;
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.path.ends_with("OpenNow/Price/Label")) price = widget.text;
+  }
+  ASSERT_FALSE(price.empty());
+  EXPECT_EQ(std::stoi(price), static_cast<int>(18 * hoursLeft() / 3)) << "the rest of 18 gems";
   game.Click("OpenNow");
-  EXPECT_LT(Gems(), gems);
-  EXPECT_GT(Gems(), gems - 18);
+  EXPECT_EQ(Gems(), gems - std::stoi(price));
   Restart();
   OpenChest("ChestSlots/Slot/Open");
   Restart();
