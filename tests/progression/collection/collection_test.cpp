@@ -1,12 +1,14 @@
 #include "engine/content/enum_info.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/badges/gui_notification_system.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/player_panel_screen.h"
 #include "progression/collection/collection_icons.h"
+#include "progression/collection/item_chest.h"
 #include "progression/collection/item_collection.h"
 #include "progression/collection/player_selection_screen.h"
 #include "progression/save/save_manager.h"
@@ -39,6 +41,55 @@ TEST(CollectionIcons, ShowTheFightersOwnPortraitOnceUnlocked) {
     EXPECT_EQ(icons->GetSpriteByType(name, false), Fighter(type).unlockedIcon) << EnumName(name);
     EXPECT_EQ(icons->GetSpriteByType(name, true), lock) << EnumName(name);
   }
+}
+
+TEST(ItemChest, LightsUpAndShowsItsCardsTheirProgressAndTheLevel) {
+  TestGame game(EmptyScene());
+  auto& item = game.Make<ItemChest>(R"({
+    "components": {
+      "RectTransform": {},
+      "ItemChest": {
+        "flagIcon": "Flag", "lightBackground": "Light:Image", "backBackground": "Back", "disabledMask": "Mask",
+        "itemType": "defaultItem", "amountValue": "Amount", "cardsAmountValue": "Cards",
+        "defaultProgressRoot": "Bar", "maxProgressRoot": "Full", "currentLevelRoot": "Level",
+        "progressTexts": ["Bar/Value"], "currentLevelTexts": ["Level/Value"]
+      }
+    },
+    "children": {
+      "Flag": { "active": false, "components": { "RectTransform": {} } },
+      "Light": { "components": { "RectTransform": {}, "Image": { "enabled": false } } },
+      "Back": { "components": { "RectTransform": {}, "Image": {} } },
+      "Mask": { "components": { "RectTransform": {} } },
+      "Amount": { "components": { "RectTransform": {}, "Label": {} } },
+      "Cards": { "components": { "RectTransform": {}, "Label": {} } },
+      "Bar": { "components": { "RectTransform": {} }, "children": { "Value": { "components": { "RectTransform": {}, "Label": {} } } } },
+      "Full": { "active": false, "components": { "RectTransform": {} } },
+      "Level": { "active": false, "components": { "RectTransform": {} }, "children": { "Value": { "components": { "RectTransform": {}, "Label": {} } } } }
+    }
+  })");
+  const SceneObject& root = item.Object();
+  const auto text = [&root](std::string_view path) {
+    return Ref(root.Find(path))->GetComponent<Label>()->Text();
+  };
+
+  item.HighLight();
+  EXPECT_TRUE(root.Find("Flag")->IsActiveSelf());
+  EXPECT_TRUE(root.Find("Light")->GetComponent<Image>()->IsEnabled());
+  EXPECT_FALSE(root.Find("Mask")->IsActiveSelf());
+
+  item.SetCardsAmount(7);
+  item.SetCurrency(250);
+  EXPECT_EQ(std::tuple(item.CardsAmount(), text("Cards"), text("Amount")),
+            std::tuple(7, "x7", "250"));
+
+  item.SetProgress(3, 6);
+  EXPECT_EQ(text("Bar/Value"), "3/6");
+  item.SetLevel(4);
+  EXPECT_TRUE(root.Find("Level")->IsActiveSelf());
+  EXPECT_EQ(text("Level/Value"), "4");
+  item.SetProgress(6, 6);
+  EXPECT_TRUE(root.Find("Full")->IsActiveSelf());
+  EXPECT_FALSE(root.Find("Bar")->IsActiveSelf());
 }
 
 TEST(Collection, AFoundFighterIsUnlockedForGoldAndThenChosen) {

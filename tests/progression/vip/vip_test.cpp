@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/fields.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "progression/menu_game.h"
 #include "progression/missions/views/daily_chest.h"
@@ -55,6 +56,27 @@ TEST(VipChests, EachStandNamesTheLevelFromWhichItsChestIsGiven) {
     const std::string tier = level == 0 ? "FREE" : fmt::format("VIP {}", level);
     EXPECT_EQ(tabs[stand]->Object().Find("Tier")->GetComponent<Label>()->Text(), tier);
   }
+}
+
+TEST(VipChests, InWordsAnOpenedChestIsNeverCalledLocked) {
+  TestGame game(EmptyScene());
+  auto& chest = game.Make<VipChest>(R"({
+    "components": { "RectTransform": {}, "Button": {}, "VipChest": { "label": "Words", "button": ".", "locked": true } },
+    "children": { "Words": { "components": { "RectTransform": {}, "Label": {} } } }
+  })");
+  const Label& words = *chest.Object().Find("Words")->GetComponent<Label>();
+  game.RunFrames();
+  EXPECT_EQ(words.Text(), "Locked\nChest");
+  chest.SetOpened(true);
+  EXPECT_EQ(words.Text(), "Opened\nChest");
+  chest.SetLocked(false);
+  chest.SetOpened(false);
+  EXPECT_EQ(words.Text(), "Closed\nChest");
+
+  int clicks = 0;
+  chest.OnClick().Subscribe([&clicks] { ++clicks; });
+  chest.Object().GetComponent<Button>()->Click();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(VipChests, OpenAnHourApartAndComeBackADayAfterTheFirst) {
