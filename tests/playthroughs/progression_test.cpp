@@ -63,6 +63,21 @@ class FirstDay : public testing::Test {
     EXPECT_EQ(Chests().CurrentChests().size(), chests + 1);
   }
 
+  /// A whole match as that fighter, who has that much health at the start.
+  void PlayAs(CharacterType type, float health) {
+    Character& fighter = DropIntoTheVillage();
+    EXPECT_EQ(fighter.Type(), type);
+    EXPECT_EQ(fighter.GetCharacterHealth().CurrentHealth(), health);
+    LoseMatch();
+    Restart();
+  }
+
+  void Choose(std::string_view fighter) {
+    game.Click("Collection");
+    ClickOnCard(fighter, "Choose");
+    Restart();
+  }
+
   void ClickOnCard(std::string_view fighter, std::string_view button) {
     for (CollectionItem* card : Scenes::FindAll<CollectionItem>()) {
       const auto labels = card->GetComponentsInChildren<Label>();
@@ -87,9 +102,7 @@ class FirstDay : public testing::Test {
 };
 
 TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
-  EXPECT_EQ(DropIntoTheVillage().Type(), CharacterType::Crimsonjack);
-  LoseMatch();
-  Restart();
+  PlayAs(CharacterType::Crimsonjack, 100);
 
   // The first chest takes fifteen seconds, and pays for a second fighter.
   ClickSlot(game, 0);
@@ -108,15 +121,8 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   ClickOnCard("Grinvale", "Unlock");
   EXPECT_EQ(Gold(), goldBeforeUnlock - 100);
   Restart();
-  game.Click("Collection");
-  ClickOnCard("Grinvale", "Choose");
-  Restart();
-
-  Character& second = DropIntoTheVillage();
-  EXPECT_EQ(second.Type(), CharacterType::Grinvale);
-  EXPECT_EQ(second.GetCharacterHealth().CurrentHealth(), 100);
-  LoseMatch();
-  Restart();
+  Choose("Grinvale");
+  PlayAs(CharacterType::Grinvale, 100);
 
   // The second pays for the first fighter's upgrade.
   ClickSlot(game, 0);
@@ -134,15 +140,8 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   EXPECT_EQ(Gold(), goldBeforeUpgrade - 50);
   EXPECT_EQ(UpgradeManager::Instance().GetUpgradeLevel(CardOf(CharacterType::Crimsonjack)), 2);
   Restart();
-  game.Click("Collection");
-  ClickOnCard("Crimsonjack", "Choose");
-  Restart();
-
-  Character& third = DropIntoTheVillage();
-  EXPECT_EQ(third.Type(), CharacterType::Crimsonjack);
-  EXPECT_EQ(third.GetCharacterHealth().CurrentHealth(), 105);
-  LoseMatch();
-  Restart();
+  Choose("Crimsonjack");
+  PlayAs(CharacterType::Crimsonjack, 105);
 
   // The third takes three hours: half an hour goes for a video, and the rest for gems.
   ClickSlot(game, 0);
