@@ -195,6 +195,9 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
 }
 
 TEST_F(FirstDay, WatchingTheMatchToItsEndDoesNotWinTheWinnersChest) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "a whole match is watched under the sanitizers already, and takes minutes";
+#endif
   // The first chests are the same for everyone.
   for (int match = 0; match < 3; ++match) {
     DropIntoTheVillage();
