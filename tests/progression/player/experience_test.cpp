@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/custom_player_prefs.h"
+#include "engine/system/files.h"
 #include "match/room/auto_characters_spawner.h"
 #include "progression/menu_game.h"
+#include "progression/player/character_experience_settings.h"
 #include "progression/player/experience_controller.h"
 #include "support/recording_plugin.h"
 #include "support/test_match.h"
@@ -33,6 +35,27 @@ TEST(CharacterExperience, TheLastOneStandingBanksPlaceOneWithItsFragsAndCoins) {
   EXPECT_EQ(Gold(), gold);
   match.Until("ResultScreen", 10);
   EXPECT_TRUE(Shows(match, "YOU PLACED #1 EPIC WIN"));
+}
+
+TEST(PlayerData, ADamagedTotalCountsFromNothingAndStopsAtTheTop) {
+  TestMatch match({.landed = false});
+  const std::string path = match.DataFolderPath() + "/data2.json";
+  const auto startWith = [&](const std::string& text) {
+    match.Quit();
+    Files::Write(path, text);
+    match.Restart();
+    match.RunFrames(2);
+  };
+  startWith(R"({"playerData":{"experience":-5000,"vipExperience":-3}})");
+  EXPECT_EQ(Saved().GetPlayerData().Experience(), 0);
+  EXPECT_EQ(Saved().GetPlayerData().VipExperience(), 0);
+
+  startWith(R"({"playerData":{"experience":2147483640}})");
+  match.Enter();
+  match.Kill(*match.player);
+  match.Until("AfterDeathNotificationHUDElement");
+  EXPECT_EQ(Saved().GetPlayerData().Experience(),
+            UpgradeManager::Instance().GetCharacterExperienceSettings().MaxExperience());
 }
 
 TEST(ExperienceController, PassesALevelOnlyBeyondTenAndKeepsItInThePreferences) {
