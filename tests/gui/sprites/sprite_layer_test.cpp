@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/system/screen.h"
 #include "gui/controls/gui_control.h"
 #include "gui/controls/gui_dynamic_counter.h"
@@ -15,9 +16,11 @@
 #include "gui/localisation/localisation_manager.h"
 #include "gui/sprites/drawable_mesh.h"
 #include "gui/sprites/glyx_progress_bar.h"
+#include "gui/sprites/glyx_sprite_collection_data.h"
 #include "gui/sprites/glyx_text_mesh.h"
 #include "gui/sprites/glyx_ui_manager.h"
 #include "gui/sprites/glyx_ui_scroll_view.h"
+#include "gui/sprites/sprite_render_initializer.h"
 #include "support/test_app.h"
 #include "support/test_game.h"
 
@@ -193,6 +196,28 @@ TEST(GlyxSprite, LandsOnWholePixelsWhereverItsParentsStand) {
   EXPECT_EQ(sprite.Object().Parent()->ChildCount(), 2);
   app.Wait(0.5f);
   EXPECT_EQ(sprite.Object().Parent()->ChildCount(), 1);
+}
+
+TEST(SpriteRenderInitializer, ShowsASpriteOfItsCollectionThroughTheEngine) {
+  TestApp app;
+  constexpr std::string_view kShown = R"({"components": {"SpriteRenderer": {},
+      "SpriteRenderInitializer": {"collection": "gallery", "spriteId": 99}}})";
+  auto& first = app.Make<SpriteRenderInitializer>(kShown);
+  auto& second = app.Make<SpriteRenderInitializer>(kShown);
+  const SpriteRenderer& renderer = *first.GetComponent<SpriteRenderer>();
+  EXPECT_EQ(first.SpriteID(), 0);
+  EXPECT_EQ(renderer.Size(), Vec2(0.64f));
+  EXPECT_EQ(renderer.GetSprite(), second.GetComponent<SpriteRenderer>()->GetSprite());
+
+  const auto gallery = Content::Load<GlyxSpriteCollectionData>("gallery");
+  first.SetSprite(gallery, "white", SpriteRenderInitializer::Anchor::UpperRight);
+  EXPECT_EQ(first.SpriteID(), 3);
+  EXPECT_EQ(renderer.Size(), Vec2(0.32f));
+  EXPECT_EQ(renderer.WorldBounds().Max(), Vec3(0, 0, renderer.WorldBounds().Max().z));
+
+  first.SetSprite(gallery, "nothing");
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Sprite not found in collection: nothing")));
+  EXPECT_EQ(first.SpriteID(), 3);
 }
 
 TEST(TorMesh, HasAColumnMoreThanItsSteps) {
