@@ -155,6 +155,31 @@ TEST(LocalisationManager, FallsBackToTheKeyEvenWithoutItsFile) {
   EXPECT_THAT(app.TakeErrors(), ElementsAre("there is no content/text/none.csv"));
 }
 
+TEST(LocalisationManager, ReadsItsKeyFileOnceAndSwitchesLanguage) {
+  TestApp app;
+  auto& manager = app.Make<LocalisationManager>(R"({"components": {"LocalisationManager": {
+      "keysFile": "text/keys.csv",
+      "defaultLanguageAsset": {"languages": ["English"], "textAsset": "text/keys.csv"},
+      "otherLanguagesAssets": [{"languages": ["Spanish"], "textAsset": "text/other.csv"}]}}})");
+  EXPECT_EQ(manager.GetTextByKey("greeting"), "Hello, you\nthere");
+  EXPECT_EQ(manager.GetTextByKey("quoted"), "x,y");
+  EXPECT_EQ(manager.GetTextByKey("empty"), "empty");
+  EXPECT_EQ(manager.GetTextByKey("[@comment] Keys for the localisation tests."),
+            "[@comment] Keys for the localisation tests.");
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("KEY ALLREADY EXISTS = greeting")));
+
+  int changes = 0;
+  LocalisationManager::OnLanguageChanged().Subscribe([&] { ++changes; });
+  manager.ChangeLanguage("Spanish");
+  EXPECT_EQ(LocalisationManager::LocalizedStringOrSource("greeting"), "Hola");
+  manager.ChangeLanguage("Spanish");
+  manager.ChangeLanguage("Klingon");
+  EXPECT_EQ(manager.GetTextByKey("greeting"), "Hello, you\nthere");
+  EXPECT_EQ(changes, 2);
+  // Back in English, the file is read again.
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("KEY ALLREADY EXISTS = greeting")));
+}
+
 TEST(GlyxProgressBar, CoversThePartThatIsFilled) {
   struct Case {
     FillDirection direction;
