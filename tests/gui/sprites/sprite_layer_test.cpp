@@ -130,6 +130,9 @@ TEST(GlyxTextMesh, FormatsAndFitsItsText) {
   EXPECT_EQ(formatted("a<color=rgb(255;0;0)>b</color>c<color=odd(1;2;3)>"), "abc");
   EXPECT_EQ(mesh.FormattedText().letters[1].top, (Color{1, 0, 0, 1}));
   EXPECT_EQ(mesh.FormattedText().letters[2].top, kWhite);
+  mesh.Edit().useShortNumbers = true;
+  EXPECT_EQ(formatted("1234567 12345 123"), "1.2M 12.3k 123");
+  mesh.Edit().useShortNumbers = false;
 
   mesh.Edit().maxTextLength = mesh.GetEstimatedMeshBoundsForString("win 1 000").size.x;
   mesh.Edit().breakMode = LineBreakMode::LineBreak;
@@ -142,6 +145,17 @@ TEST(GlyxTextMesh, FormatsAndFitsItsText) {
   mesh.Edit().maxTextHeight = 15;
   formatted("win win win");
   EXPECT_FLOAT_EQ(mesh.TotalScale().y, 0.25f);
+
+  // A text that fits its cell grows until it meets the nearer edge.
+  mesh.Edit().breakMode = LineBreakMode::DoNothing;
+  mesh.Edit().maxTextHeight = 1000;
+  mesh.Edit().maxTextLength = 0;
+  formatted("win");
+  const float width = mesh.GetEstimatedMeshBoundsForString("win").size.x;
+  mesh.Edit().maxTextLength = 3 * width;
+  mesh.Edit().shouldScaleInCellSize = true;
+  formatted("win");
+  EXPECT_NEAR(mesh.TotalScale().x, 3 * mesh.Data().scale.x, 0.01f);
 }
 
 TEST(LocalisationManager, FallsBackToTheKeyEvenWithoutItsFile) {
