@@ -2,6 +2,8 @@
 
 #include "core/storage/custom_player_prefs.h"
 #include "engine/system/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "match/room/auto_characters_spawner.h"
 #include "progression/menu_game.h"
 #include "progression/player/character_experience_settings.h"
@@ -73,6 +75,39 @@ TEST(ExperienceController, PassesALevelOnlyBeyondTenAndKeepsItInThePreferences) 
   EXPECT_EQ(CustomPlayerPrefs::GetInt(ExperienceController::CURRENT_LEVEL_KEY), level + 1);
   EXPECT_EQ(CustomPlayerPrefs::GetInt(ExperienceController::CURRENT_EXPERIENCE_KEY), 1);
   EXPECT_EQ(plugin.Take("lvl_up").size(), 1);
+}
+
+TEST(ExperienceMainMenuUI, FollowsTheOlderCounterButShowsTheTablesLevel) {
+  MenuGame game;
+  Saved().GetPlayerData().SetExperience(10);  // The table's level 1.
+  auto& view = game.Make<ExperienceMainMenuUI>(R"({
+    "components": {
+      "RectTransform": {},
+      "ExperienceMainMenuUI": { "currentExperience": "Now", "maxExperience": "Most", "currentLevel": "Level", "sliderLevel": "Bar" }
+    },
+    "children": {
+      "Now": { "components": { "RectTransform": {}, "Label": {} } },
+      "Most": { "components": { "RectTransform": {}, "Label": {} } },
+      "Level": { "components": { "RectTransform": {}, "Label": {} } },
+      "Bar": { "components": { "RectTransform": {}, "Slider": {} } }
+    }
+  })");
+  const auto shown = [&view] {
+    std::string texts;
+    for (const std::string_view part : {"Level", "Now", "Most"}) {
+      texts += view.Object().Find(part)->GetComponent<Label>()->Text() + " ";
+    }
+    return texts +
+           fmt::format("{:.1f}", view.Object().Find("Bar")->GetComponent<Slider>()->Value());
+  };
+  EXPECT_EQ(shown(), "1 0 10 0.0");
+
+  ExperienceController& counter = ExperienceController::Instance();
+  counter.AddExperience(10);
+  EXPECT_EQ(shown(), "1 10 10 1.0");
+
+  counter.AddExperience(1);
+  EXPECT_EQ(shown(), "1 1 10 0.1") << "the counter passed a level, the table did not";
 }
 
 }  // namespace

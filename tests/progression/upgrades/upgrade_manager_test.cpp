@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/storage/custom_player_prefs.h"
 #include "engine/content/fields.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "gui/badges/gui_notification_system.h"
 #include "progression/menu_game.h"
 #include "progression/player/character_experience_settings.h"
-#include "progression/player/experience_controller.h"
 #include "progression/upgrades/currency_controller.h"
 #include "support/recording_plugin.h"
 
@@ -43,42 +39,6 @@ TEST(PlayerLevels, ExperienceStopsAtTheEndOfTheTable) {
   EXPECT_EQ(Saved().GetPlayerData().Experience(),
             UpgradeManager::Instance().GetCharacterExperienceSettings().MaxExperience());
   EXPECT_TRUE(Shows(game, "MAX LEVEL"));
-}
-
-TEST(PlayerLevels, TheOlderCounterCarriesOnlyPastTenAndShowsTheTablesLevel) {
-  MenuGame game;
-  Saved().GetPlayerData().SetExperience(10);  // The table's level 1.
-  auto& view = game.Make<ExperienceMainMenuUI>(R"({
-    "components": {
-      "RectTransform": {},
-      "ExperienceMainMenuUI": { "currentExperience": "Now", "maxExperience": "Most", "currentLevel": "Level", "sliderLevel": "Bar" }
-    },
-    "children": {
-      "Now": { "components": { "RectTransform": {}, "Label": {} } },
-      "Most": { "components": { "RectTransform": {}, "Label": {} } },
-      "Level": { "components": { "RectTransform": {}, "Label": {} } },
-      "Bar": { "components": { "RectTransform": {}, "Slider": {} } }
-    }
-  })");
-  const auto shown = [&view] {
-    std::string texts;
-    for (const std::string_view part : {"Level", "Now", "Most"}) {
-      texts += view.Object().Find(part)->GetComponent<Label>()->Text() + " ";
-    }
-    return texts +
-           fmt::format("{:.1f}", view.Object().Find("Bar")->GetComponent<Slider>()->Value());
-  };
-  EXPECT_EQ(shown(), "1 0 10 0.0");
-
-  ExperienceController& counter = ExperienceController::Instance();
-  counter.AddExperience(10);
-  EXPECT_EQ(shown(), "1 10 10 1.0");
-  EXPECT_EQ(CustomPlayerPrefs::GetInt(ExperienceController::CURRENT_LEVEL_KEY), 1);
-
-  counter.AddExperience(1);
-  EXPECT_EQ(shown(), "1 1 10 0.1") << "the table's level is the one shown";
-  EXPECT_EQ(CustomPlayerPrefs::GetInt(ExperienceController::CURRENT_LEVEL_KEY), 2);
-  EXPECT_EQ(CustomPlayerPrefs::GetInt(ExperienceController::CURRENT_EXPERIENCE_KEY), 1);
 }
 
 TEST(Upgrades, CostGoldAloneAndEndAtTheLastLevel) {
