@@ -7,6 +7,7 @@
 #include "match/room/local_room.h"
 #include "progression/collection/collection_item.h"
 #include "progression/menu_game.h"
+#include "support/test_match.h"
 
 namespace holdout {
 namespace {
@@ -34,18 +35,11 @@ class FirstDay : public testing::Test {
     EXPECT_EQ(Belongings(), before);
   }
 
-  /// From the menu's play button into the village, where the bots land too. The player stands
-  /// and waits to be shot, and the result pays its rewards.
+  /// From the menu's play button to the middle of the island, by the village, where the bots land
+  /// too. There the player stands and waits to be shot.
   Character& DropIntoTheVillage() {
-    game.Until("MainMenuScreen");
-    game.Wait(1);
-    game.Click("Play");
-    game.Until("LobbyScreen", 60);
-    game.Wait(1);
-    game.Click("Village");
-    LocalRoom& room = *Ref(GameManager::Instance().Room());
-    EXPECT_TRUE(game.WaitUntil([&] { return room.Player().GetCharacter() != nullptr; }));
-    return *Ref(room.Player().GetCharacter());
+    DropIn(game);
+    return *Ref(TestMatch::Room().Player().GetCharacter());
   }
 
   void LoseMatch() {
