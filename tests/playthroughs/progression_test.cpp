@@ -3,6 +3,7 @@
 #include "characters/character.h"
 #include "characters/health/character_health.h"
 #include "engine/ui/label.h"
+#include "gui/result/scatter_effect.h"
 #include "match/game_manager.h"
 #include "match/room/local_room.h"
 #include "progression/collection/collection_item.h"
@@ -50,11 +51,12 @@ class FirstDay : public testing::Test {
     game.Click("CONTINUE");
     game.Until("ResultScreen");
     game.Until("ScatterEffect");
-    game.Wait(1);
+    EXPECT_TRUE(game.WaitUntil([] { return Scenes::FindAll<ScatterEffect>().empty(); }, 5))
+        << "the rewards fly to their counters and are gone";
+    EXPECT_EQ(Chests().CurrentChests().size(), chests + 1) << "the chest is in its slot already";
     game.Click("CLAIM");
     game.Until("MainMenuScreen");
     EXPECT_GT(Saved().GetPlayerData().Experience(), experience);
-    EXPECT_EQ(Chests().CurrentChests().size(), chests + 1);
   }
 
   /// A whole match as that fighter, who has that much health at the start.
