@@ -7,6 +7,7 @@
 #include "bots/scheme/sm_nodes.h"
 #include "engine/system/time.h"
 #include "match/zone/kill_zone_controller.h"
+#include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
 namespace {
@@ -102,6 +103,27 @@ TEST_F(Bot, RunsFromTheEdgeOfTheZoneAndStopsThinkingOnceDead) {
 
   match.Kill(bot);
   EXPECT_FALSE(Brain(bot).IsEnabled());
+}
+
+TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
+  Character& enemy = match.AddBot({-50, 0, -50});
+  enemy.SetIsGodMode(true);
+  Component& zone = match.Zone();
+  constexpr float kBeyondTheEdge = 12;
+  while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
+  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
+  const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
+  match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+  Character& bot = match.AddBot(enemy.Position() + inwards * (kBeyondTheEdge + 10), true);
+  Arm(bot);
+  const float start = Distance(bot.Position(), enemy.Position());
+
+  for (int second = 0; second < 6; ++second) {
+    match.Wait(1);
+    ASSERT_EQ(StateOf(bot), "Fight") << "after " << second << " s";
+    ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position()));
+  }
+  EXPECT_LT(Distance(bot.Position(), enemy.Position()), start - 5);
 }
 
 }  // namespace
