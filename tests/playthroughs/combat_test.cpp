@@ -185,6 +185,7 @@ TEST_F(CombatPlaythrough, FindsAGunKillsWithItImprovesItAndThrowsItAway) {
   EXPECT_EQ(Counter("Kills"), "1");
   EXPECT_EQ(Counter("Players"), std::to_string(std::stoi(playersAtStart) - 1));
   EXPECT_THAT(KillFeed(), ElementsAre(Player().GetNickname() + " " + bot->GetNickname()));
+  Look("kill");
   ASSERT_LT(MagazineHeld(), 1);
   EXPECT_NEAR(MagazineShown(), MagazineHeld(), 0.06f);
 
