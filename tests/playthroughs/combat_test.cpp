@@ -66,8 +66,8 @@ class CombatPlaythrough : public ::testing::Test {
   /// Lays "loot/<name>" a few steps away, to the left and the right in turn, and walks over it.
   bool Collect(std::string_view name) {
     side = -side;
-    const Ref<SceneObject> loot = match.Place("loot/" + std::string(name), Near(1.8f * side, 0));
-    return WalkTowards(loot->Position(), [&] { return !loot; });
+    laid = match.Place("loot/" + std::string(name), Near(1.8f * side, 0));
+    return WalkTowards(laid->Position(), [&] { return !laid; });
   }
 
   static Vec2 FromTop(Vec2 screenPoint) {
@@ -158,6 +158,8 @@ class CombatPlaythrough : public ::testing::Test {
 
   TestMatch match;
   float side = 1;
+  /// What `Collect` laid out last.
+  Ref<SceneObject> laid;
 };
 
 TEST_F(CombatPlaythrough, FindsAGunKillsWithItImprovesItAndThrowsItAway) {
@@ -226,6 +228,7 @@ TEST_F(CombatPlaythrough, HealsRaisesAShieldAndThrowsAGrenade) {
     ASSERT_TRUE(Collect(name)) << name;
   }
   EXPECT_FALSE(Collect("supplies/medkit"));
+  const Ref<SceneObject> refused = laid;
   Look("full_backpack");
 
   CharacterHealth& health = Player().GetCharacterHealth();
@@ -235,14 +238,18 @@ TEST_F(CombatPlaythrough, HealsRaisesAShieldAndThrowsAGrenade) {
   EXPECT_NEAR(Filled(HealthBar()), BarFor(0.5f), 0.01f);
 
   const BackpackSlot& bandage = *Supplies().GetAnyHealth();
-  EXPECT_TRUE(Shows(bandage, bandage.IconImage()));
+  const auto bandageIcon = bandage.IconImage();
+  EXPECT_TRUE(Shows(bandage, bandageIcon));
   match.Click(PixelOf(bandage));
   match.Wait(1.6f);
   EXPECT_EQ(health.Health(), 80);
   EXPECT_EQ(Number(HealthBar()), "80");
   EXPECT_NEAR(Filled(HealthBar()), BarFor(0.8f), 0.01f);
-  EXPECT_FALSE(Shows(bandage, bandage.IconImage()));
-  EXPECT_TRUE(Collect("supplies/medkit"));
+  // The medkit that found no room goes into the slot that the bandage has left.
+  EXPECT_FALSE(refused);
+  const BackpackSlot& medkit = *Supplies().GetAnyHealth();
+  EXPECT_TRUE(Shows(medkit, medkit.IconImage()));
+  EXPECT_FALSE(Shows(medkit, bandageIcon));
 
   EXPECT_EQ(Number(ShieldBar()), "");
   match.Click(PixelOf(*Supplies().GetAnyShield()));
