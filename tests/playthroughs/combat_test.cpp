@@ -268,6 +268,7 @@ TEST_F(CombatPlaythrough, HealsRaisesAShieldAndThrowsAGrenade) {
   const CharacterHealth& victim = bot->GetCharacterHealth();
   match.Click(PixelOf(*bot));
   EXPECT_TRUE(match.WaitUntil([&] { return bot->IsDead() || victim.Health() < 60; }, 3));
+  match.Wait(0.15f);
   Look("explosion");
   EXPECT_TRUE(Shows(grenades, std::to_string(thrown - 1)));
 }
