@@ -73,9 +73,8 @@ class CombatPlaythrough : public ::testing::Test {
   static Vec2 FromTop(Vec2 screenPoint) {
     return {screenPoint.x, Screen::Size().y - screenPoint.y};
   }
-  static Vec2 PixelOf(const Character& target) {
-    return FromTop(Camera::Main()->WorldToScreenPoint(target.CenterPosition()));
-  }
+  static Vec2 PixelOf(Vec3 place) { return FromTop(Camera::Main()->WorldToScreenPoint(place)); }
+  static Vec2 PixelOf(const Character& target) { return PixelOf(target.CenterPosition()); }
   static Vec2 PixelOf(const BackpackSlot& slot) {
     return FromTop(RectTransform::Of(slot.GetBackpackSlotHUD()->Object()).ScreenRect().Center());
   }
@@ -128,6 +127,10 @@ class CombatPlaythrough : public ::testing::Test {
       if (slider->Object().Name() == "Front") return slider->NormalizedValue();
     }
     return -1;
+  }
+  /// A bar rounds up, so that nobody alive reads 0.
+  static std::string Whole(float points) {
+    return std::to_string(static_cast<int>(std::ceil(points)));
   }
   /// The bars keep a stub of their rounded ends when empty.
   static float BarFor(float share) {
@@ -231,20 +234,26 @@ TEST_F(CombatPlaythrough, HealsRaisesAShieldAndThrowsAGrenade) {
   const Ref<SceneObject> refused = laid;
   Look("full_backpack");
 
+  // A barrel shot too close for comfort.
   CharacterHealth& health = Player().GetCharacterHealth();
-  health.ChangeHpAmount(-50);
-  match.Wait(0.1f);
-  EXPECT_EQ(Number(HealthBar()), "50");
-  EXPECT_NEAR(Filled(HealthBar()), BarFor(0.5f), 0.01f);
+  const Ref<SceneObject> barrel = match.Place("world/barrel", Near(0, 2.2f));
+  match.Press(PixelOf(barrel->Position() + kUp * 0.5f));
+  EXPECT_TRUE(match.WaitUntil([&] { return !barrel; }, 3));
+  match.Release();
+  match.Wait(0.5f);
+  const float hurt = health.Health();
+  ASSERT_LT(hurt, 70);
+  EXPECT_EQ(Number(HealthBar()), Whole(hurt));
+  EXPECT_NEAR(Filled(HealthBar()), BarFor(hurt / 100), 0.01f);
 
   const BackpackSlot& bandage = *Supplies().GetAnyHealth();
   const auto bandageIcon = bandage.IconImage();
   EXPECT_TRUE(Shows(bandage, bandageIcon));
   match.Click(PixelOf(bandage));
   match.Wait(1.6f);
-  EXPECT_EQ(health.Health(), 80);
-  EXPECT_EQ(Number(HealthBar()), "80");
-  EXPECT_NEAR(Filled(HealthBar()), BarFor(0.8f), 0.01f);
+  EXPECT_EQ(health.Health(), hurt + 30);
+  EXPECT_EQ(Number(HealthBar()), Whole(hurt + 30));
+  EXPECT_NEAR(Filled(HealthBar()), BarFor((hurt + 30) / 100), 0.01f);
   // The medkit that found no room goes into the slot that the bandage has left.
   EXPECT_FALSE(refused);
   const BackpackSlot& medkit = *Supplies().GetAnyHealth();
