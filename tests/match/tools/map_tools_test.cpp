@@ -9,8 +9,8 @@
 #include "match/tools/house_colliders_updater.h"
 #include "match/tools/prefab_replace_by_type.h"
 #include "match/tools/road_creator.h"
-#include "match/world/bush.h"
 #include "match/world/house_health.h"
+#include "match/world/plants/bush.h"
 #include "support/test_game.h"
 
 namespace holdout {
