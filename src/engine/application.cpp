@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/type_info.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/solver/physics_world.h"
 #include "engine/register_types.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"

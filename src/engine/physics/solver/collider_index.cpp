@@ -1,12 +1,12 @@
-#include "engine/physics/collider_index.h"
+#include "engine/physics/solver/collider_index.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
 
-#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solver/bullet_math.h"
 #include "engine/system/log.h"
 
 namespace holdout {

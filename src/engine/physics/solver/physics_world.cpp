@@ -1,9 +1,9 @@
-#include "engine/physics/physics_world.h"
+#include "engine/physics/solver/physics_world.h"
 
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/physics/physics_settings.h"
-#include "engine/physics/triggers.h"
+#include "engine/physics/solver/triggers.h"
 #include "engine/system/time.h"
 
 namespace holdout {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/physics/convex.h"
+#include "engine/physics/solver/convex.h"
 
 namespace holdout {
 

@@ -1,9 +1,9 @@
-#include "engine/physics/free_body.h"
+#include "engine/physics/solver/free_body.h"
 
-#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solver/bullet_math.h"
 
 namespace holdout {
 namespace {

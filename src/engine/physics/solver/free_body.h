@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/bullet_shape.h"
+#include "engine/physics/solver/bullet_shape.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/physics/convex.h"
+#include "engine/physics/solver/convex.h"
 
 namespace holdout {
 

@@ -1,6 +1,6 @@
-#include "engine/physics/bullet_shape.h"
+#include "engine/physics/solver/bullet_shape.h"
 
-#include "engine/physics/bullet_math.h"
+#include "engine/physics/solver/bullet_math.h"
 
 namespace holdout {
 namespace {

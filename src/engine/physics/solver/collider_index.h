@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/convex.h"
+#include "engine/physics/solver/convex.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref.h"
 

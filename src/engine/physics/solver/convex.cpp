@@ -1,11 +1,11 @@
-#include "engine/physics/convex.h"
+#include "engine/physics/solver/convex.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <cmath>
 
-#include "engine/physics/bullet_math.h"
+#include "engine/physics/solver/bullet_math.h"
 
 namespace holdout {
 namespace {

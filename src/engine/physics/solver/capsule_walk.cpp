@@ -1,4 +1,4 @@
-#include "engine/physics/capsule_walk.h"
+#include "engine/physics/solver/capsule_walk.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/collider_index.h"
-#include "engine/physics/dynamics.h"
+#include "engine/physics/solver/collider_index.h"
+#include "engine/physics/solver/dynamics.h"
 #include "engine/system/app_state.h"
 
 namespace holdout {

@@ -1,10 +1,10 @@
-#include "engine/physics/triggers.h"
+#include "engine/physics/solver/triggers.h"
 
 #include <algorithm>
 #include <tuple>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/collider_index.h"
+#include "engine/physics/solver/collider_index.h"
 
 namespace holdout {
 namespace {

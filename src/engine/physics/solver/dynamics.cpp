@@ -1,14 +1,14 @@
-#include "engine/physics/dynamics.h"
+#include "engine/physics/solver/dynamics.h"
 
 #include <algorithm>
 #include <ranges>
 
-#include "engine/physics/bullet_math.h"
-#include "engine/physics/collider_index.h"
 #include "engine/physics/collision.h"
-#include "engine/physics/free_body.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solver/bullet_math.h"
+#include "engine/physics/solver/collider_index.h"
+#include "engine/physics/solver/free_body.h"
 
 namespace holdout {
 namespace {
