@@ -25,6 +25,7 @@ class DriverError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// How the driver starts the game.
 struct DriverOptions {
   /// Without a data folder, a fresh one lasts as long as the driver.
   GameOptions game;

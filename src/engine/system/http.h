@@ -10,6 +10,7 @@
 
 namespace holdout {
 
+/// One exchange asked of the network.
 struct HttpRequest {
   struct Credentials {
     std::string user;
@@ -24,6 +25,7 @@ struct HttpRequest {
   float timeout = 30;  ///< Seconds of real time for the whole exchange.
 };
 
+/// What came back, or why nothing did.
 struct HttpResponse {
   static HttpResponse NoAnswer(std::string why) { return {.error = std::move(why)}; }
 

@@ -58,6 +58,7 @@ inline bool Overlap(const Convex& shape, const Convex& target) {
   return MeasureGap(shape, target).distance <= 0;
 }
 
+/// Where a swept shape first touches another.
 struct SweepHit {
   float distance = 0;
   Vec3 point{0};

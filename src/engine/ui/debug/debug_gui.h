@@ -7,6 +7,7 @@
 
 namespace holdout {
 
+/// How a debug label or button is drawn.
 struct DebugStyle {
   float fontSize = 24;  ///< Pixels.
   Color color = kWhite;
