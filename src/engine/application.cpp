@@ -11,12 +11,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/app_state.h"
-#include "engine/system/data_folder.h"
-#include "engine/system/http.h"
-#include "engine/system/preferences.h"
+#include "engine/system/calendar/wall_clock.h"
+#include "engine/system/net/http.h"
 #include "engine/system/random.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/preferences.h"
 #include "engine/system/time.h"
-#include "engine/system/wall_clock.h"
 #include "engine/ui/ui.h"
 
 namespace holdout {

@@ -11,7 +11,7 @@
 #include "app/game_config.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
-#include "engine/system/wall_clock.h"
+#include "engine/system/calendar/wall_clock.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include "core/behaviour/collider_link.h"
 #include "engine/physics/collider.h"
 #include "engine/render/picture.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 #include "match/tools/bush_union.h"
 #include "match/tools/house_colliders_updater.h"
 #include "match/tools/prefab_replace_by_type.h"

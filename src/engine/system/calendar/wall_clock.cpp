@@ -1,4 +1,4 @@
-#include "engine/system/wall_clock.h"
+#include "engine/system/calendar/wall_clock.h"
 
 #include <chrono>
 #include <ctime>

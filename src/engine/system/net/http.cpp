@@ -1,4 +1,4 @@
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 
 #include <fmt/format.h>
 

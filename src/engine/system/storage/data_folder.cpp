@@ -1,4 +1,4 @@
-#include "engine/system/data_folder.h"
+#include "engine/system/storage/data_folder.h"
 
 #include <SDL.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "engine/system/app_state.h"
-#include "engine/system/files.h"
 #include "engine/system/log.h"
+#include "engine/system/storage/files.h"
 
 namespace holdout {
 namespace {

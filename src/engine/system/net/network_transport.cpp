@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <list>
 
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 
 namespace holdout {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/application.h"
-#include "engine/system/wall_clock.h"
+#include "engine/system/calendar/wall_clock.h"
 
 namespace holdout {
 namespace {
