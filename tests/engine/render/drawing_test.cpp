@@ -95,6 +95,17 @@ TEST_F(Drawing, SceneryAndRepeatsShareDrawsAndCanStillBeRemoved) {
   ExpectColorAt({2, 0.5f, 2}, grass);
 }
 
+TEST_F(Drawing, StaticShadowsStayWholeAndShareOneDrawAcrossMaterials) {
+  // Mirrored, which turns its triangles round.
+  Cube({0, 4, 0}, true).Object().SetLocalScale({-2, 0.1f, 2});
+  Cube({-6, 0, -6}, true).SetMaterial(Content::Load<Material>("character"));
+  Shader::SetGlobalFloat("_ZoneRadius", 8);
+  ExpectColorAt({2.5f, 0, 1.65f}, {81, 140, 66, 255});
+  ExpectColorAt({-3, 0, -3}, grass);
+  // A chunk for each material, one shadow for both, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 5);
+}
+
 TEST_F(Drawing, ShapesFollowTheirBonesFromTheRestPose) {
   SceneObject& puppet = game.Make(R"({
     "position": [1, 1, 0],
