@@ -74,9 +74,7 @@ void DrawList::Add(Item item, const Bounds& bounds) {
   if (replacement != nullptr) item.material = replacement;
   item.order = order;
 
-  const BlendMode blend = item.material->State().blend;
-  if (blend == BlendMode::Additive || blend == BlendMode::Lighten) {
-    // These give the same picture in any order.
+  if (item.material->IsOrderFree()) {
     item.rank = 0;
   } else if (item.material->Queue() >= Material::kFirstSortedQueue) {
     const float distance = Dot(bounds.center - viewpoint.position, viewpoint.forward);
@@ -93,8 +91,8 @@ void DrawList::Add(Item item, const Bounds& bounds) {
 void DrawList::Sort() {
   // Addresses only bring equal meshes together; the picture does not depend on their order.
   const auto key = [](const Item& item) {
-    const bool isSorted = item.material->Queue() >= Material::kFirstSortedQueue &&
-                          item.material->State().blend != BlendMode::Additive;
+    const bool isSorted =
+        item.material->Queue() >= Material::kFirstSortedQueue && !item.material->IsOrderFree();
     return std::tuple(item.material->Queue(), item.order, item.rank,
                       isSorted ? 0 : item.material->BatchKey(), isSorted ? nullptr : item.mesh,
                       item.mirrored);
