@@ -24,6 +24,9 @@ struct Viewpoint {
   static Viewpoint Of(Vec3 position, Quat rotation, Vec2 halfExtent, bool orthographic,
                       Vec2 clipRange, float pixelHeight);
 
+  /// The part of the view, from -1 to 1 across, that `bounds` may cover; all of it when they reach
+  /// behind the eye.
+  Rect AreaOf(const Bounds& bounds) const;
   /// How many pixels a length at `point` covers.
   float PixelsCovered(float length, Vec3 point) const;
   /// Whether something at `point` is so far off that its coarse mesh will do.
@@ -48,6 +51,7 @@ class DrawList {
     int order = 0;
     bool mirrored = false;
     float rank = 0;  ///< Among items of one queue and order, the lowest is drawn first.
+    Rect area{};     ///< What it may cover of the view, from -1 to 1 across.
   };
 
   explicit DrawList(const Viewpoint& viewpoint) : viewpoint(viewpoint) {}

@@ -106,6 +106,27 @@ TEST_F(Drawing, StaticShadowsStayWholeAndShareOneDrawAcrossMaterials) {
   EXPECT_EQ(Graphics::Stats().draws, 5);
 }
 
+TEST_F(Drawing, SeeThroughThingsShareADrawOnlyPastThingsTheyDoNotOverlap) {
+  const auto sprite = [&](std::string_view name, Vec3 position) -> SceneObject& {
+    SceneObject& object = game.Make(fmt::format(
+        R"({{"components": {{"SpriteRenderer": {{"sprite": "particles/{}", "size": [2, 2],
+             "billboard": true}}}}}})",
+        name));
+    object.SetPosition(position);
+    return object;
+  };
+  // Drawn from the farthest: a disc, a dot, then a disc that may join the first.
+  sprite("disc", {-6, 1, 0});
+  SceneObject& dot = sprite("dot", {0, 2, 0});
+  sprite("disc", {6, 3, 0});
+  game.Capture();
+  EXPECT_EQ(Graphics::Stats().draws, 3);  // With the lawn.
+
+  dot.SetPosition({6, 2, 0});
+  game.Capture();
+  EXPECT_EQ(Graphics::Stats().draws, 4);
+}
+
 TEST_F(Drawing, ShapesFollowTheirBonesFromTheRestPose) {
   SceneObject& puppet = game.Make(R"({
     "position": [1, 1, 0],
