@@ -137,9 +137,9 @@ std::vector<GlDevice::Call> GlDevice::Batch(const DrawList& list) {
     };
     size_t joined = calls.size();
     if (!calls.empty() && canJoin(calls.back())) joined = calls.size() - 1;
-    // Loose triangles that write no depth may move to an earlier call of theirs, past calls that
+    // What writes no depth may move to an earlier call of its own, past calls that
     // cover none of their pixels.
-    if (joined == calls.size() && item.mesh == nullptr && !item.material->State().depthWrite) {
+    if (joined == calls.size() && !item.material->State().depthWrite) {
       for (size_t i = calls.size(); i-- > 0;) {
         if (canJoin(calls[i])) {
           joined = i;
