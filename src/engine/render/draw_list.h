@@ -62,8 +62,8 @@ class DrawList {
   /// `bones` take the mesh from its rest pose to its present one, before `transform`.
   void AddMesh(Mesh& mesh, const Material& material, const Mat4& transform,
                Color tint = {1, 1, 1, 1}, std::span<const Mat4> bones = {});
-  /// Copies triangles given in world space. Those of one material that end up next to each other
-  /// in the drawing order share a draw call; additive ones always do.
+  /// Copies triangles given in world space. Those of one material share a draw call when nothing
+  /// drawn between them covers their part of the view; additive ones always do.
   void AddTriangles(const Material& material, std::span<const Vertex> vertices,
                     std::span<const uint32_t> indices);
   /// The same for four vertices a quad, in order round it.
