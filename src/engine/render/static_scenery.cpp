@@ -131,36 +131,30 @@ void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {
   for (auto& [key, square] : squaresByKey) shadowSquares.push_back(&square);
 }
 
-void StaticScenery::EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, size_t own) {
-  const int layer = renderer.Object().Layer();
-  ShadowSquare& square = squaresByKey[{FloorToInt(bounds.center.x / kShadowSquareSize),
-                                       FloorToInt(bounds.center.z / kShadowSquareSize), layer}];
-  if (square.members.empty()) {
-    square.bounds = bounds;
-    square.layer = layer;
-    square.material = renderer.SharedMaterial();
+template <class Group>
+void StaticScenery::Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  if (group.members.empty()) {
+    group.bounds = bounds;
+    group.layer = renderer.Object().Layer();
+    group.material = renderer.SharedMaterial();
   }
-  square.bounds.Encapsulate(bounds);
-  square.members.push_back(&renderer);
-  square.signature += own;
+  group.bounds.Encapsulate(bounds);
+  group.members.push_back(&renderer);
+  // A sum, because the order of the renderers changes as others come and go.
+  group.signature += own;
+}
+
+void StaticScenery::EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  Join(squaresByKey[{FloorToInt(bounds.center.x / kShadowSquareSize),
+                     FloorToInt(bounds.center.z / kShadowSquareSize), renderer.Object().Layer()}],
+       renderer, bounds, own);
 }
 
 void StaticScenery::Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own) {
-  const int layer = renderer.Object().Layer();
-  Chunk& chunk =
-      byKey[{FloorToInt(bounds.center.x / kChunkSize), FloorToInt(bounds.center.z / kChunkSize),
-             layer, renderer.SharedMaterial().get()}];
-  if (chunk.members.empty()) {
-    chunk.bounds = bounds;
-    chunk.layer = layer;
-    chunk.material = renderer.SharedMaterial();
-  }
-  chunk.bounds.Encapsulate(bounds);
-  chunk.members.push_back(&renderer);
-
-  // A sum, because the order of the renderers changes as others come and go.
   MixInto(own, renderer.GetColor());
-  chunk.signature += own;
+  Join(byKey[{FloorToInt(bounds.center.x / kChunkSize), FloorToInt(bounds.center.z / kChunkSize),
+              renderer.Object().Layer(), renderer.SharedMaterial().get()}],
+       renderer, bounds, own);
 }
 
 }  // namespace holdout

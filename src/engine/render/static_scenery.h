@@ -75,6 +75,8 @@ class StaticScenery {
   using Key = std::tuple<int, int, int, const Material*>;
   using SquareKey = std::tuple<int, int, int>;
 
+  template <class Group>
+  static void Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own);
   void Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own);
   void EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, size_t own);
 
