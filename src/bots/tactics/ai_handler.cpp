@@ -136,8 +136,7 @@ void AiHandler::HoldStill() {
                                                              course);
 }
 
-/// The finder has a target at any distance. It is the chase that drops those far away, and no
-/// tactic runs during a cast.
+// It is the chase that drops those far away.
 bool AiHandler::IsEnemyNear() const {
   if (!playerFinder->HasTarget()) return false;
   const auto* chase = FindTactic<PlayerFollower>();

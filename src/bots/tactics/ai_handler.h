@@ -71,6 +71,8 @@ class AiHandler final : public BaseBehaviour {
 
   bool CanMove() const;
   bool InAir() const;
+  /// The finder keeps an enemy at any distance; this is one that the chase would not drop.
+  bool IsEnemyNear() const;
   bool IsAchievedTarget(Vec3 targetPosition) const;
   bool IsAchievedTargetLowPrecision(Vec3 targetPosition) const;
   /// Of the path finder's destination.
@@ -114,7 +116,6 @@ class AiHandler final : public BaseBehaviour {
   SceneObject& TacticsRoot() const;
   void RunTactics();
   void HoldStill();
-  bool IsEnemyNear() const;
   void OnLocationChanged(Location& location);
   void OnZoneStageCompletion();
 
