@@ -49,8 +49,11 @@ std::function<void()> ThrowingOut(BackpackSlot* slot) {
   };
 }
 
+/// Then has the bot take a better weapon in hand, or reload with what it found.
 void TakeIfAvailable(Loot* loot, Character& character) {
-  if (loot && loot->IsAvailableToBeLooted(&character)) loot->AcquireLoot(character);
+  if (!loot || !loot->IsAvailableToBeLooted(&character)) return;
+  loot->AcquireLoot(character);
+  if (auto* finder = character.GetComponent<AiLootFinder>()) finder->LootHandle(loot);
 }
 
 }  // namespace
