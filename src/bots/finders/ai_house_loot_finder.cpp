@@ -1,6 +1,5 @@
 #include "bots/finders/ai_house_loot_finder.h"
 
-#include "bots/finders/ai_loot_finders.h"
 #include "bots/finders/ai_place_finders.h"
 #include "bots/finders/ai_target_finder.h"
 #include "bots/tactics/ai_handler.h"
@@ -58,10 +57,7 @@ void AiHouseLootFinder::CheckTarget() {
 void AiHouseLootFinder::OnTargetAchieved() {
   // Loot is usually taken on the way, by touch, and is gone by now.
   Loot* loot = target ? target->GetComponent<Loot>() : nullptr;
-  if (loot && LootNeeded(*loot)) {
-    loot->AcquireLoot(aiHandler->GetCharacter());
-    if (auto* finder = GetComponent<AiLootFinder>()) finder->LootHandle(loot);
-  }
+  if (loot && LootNeeded(*loot)) loot->AcquireLoot(aiHandler->GetCharacter());
 
   LootCrate* crate = target ? target->GetComponent<LootCrate>() : nullptr;
   if (!crate || Lists(visitedCrates, target.Get())) return UpdateHouseLoot();

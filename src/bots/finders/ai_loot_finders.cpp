@@ -37,10 +37,11 @@ SupplyType SupplyTypeOf(const Loot& loot) {
   return As<LootDefinitionShield>(loot) ? SupplyType::shield : SupplyType::none;
 }
 
-int PowerOf(const LootDefinitionWeapon& weapon) {
-  return GameManager::Instance().GetWeaponsController().GetWeaponPowerByType(
-      weapon.GetWeaponType());
+int PowerOf(WeaponType type) {
+  return GameManager::Instance().GetWeaponsController().GetWeaponPowerByType(type);
 }
+
+int PowerOf(const LootDefinitionWeapon& weapon) { return PowerOf(weapon.GetWeaponType()); }
 
 std::function<void()> ThrowingOut(BackpackSlot* slot) {
   if (!slot) return nullptr;
@@ -49,11 +50,8 @@ std::function<void()> ThrowingOut(BackpackSlot* slot) {
   };
 }
 
-/// Then has the bot take a better weapon in hand, or reload with what it found.
 void TakeIfAvailable(Loot* loot, Character& character) {
-  if (!loot || !loot->IsAvailableToBeLooted(&character)) return;
-  loot->AcquireLoot(character);
-  if (auto* finder = character.GetComponent<AiLootFinder>()) finder->LootHandle(loot);
+  if (loot && loot->IsAvailableToBeLooted(&character)) loot->AcquireLoot(character);
 }
 
 }  // namespace
@@ -115,15 +113,25 @@ void AiLootFinder::OnTargetAchieved() {
   FinishErrand();
 }
 
+void AiLootFinder::OnStart() {
+  // Most loot is taken by walking over it, before the bot is told that it has arrived.
+  character->Info().GetBackpackWeapon()->OnWeaponPickedUp.Subscribe(
+      this, [this](Weapon& weapon, BackpackWeaponSlot&) { TakeInHand(weapon.GetWeaponType()); });
+}
+
+void AiLootFinder::TakeInHand(WeaponType type) {
+  const Weapon& held = character->CurrentWeapon();
+  const IMagazineCase* magazine = held.GetMagazineCase();
+  if (magazine && magazine->CurrentAmmoAmount() > 0 && PowerOf(type) < held.WeaponPower()) return;
+  character->Info().GetBackpackWeapon()->SelectWeaponByType(type);
+}
+
 void AiLootFinder::LootHandle(Loot* loot) {
   if (!loot) return;
   const Weapon& held = character->CurrentWeapon();
   IMagazineCase* magazine = held.GetMagazineCase();
   if (const auto* weapon = As<LootDefinitionWeapon>(*loot)) {
-    const bool keepsItsOwn =
-        magazine && magazine->CurrentAmmoAmount() > 0 && PowerOf(*weapon) < held.WeaponPower();
-    if (keepsItsOwn) return;
-    character->Info().GetBackpackWeapon()->SelectWeaponByType(weapon->GetWeaponType());
+    TakeInHand(weapon->GetWeaponType());
   } else if (const auto* ammo = As<LootDefinitionAmmo>(*loot)) {
     if (magazine && magazine->IsNeedReload() && ammo->GetAmmoData(held.GetWeaponType())) {
       magazine->StartReload();
