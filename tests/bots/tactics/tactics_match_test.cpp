@@ -129,12 +129,12 @@ TEST(TacticsMatch, BotsFromThePlaneLootFightHealFleeAndKeepToTheZoneUntilOneIsLe
   EXPECT_TRUE(isPlaneGone);
   EXPECT_EQ(seen.glided.size(), kBots);
   EXPECT_EQ(seen.landed.size(), kBots);
-  EXPECT_GE(seen.armed.size(), kBots / 2);
-  EXPECT_GE(seen.cratesOpened, 3);
-  EXPECT_GE(seen.kills.size(), 3u);
-  EXPECT_GE(seen.healed.size(), 1u);
-  EXPECT_GE(seen.fled.size(), 1u);
-  EXPECT_GE(seen.ranForTheZone.size(), 1u);
+  EXPECT_GE(seen.armed.size(), kBots * 3 / 4);
+  EXPECT_GE(seen.cratesOpened, 5);
+  EXPECT_GE(seen.kills.size(), 4u);
+  EXPECT_GE(seen.healed.size(), 2u);
+  EXPECT_GE(seen.fled.size(), 2u);
+  EXPECT_GE(seen.ranForTheZone.size(), 2u);
 
   // None when the last two die together.
   EXPECT_LE(survivors, 1);

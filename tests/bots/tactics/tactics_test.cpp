@@ -1,11 +1,10 @@
-#include "bots/bot_field.h"
 #include "bots/finders/ai_house_loot_finder.h"
 #include "bots/finders/ai_place_finders.h"
 #include "bots/finders/ai_sound_indicator.h"
 #include "bots/finders/ai_target_finder.h"
 #include "bots/tactics/ai_handler.h"
 #include "bots/tactics/ai_health_watcher.h"
-#include "bots/tactics/tactics_spawner.h"
+#include "bots/tactics/tactics_bot.h"
 #include "bots/waiters/waiters.h"
 #include "characters/air/character_air_controller.h"
 #include "combat/backpack/backpack_supply.h"
@@ -15,19 +14,6 @@
 
 namespace holdout {
 namespace {
-
-class TacticsBot : public BotField {
- protected:
-  /// Unless it `searches`, its finders rest and it only wanders.
-  AiHandler& Spawn(Vec3 position, bool searches = true) {
-    AiHandler& handler = spawner.Spawn(position);
-    handler.GetComponent<AiTargetFinder>()->SetEnabled(searches);
-    match.RunFrames(3);
-    return handler;
-  }
-
-  TacticsSpawner spawner;
-};
 
 TEST_F(TacticsBot, AnArrivalMayGiveTheNextErrandAndALockRefusesOthers) {
   AiHandler& handler = Spawn(At(0), false);
