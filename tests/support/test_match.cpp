@@ -81,4 +81,25 @@ void TestMatch::Kill(Character& victim, Character* killer) {
   RunFrames(2);
 }
 
+void DropIn(TestGame& game) {
+  game.Until("MainMenuScreen");
+  game.Click("Play");
+  game.Until("LobbyScreen");
+  game.RunFrames(2);
+  game.Click("Map");
+  game.Until("Character");
+}
+
+void PlayAShortMatch(TestGame& game) {
+  DropIn(game);
+  Ref(TestMatch::Room().Player().GetCharacter())->GetCharacterHealth().Hit(1000, nullptr);
+  game.Until("AfterDeathNotificationHUDElement");
+  game.Wait(0.5f);
+  game.Click("Continue");
+  game.Wait(1);
+  game.Click("Claim");
+  game.Until("MainMenuScreen");
+  game.Wait(1);
+}
+
 }  // namespace holdout

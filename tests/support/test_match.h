@@ -44,4 +44,9 @@ class TestMatch : public TestGame {
   Ref<Character> player;
 };
 
+/// From the main menu's play button to the fighter in the air, by clicks, as a player does it.
+void DropIn(TestGame& game);
+/// Drops in, falls dead at once, and claims the rewards back to the main menu.
+void PlayAShortMatch(TestGame& game);
+
 }  // namespace holdout

@@ -182,6 +182,20 @@ void Driver::Type(std::string_view text) {
   RunFrames();
 }
 
+void Driver::SetFocused(bool focused) {
+  RequireRunning();
+  application->SetFocused(focused);
+  RunFrames();
+}
+
+void Driver::Resize(int width, int height) {
+  RequireRunning();
+  // A picture is drawn at the size the first one had.
+  if (offscreenWindow) throw DriverError("the size cannot change once a picture was taken");
+  Screen::SetSize(width, height);
+  RunFrames();
+}
+
 void Driver::SetAutoplay(bool on) {
   if (on && options.game.controls != "keyboard") {
     throw DriverError("the autoplayer needs the keyboard controls");
@@ -201,7 +215,9 @@ std::vector<Driver::Widget> Driver::Widgets() const {
   for (const VisibleWidget& widget : Ui::VisibleWidgets()) {
     const Rect& box = widget.rect;
     const Vec2 topLeft = Flipped(Vec2(box.x, box.Max().y));
-    widgets.push_back({PathOf(widget), {topLeft.x, topLeft.y, box.width, box.height}, widget.text});
+    const bool isTappable = widget.handlesPointers && IsWithinReach(widget);
+    widgets.push_back(
+        {PathOf(widget), {topLeft.x, topLeft.y, box.width, box.height}, widget.text, isTappable});
   }
   return widgets;
 }

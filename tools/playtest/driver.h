@@ -48,6 +48,8 @@ class Driver {
     std::string path;
     Rect rectangle;
     std::string text;
+    /// Something under the finger would take a tap there.
+    bool isTappable = false;
   };
 
   /// Loads the first scene and runs no frame yet.
@@ -78,6 +80,10 @@ class Driver {
   void Release(int pointer = kMousePointer);
   void SetKey(Key key, bool isDown);
   void Type(std::string_view text);
+  /// As a window that is switched away from and back, or a phone's home button.
+  void SetFocused(bool focused);
+  /// As a window dragged to another shape, or a phone turned.
+  void Resize(int width, int height);
 
   /// "Type.Handler", on each such component of an active object. The handler may draw.
   void Call(std::string_view handler);
@@ -85,6 +91,7 @@ class Driver {
   /// While it is on, the autoplayer plays the human's part of any match. It needs the keyboard
   /// controls, and ends with the run.
   void SetAutoplay(bool on);
+  bool CanAutoplay() const { return options.game.controls == "keyboard"; }
 
   // Looking
 

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "playtest/benchmark.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace holdout {
@@ -47,6 +48,14 @@ int Benchmark(DriverOptions options, std::uint64_t matches, BenchmarkOptions ben
   return Finish(driver);
 }
 
+int PlayLikeAMonkey(DriverOptions options, std::uint64_t minutes) {
+  const std::uint64_t seed = options.game.seed;
+  Driver driver(std::move(options));
+  Monkey monkey(driver, seed);
+  std::cout << monkey.Play(static_cast<double>(minutes) * 60).ToJson() << std::endl;
+  return Finish(driver);
+}
+
 int Playtest(DriverOptions options, const std::string& scriptName) {
   const bool isPiped = scriptName == "-";
   std::ifstream file;
@@ -71,6 +80,7 @@ int main(int argc, char** argv) {
   std::uint64_t matches = 0;
   std::uint64_t bots = 0;
   bool render = false;
+  std::uint64_t monkeyMinutes = 0;
   CommandLine commandLine("holdout-playtest", "Plays Holdout from a script; see docs/playtest.md.",
                           options.game);
   commandLine.AddOption("--seed", options.game.seed, "Seed of all randomness (1)");
@@ -80,6 +90,8 @@ int main(int argc, char** argv) {
   commandLine.AddOption("--matches", matches, "Instead of a script: play and measure this many");
   commandLine.AddOption("--bots", bots, "With --matches: how many bots are alive at once");
   commandLine.AddFlag("--render", render, "With --matches: also measure the drawing");
+  commandLine.AddOption("--monkey", monkeyMinutes,
+                        "Instead of a script: random input for this many minutes of game time");
   commandLine.AddOption("SCRIPT", script, "A file, or - for standard input");
   return commandLine.Run(argc, argv, [&] {
     if (!scene.empty()) options.scene = scene;
@@ -88,6 +100,7 @@ int main(int argc, char** argv) {
       if (!extraContent.empty()) folders.insert(folders.begin(), extraContent);
     };
     options.onLog = LogPrinter(verbose);
+    if (monkeyMinutes > 0) return PlayLikeAMonkey(options, monkeyMinutes);
     if (script.empty() == (matches == 0)) throw DriverError("give a SCRIPT or --matches");
     if (matches == 0) return Playtest(options, script);
     return Benchmark(options, matches, {options.game.seed, static_cast<int>(bots), render});

@@ -136,10 +136,11 @@ class Command {
   }
 
   void Widgets() {
-    for (const auto& [path, box, text] : driver.Widgets()) {
+    for (const auto& [path, box, text, isTappable] : driver.Widgets()) {
       output << fmt::format("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", path, box.x, box.y, box.width,
                             box.height);
       if (!text.empty()) output << "  \"" << text << '"';
+      if (isTappable) output << "  tappable";
       output << '\n';
     }
   }

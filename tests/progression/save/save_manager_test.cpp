@@ -103,6 +103,17 @@ TEST_F(SaveFile, IsWrittenOnLosingFocusAndNeverByASecondManager) {
   EXPECT_THAT(Text(), HasSubstr("Live"));
 }
 
+TEST_F(SaveFile, IsWrittenWhenTheGamePausesButNotWhenItResumes) {
+  Saved().GetPlayerData().SetNickname("Paused");
+  Application::Current().SetPaused(true);
+  EXPECT_THAT(Text(), HasSubstr("Paused"));
+
+  Saved().GetPlayerData().SetNickname("Resumed");
+  Application::Current().SetPaused(false);
+  Application::Current().SetFocused(true);
+  EXPECT_THAT(Text(), testing::Not(HasSubstr("Resumed")));
+}
+
 TEST(StartUp, MakesTheSaveManagerAndHandsItTheGameCamera) {
   TestGame game;
   game.RunFrames(2);

@@ -1,0 +1,106 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/system/data_folder.h"
+#include "engine/system/files.h"
+#include "support/test_match.h"
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFiles[] = {"data2.json", "preferences.json"};
+constexpr uid_t kNobody = 65534;
+
+DriverOptions On(const TemporaryFolder& folder) {
+  DriverOptions options;
+  options.game.dataFolder = folder.Path().string();
+  return options;
+}
+
+std::vector<std::string> Contents(const TemporaryFolder& folder) {
+  std::vector<std::string> contents;
+  for (const char* file : kFiles) contents.push_back(Files::Read(folder.Path() / file).value());
+  return contents;
+}
+
+/// Plays one match so that there is something stored, and gives the files as they are then.
+std::vector<std::string> StoreSomething(const TemporaryFolder& folder) {
+  TestGame game(On(folder));
+  PlayAShortMatch(game);
+  game.Quit();
+  return Contents(folder);
+}
+
+/// Runs `play` in a process of its own, after `setUp`, and gives its exit code.
+int InAnotherProcess(const std::function<bool()>& setUp, const std::function<void()>& play) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!setUp()) _exit(3);
+    try {
+      play();
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AReadOnlyFolder, LosesNothingThatWasStoredAndIsReported) {
+  TemporaryFolder folder;
+  const std::vector<std::string> stored = StoreSomething(folder);
+  chmod(folder.Path().c_str(), 0555);
+
+  // Whoever runs the tests may be allowed to write anywhere; someone else is not.
+  const auto becomeSomeoneElse = [] {
+    return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+  };
+  const int exitCode = InAnotherProcess(becomeSomeoneElse, [&] {
+    TestGame game(On(folder));
+    game.ExpectError("Permission denied");
+    PlayAShortMatch(game);
+    EXPECT_GE(game.Errors().size(), 2u) << "Both files are reported.";
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Contents(folder), stored);
+
+  chmod(folder.Path().c_str(), 0700);
+  TestGame game(On(folder));
+  game.Until("MainMenuScreen");
+}
+
+TEST(AFullDisk, LosesNothingThatWasStoredAndIsReported) {
+  TemporaryFolder folder;
+  const std::vector<std::string> stored = StoreSomething(folder);
+
+  // No file may grow beyond a few bytes, as when the disk has filled up.
+  const auto fillTheDisk = [] {
+    constexpr rlim_t kRoomLeft = 16;
+    const rlimit limit{kRoomLeft, kRoomLeft};
+    return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  const int exitCode = InAnotherProcess(fillTheDisk, [&] {
+    TestGame game(On(folder));
+    game.ExpectError("File too large");
+    PlayAShortMatch(game);
+    EXPECT_GE(game.Errors().size(), 2u) << "Both files are reported.";
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Contents(folder), stored);
+
+  TestGame game(On(folder));
+  PlayAShortMatch(game);
+  game.Quit();
+  EXPECT_NE(Contents(folder), stored) << "Once there is room again, the game saves.";
+}
+
+}  // namespace
+}  // namespace holdout

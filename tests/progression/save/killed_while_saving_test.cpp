@@ -1,0 +1,87 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/system/data_folder.h"
+#include "engine/system/preferences.h"
+#include "progression/save/save_manager.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+constexpr const char* kGold = "GoldAmount";
+/// A long name makes each write take a while, so that kills land in the middle of them too.
+const std::string kLongName(64 * 1024, 'n');
+
+/// HOLDOUT_LONG=1 runs the long form.
+int Rounds(int shortForm, int longForm) {
+  return std::getenv("HOLDOUT_LONG") ? longForm : shortForm;
+}
+
+DriverOptions On(const TemporaryFolder& folder) {
+  DriverOptions options;
+  options.game.dataFolder = folder.Path().string();
+  return options;
+}
+
+/// Saves the count, higher each time, in the save file and in the preferences, and tells the
+/// other end of `report` each count once both are stored. It never returns.
+[[noreturn]] void SaveForever(const TemporaryFolder& folder, int report) try {
+  TestGame game(On(folder));
+  game.RunFrames(2);
+  Data& data = SaveManager::Instance().GetData();
+  data.GetPlayerData().SetNickname(kLongName);
+  for (int count = data.GetPlayerData().Experience() + 1;; ++count) {
+    data.GetPlayerData().SetExperience(count);
+    SaveManager::Instance().SaveData();
+    Preferences::SetInt(kGold, count);
+    Preferences::Flush();
+    if (write(report, &count, sizeof count) != sizeof count) _exit(1);
+  }
+} catch (...) {
+  _exit(2);
+}
+
+TEST(KilledWhileSaving, StartsAgainWithTheProgressFromJustBeforeOrJustAfter) {
+  TemporaryFolder folder;
+  std::mt19937 random(5);
+  int lastStored = 0;
+  for (int round = Rounds(12, 200); round > 0; --round) {
+    SCOPED_TRACE(round);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      close(ends[0]);
+      SaveForever(folder, ends[1]);
+    }
+    close(ends[1]);
+
+    // Wait for the first count, so that the game has started, then a moment more.
+    int count = 0;
+    ASSERT_EQ(read(ends[0], &count, sizeof count), static_cast<ssize_t>(sizeof count));
+    lastStored = count;
+    usleep(std::uniform_int_distribution<>(0, 30'000)(random));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    while (read(ends[0], &count, sizeof count) == sizeof count) lastStored = count;
+    close(ends[0]);
+
+    TestGame game(On(folder));
+    game.RunFrames(2);
+    const int experience = SaveManager::Instance().GetData().GetPlayerData().Experience();
+    EXPECT_THAT(experience, testing::AnyOf(lastStored, lastStored + 1));
+    EXPECT_THAT(Preferences::GetInt(kGold), testing::AnyOf(lastStored, lastStored + 1));
+    EXPECT_EQ(SaveManager::Instance().GetData().GetPlayerData().Nickname(), kLongName);
+    lastStored = experience;
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace holdout
