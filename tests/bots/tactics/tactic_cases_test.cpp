@@ -11,11 +11,15 @@
 #include "bots/tactics/tactics_bot.h"
 #include "bots/tactics/zone_checker.h"
 #include "bots/waiters/waiters.h"
+#include "characters/character_skeleton.h"
 #include "combat/damage/base_health_controller.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
 #include "match/air_drops/location_air_drop.h"
+#include "match/location/location.h"
+#include "match/plane/air_plane_spawner.h"
 #include "match/world/destroyable_obstacle.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
@@ -151,11 +155,12 @@ DestroyableObstacle& Across(DestroyableObstacle& fence) {
 class FencedBot : public TacticsBot {
  protected:
   /// Sends the bot along the road and into the fence, until it means to shoot it down.
-  bool WalksIntoFence(AiHandler& handler) {
+  bool WalksIntoFence(AiHandler& handler, DestroyableObstacle& fence) {
     auto& finder = *handler.GetComponent<AiDestroyableObstacleFinder>();
     for (int tries = 0; tries < 8; ++tries) {
-      // A roll that fails sets the fence aside for a while.
+      // A roll that fails sets the fence aside, and has the bot walk round it, for a while.
       finder.Reset();
+      fence.SwitchObstacle(false);
       match.Teleport(handler.GetCharacter(), At(0));
       handler.SetTarget(At(6), nullptr, handler);
       match.RunFrames(20);
@@ -182,8 +187,10 @@ TEST_F(FencedBot, ShootsAFenceInItsWayOnlyWithRoundsToSpare) {
       handler.Magazine()->SetCurrentAmmoAmount(*row.rounds);
     }
     auto& finder = *handler.GetComponent<AiDestroyableObstacleFinder>();
-    const bool wasTarget = WalksIntoFence(handler);
+    const bool wasTarget = WalksIntoFence(handler, fence);
     EXPECT_EQ(wasTarget, row.breaks);
+    // Those it will not break it walks round.
+    EXPECT_EQ(Ref(fence.GetComponent<NavMeshObstacle>())->IsEnabled(), !row.breaks);
     if (row.breaks) {
       EXPECT_TRUE(match.WaitUntil([&] { return fence.IsDestroyed(); }, 10));
       match.RunFrames(2);
@@ -192,6 +199,38 @@ TEST_F(FencedBot, ShootsAFenceInItsWayOnlyWithRoundsToSpare) {
     DestroyNow(bot.Object());
     DestroyNow(fence.Object());
   }
+}
+
+TEST_F(FencedBot, GivesAFenceUpWhenItHasNothingLeftToShootWith) {
+  auto& fence = Across(match.Place<DestroyableObstacle>("world/fence", At(3)));
+  AiHandler& handler = Spawn(At(0), false);
+  Character& bot = handler.GetCharacter();
+  Arm(bot, WeaponType::M416);
+  handler.Magazine()->SetCurrentAmmoAmount(30);
+  ASSERT_TRUE(WalksIntoFence(handler, fence));
+  BackpackWeapon& weapons = *bot.Info().GetBackpackWeapon();
+  weapons.RemoveWeapon(*weapons.FindSlot(WeaponType::M416), true);
+  match.RunFrames(2);
+  EXPECT_EQ(handler.GetComponent<AiDestroyableObstacleFinder>()->Target(), nullptr);
+  EXPECT_FALSE(fence.IsDestroyed());
+}
+
+TEST_F(FencedBot, GivesUpForGoodACrateThatItCannotStandBeside) {
+  AiHandler& handler = Spawn(At(0), false);
+  const Vec3 bot = Flat(handler.Position());
+  auto& fenced = match.Place<LootCrate>("loot/crates/rich", bot + kRight * 5.0f);
+  // Fences block both the near side and the far side.
+  for (const float x : {3.85f, 6.15f}) {
+    Across(match.Place<DestroyableObstacle>("world/fence", bot + kRight * x));
+  }
+  auto& open = match.Place<LootCrate>("loot/crates/rich", bot - kRight * 7.0f);
+  match.RunFrames(2);
+  auto& crates = *handler.GetComponent<AiLootCrateFinder>();
+  crates.CheckTarget();
+  EXPECT_FALSE(crates.HasTarget());
+  EXPECT_EQ(crates.IsTarget(&fenced), nullptr);
+  crates.CheckTarget();
+  EXPECT_EQ(crates.Target(), &open);
 }
 
 TEST_F(TacticsBot, FindsACampingSpotOnlyOnTheFloorOfItsHouse) {
@@ -302,6 +341,53 @@ TEST_F(TacticsBot, ShootsACrateOpenAndWaitsAMomentForWhatFallsOut) {
   waiter.SetTarget(At(0), At(8), &health, 10);
   match.RunFrames(2);
   EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TacticsBot, TurnsItsHeadToWhatItsFindersSee) {
+  // Degrees to the right of where it faces, and how far its head turns. Beyond its reach of sight,
+  // not at all; a bone turns about its z, which points down.
+  for (const auto& [bearing, turn] :
+       {std::pair{40.0f, -40.0f}, std::pair{-30.0f, 30.0f}, std::pair{120.0f, 0.0f}}) {
+    SCOPED_TRACE(bearing);
+    AiHandler& handler = Spawn(At(0), false);
+    auto& hold = handler.Tactic<ActionWaiter>();
+    hold.AddToQueue([] {}, 20);
+    hold.SetTarget(handler.Position());
+    match.Wait(1.5f);
+    const Vec3 way = AngleAxis(bearing, kUp) * handler.GetCharacter().Object().Forward();
+    // Nearer than anything else.
+    Loot& kit =
+        match.Place<Loot>("loot/supplies/medkit", handler.Position() + way * 1.5f + kUp * 0.5f);
+    match.Wait(2);
+    const SceneObject& look = *Ref(handler.GetCharacter().Skeleton()->LookBone());
+    EXPECT_NEAR(DeltaAngle(0, look.LocalEulerAngles().z), turn, 8);
+    DestroyNow(handler.GetCharacter().Object());
+    DestroyNow(kit.Object());
+  }
+}
+
+TEST_F(TacticsBot, NeitherWalksNorShootsInTheAirAndGoesAboutItsBusinessOnceDown) {
+  match.AddBot(At(4));
+  Character& bot = spawner.Board();
+  const Vec3 high = kUp * 40.0f;
+  match.Map().GetAirPlaneSpawner()->Spawn({At(-20) + high, kNoRotation, At(0) + high});
+  ASSERT_TRUE(match.WaitUntil(
+      [&] {
+        spawner.Tend();
+        return bot.GetLocation() == Character::LocationType::Air;
+      },
+      10));
+  const AiHandler& handler = *bot.GetComponent<AiHandler>();
+  bool wasBusy = false;
+  ASSERT_TRUE(match.WaitUntil(
+      [&] {
+        if (!bot.Info().InAir()) return true;
+        wasBusy = wasBusy || bot.IsShooting() || handler.WalkTarget() != kZero;
+        return false;
+      },
+      30));
+  EXPECT_FALSE(wasBusy);
+  EXPECT_TRUE(match.WaitUntil([&] { return handler.WalkTarget() != kZero; }, 2));
 }
 
 }  // namespace
