@@ -199,6 +199,14 @@ bool AiHandler::IsAchievedTargetLowPrecision(Vec3 targetPosition) const {
 
 bool AiHandler::IsAchievedTarget() const { return IsAchievedTarget(navMeshAgent->Destination()); }
 
+bool AiHandler::IsAsNearAsItGets(Vec3 targetPosition) const {
+  if (IsAchievedTarget(targetPosition)) return true;
+  // The path finder keeps the nearest point that it could find, not the point it was given.
+  const bool isGoingThere =
+      navMeshAgent->HasPath() && SqrLength(Flat(walkTarget - targetPosition)) < kSameDestination;
+  return isGoingThere && IsAchievedTarget(navMeshAgent->PathEndPosition());
+}
+
 bool AiHandler::TargetAtGround(Vec3 newTargetPosition) {
   const LayerMask fences = LayerMask::Of(LayerManager::DestroyableObstacleLayer());
   if (Physics::CheckSphere(newTargetPosition, kFenceClearance, fences)) return false;

@@ -77,6 +77,8 @@ class AiHandler final : public BaseBehaviour {
   bool IsAchievedTargetLowPrecision(Vec3 targetPosition) const;
   /// Of the path finder's destination.
   bool IsAchievedTarget() const;
+  /// There, or at the end of the way there when the point itself lies off the walkable ground.
+  bool IsAsNearAsItGets(Vec3 targetPosition) const;
   /// Walkable, clear of fences and safe from the zone. False without a zone.
   bool TargetAtGround(Vec3 newTargetPosition);
   bool IsWalkable(Vec3 position) const;
