@@ -128,7 +128,12 @@ bool AiLootCrateFinder::CheckPath(Vec3 position) {
 void AiLootCrateFinder::OnTargetAchieved() {
   if (!targetLootCrate) return SearchAgain();
   AiHandler& handler = *GetAiHandler();
-  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) return;
+  // Told of an arrival short of the stand point, it got as near as the ground allows.
+  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) {
+    AddOnce(calculatedLootCrates, targetLootCrate.Get());
+    GiveUp();
+    return SearchAgain();
+  }
 
   handler.SetAchieveCallback([this] { ResetTarget(); });
   if (fragileTarget) {

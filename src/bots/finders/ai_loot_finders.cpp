@@ -63,8 +63,10 @@ void AiLootFinder::Describe(Fields<AiLootFinder>& fields) {
 
 Loot* AiLootFinder::IsTarget(Loot* loot) {
   const AiHandler* handler = GetAiHandler();
-  if (!loot || !handler || Distance(Position(), loot->Position()) > findLootDistance)
+  if (!loot || !handler || Distance(Position(), loot->Position()) > findLootDistance ||
+      Lists(unreachableLoots, loot)) {
     return nullptr;
+  }
   if (loot->InHouse() && loot->CurrentHouse() != character->CurrentHouse()) return nullptr;
   const auto* weapon = As<LootDefinitionWeapon>(*loot);
   if (weapon && handler->GetBackpackWeapon().HasWeapon(weapon->GetWeaponType())) return nullptr;
@@ -109,6 +111,9 @@ void AiLootFinder::OnTargetAchieved() {
     // Or it would stand for ever over what it wants and cannot carry.
     if (!Target()->IsAcquired() && !Target()->IsLocked()) CheckLootNecessity(Target());
   }
+  // Loot is taken by touch on the way. What is still there lies out of reach, or cannot be
+  // carried, and would hold the bot over it for ever.
+  if (Target() && !Target()->IsAcquired()) AddOnce(unreachableLoots, Target());
   SetTarget(nullptr);
   FinishErrand();
 }

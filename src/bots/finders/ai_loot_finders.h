@@ -35,6 +35,7 @@ class AiLootFinder final : public AiFinderBase<Loot> {
   float findLootDistance = 10;
 
   bool canThrown = false;
+  std::vector<Ref<Loot>> unreachableLoots;
 };
 
 /// Base of the finders of one kind of loot, which look all over the map but not into houses.
