@@ -179,7 +179,8 @@ TEST_F(FencedBot, ShootsAFenceInItsWayOnlyWithRoundsToSpare) {
   };
   for (const Case& row : {Case{std::nullopt, false}, Case{4, false}, Case{30, true}}) {
     SCOPED_TRACE(row.rounds.value_or(-1));
-    auto& fence = Across(match.Place<DestroyableObstacle>("world/fence", At(3)));
+    const Ref<DestroyableObstacle> fence =
+        &Across(match.Place<DestroyableObstacle>("world/fence", At(3)));
     AiHandler& handler = Spawn(At(0), false);
     Character& bot = handler.GetCharacter();
     if (row.rounds) {
@@ -187,17 +188,17 @@ TEST_F(FencedBot, ShootsAFenceInItsWayOnlyWithRoundsToSpare) {
       handler.Magazine()->SetCurrentAmmoAmount(*row.rounds);
     }
     auto& finder = *handler.GetComponent<AiDestroyableObstacleFinder>();
-    const bool wasTarget = WalksIntoFence(handler, fence);
+    const bool wasTarget = WalksIntoFence(handler, *fence);
     EXPECT_EQ(wasTarget, row.breaks);
     // Those it will not break it walks round.
-    EXPECT_EQ(Ref(fence.GetComponent<NavMeshObstacle>())->IsEnabled(), !row.breaks);
+    EXPECT_EQ(Ref(fence->GetComponent<NavMeshObstacle>())->IsEnabled(), !row.breaks);
     if (row.breaks) {
-      EXPECT_TRUE(match.WaitUntil([&] { return fence.IsDestroyed(); }, 10));
+      EXPECT_TRUE(match.WaitUntil([&] { return !fence || fence->IsDestroyed(); }, 10));
       match.RunFrames(2);
       EXPECT_EQ(finder.Target(), nullptr);
     }
     DestroyNow(bot.Object());
-    DestroyNow(fence.Object());
+    if (fence) DestroyNow(fence->Object());
   }
 }
 
