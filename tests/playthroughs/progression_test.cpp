@@ -3,6 +3,9 @@
 #include "characters/character.h"
 #include "characters/health/character_health.h"
 #include "engine/ui/label.h"
+#include "gui/result/scatter_effect.h"
+#include "match/game_manager.h"
+#include "match/room/local_room.h"
 #include "progression/collection/collection_item.h"
 #include "progression/menu_game.h"
 #include "support/test_match.h"
@@ -23,7 +26,8 @@ auto Belongings() {
   return counts;
 }
 
-/// A new player's first day, with a restart between the steps.
+/// A new player's first day, all by clicks, with a restart between the steps. Only the clock is
+/// moved on; every chest, card and coin is earned in play.
 class FirstDay : public testing::Test {
  protected:
   void Restart(double hoursLater = 0) {
@@ -32,15 +36,42 @@ class FirstDay : public testing::Test {
     EXPECT_EQ(Belongings(), before);
   }
 
+  /// From the menu's play button to the middle of the island, by the village, where the bots land
+  /// too. There the player stands and waits to be shot.
+  Character& DropIntoTheVillage() {
+    DropIn(game);
+    return *Ref(TestMatch::Room().Player().GetCharacter());
+  }
+
   void LoseMatch() {
-    game.Kill(*game.player);
-    game.Until("AfterDeathNotificationHUDElement");
+    const int experience = Saved().GetPlayerData().Experience();
+    const std::size_t chests = Chests().CurrentChests().size();
+    game.Until("AfterDeathNotificationHUDElement", 600);
     game.Wait(1);
     game.Click("CONTINUE");
     game.Until("ResultScreen");
     game.Until("ScatterEffect");
-    game.Wait(1);
+    EXPECT_TRUE(game.WaitUntil([] { return Scenes::FindAll<ScatterEffect>().empty(); }, 5))
+        << "the rewards fly to their counters and are gone";
+    EXPECT_EQ(Chests().CurrentChests().size(), chests + 1) << "the chest is in its slot already";
     game.Click("CLAIM");
+    game.Until("MainMenuScreen");
+    EXPECT_GT(Saved().GetPlayerData().Experience(), experience);
+  }
+
+  /// A whole match as that fighter, who has that much health at the start.
+  void PlayAs(CharacterType type, float health) {
+    Character& fighter = DropIntoTheVillage();
+    EXPECT_EQ(fighter.Type(), type);
+    EXPECT_EQ(fighter.GetCharacterHealth().CurrentHealth(), health);
+    LoseMatch();
+    Restart();
+  }
+
+  void Choose(std::string_view fighter) {
+    game.Click("Collection");
+    ClickOnCard(fighter, "Choose");
+    Restart();
   }
 
   void ClickOnCard(std::string_view fighter, std::string_view button) {
@@ -63,35 +94,73 @@ class FirstDay : public testing::Test {
     EXPECT_GT(Gold(), gold) << widget;
   }
 
-  TestMatch game{{.landed = false}};
+  TestGame game;
 };
 
 TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
-  LoseMatch();
-  EXPECT_EQ(Saved().GetPlayerData().Experience(), 12) << "for place 50";
-  Restart();
+  PlayAs(CharacterType::Crimsonjack, 100);
+
+  // The first chest takes fifteen seconds, and pays for a second fighter.
   ClickSlot(game, 0);
   game.Click("START");
   Restart(0.01);
+  const int goldFromTheMatch = Gold();
   ClickSlot(game, 0);
   EXPECT_EQ(TapThroughChest(game), 3);
   EXPECT_EQ(UpgradeManager::Instance().GetCardsCount(CardOf(CharacterType::Grinvale)), 8);
+  EXPECT_GE(Gold(), goldFromTheMatch + 100) << "enough to unlock him";
+  EXPECT_GT(Gems(), 0);
   Restart();
 
-  // A chest of two hours: half an hour goes for a video, and the rest for eight gems.
-  Saved().GetStatisticsData().CreatedChestsCount = 3;
-  Chests().CreateChest(ChestType::Blue, 0);
+  const int goldBeforeUnlock = Gold();
+  game.Click("Collection");
+  ClickOnCard("Grinvale", "Unlock");
+  EXPECT_EQ(Gold(), goldBeforeUnlock - 100);
+  Restart();
+  Choose("Grinvale");
+  PlayAs(CharacterType::Grinvale, 100);
+
+  // The second pays for the first fighter's upgrade.
+  ClickSlot(game, 0);
+  game.Click("START");
+  Restart(0.06);
+  ClickSlot(game, 0);
+  EXPECT_EQ(TapThroughChest(game), 3);
+  EXPECT_EQ(UpgradeManager::Instance().GetCardsCount(CardOf(CharacterType::Crimsonjack)), 8);
+  Restart();
+
+  const int goldBeforeUpgrade = Gold();
+  game.Click("Collection");
+  ClickOnCard("Crimsonjack", "Upgrade");
+  game.Click("Buy");
+  EXPECT_EQ(Gold(), goldBeforeUpgrade - 50);
+  EXPECT_EQ(UpgradeManager::Instance().GetUpgradeLevel(CardOf(CharacterType::Crimsonjack)), 2);
+  Restart();
+  Choose("Crimsonjack");
+  PlayAs(CharacterType::Crimsonjack, 105);
+
+  // The third takes three hours: half an hour goes for a video, and the rest for gems.
   ClickSlot(game, 0);
   game.Click("START");
   Restart();
+  const auto hoursLeft = [] { return Chests().CurrentChests().at(0)->TimeToUnpack().TotalHours(); };
+  const double beforeVideo = hoursLeft();
   ClickSlot(game, 0);
   game.Click("-30 MIN");
   ASSERT_TRUE(game.WaitUntil([&] { return !game.Has("ChestUpgradePopup"); }));
+  EXPECT_NEAR(hoursLeft(), beforeVideo - 0.5, 0.05);
   Restart();
+  EXPECT_NEAR(hoursLeft(), beforeVideo - 0.5, 0.05);
   const int gems = Gems();
   ClickSlot(game, 0);
+  std::string price;
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.path.ends_with("OpenNow/Price/Label")) price = widget.text;
+  }
+  ASSERT_FALSE(price.empty());
+  EXPECT_EQ(std::stoi(price), static_cast<int>(18 * hoursLeft() / 3)) << "the rest of 18 gems";
   game.Click("OpenNow");
-  EXPECT_EQ(Gems(), gems - 8);
+  EXPECT_EQ(Gems(), gems - std::stoi(price));
   Restart();
   OpenChest("ChestSlots/Slot/Open");
   Restart();
@@ -99,23 +168,9 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   const int gold = Gold();
   game.Click("Content/Gift");
   game.Click("CLAIM");
-  game.Click("CLAIM");  // Two chests make a quest.
-  EXPECT_EQ(Gold(), gold + 100 + 40);
-  Restart();
-
-  UpgradeManager::Instance().AddUpgradeIdentifierCardsCount(CardOf(CharacterType::Grinvale), 6);
-  game.Click("Collection");
-  ClickOnCard("Grinvale", "Unlock");
-  ClickOnCard("Grinvale", "Upgrade");
-  game.Click("Buy");
-  Restart();
-  game.Click("Collection");
-  ClickOnCard("Grinvale", "Choose");
-  Restart();
-  game.Enter({.landed = false});
-  EXPECT_EQ(game.player->Type(), CharacterType::Grinvale);
-  EXPECT_EQ(game.player->GetCharacterHealth().CurrentHealth(), 105);
-  LoseMatch();
+  EXPECT_EQ(Gold(), gold + 100);
+  game.Click("CLAIM");  // The upgrade made a quest.
+  EXPECT_EQ(Gold(), gold + 100 + 50);
   Restart();
 
   // The main quest heads the panel, and pays a chest.
@@ -133,6 +188,31 @@ TEST_F(FirstDay, FromTheFirstMatchToNewQuests) {
   ComeBackAfter(game, 18);
   EXPECT_TRUE(Shows(game, "OPEN CHESTS 0/2"));
   EXPECT_TRUE(game.Has("Gift"));
+}
+
+TEST_F(FirstDay, WatchingTheMatchToItsEndDoesNotWinTheWinnersChest) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "a whole match is watched under the sanitizers already, and takes minutes";
+#endif
+  // The first chests are the same for everyone.
+  for (int match = 0; match < 3; ++match) {
+    DropIntoTheVillage();
+    LoseMatch();
+  }
+  DropIntoTheVillage();
+  game.Until("AfterDeathNotificationHUDElement", 600);
+  std::string place;
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.path.ends_with("Place/Number")) place = widget.text;
+  }
+  ASSERT_GE(std::stoi(place), 36) << "a wooden chest's place";
+
+  game.Until("ResultScreen", 900);
+  const LocalRoom* room = GameManager::Instance().Room();
+  EXPECT_LE(room != nullptr ? room->CharactersCount() : 0, 1) << "the match is over";
+  EXPECT_TRUE(Shows(game, "YOU PLACED #" + place));
+  ASSERT_EQ(Chests().CurrentChests().size(), 4u);
+  EXPECT_EQ(Chests().CurrentChests().back()->GetChestInfo().chestType, ChestType::Wood);
 }
 
 }  // namespace

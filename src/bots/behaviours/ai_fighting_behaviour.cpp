@@ -112,7 +112,8 @@ Vec3 AIFightingBehaviour::GetAwadePoint(const AIController& bot) {
 }
 
 void AIFightingBehaviour::TickMovementFollowing(const AIController& bot, const Character& target) {
-  bot.Motion().MoveTo(target.Position());
+  // Chasing an enemy out of the zone would only end in running back, and again, at its edge.
+  bot.Motion().MoveTo(bot.WellInsideZone(target.Position()));
   if (bot.FigntSettings().lockAimingOnEnemy) {
     bot.GetCharacter().MoveToPosition(false, target.Position());
   }

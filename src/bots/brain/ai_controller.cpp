@@ -12,6 +12,7 @@
 #include "match/location/location_manager.h"
 #include "match/room/local_room.h"
 #include "match/zone/kill_zone_controller.h"
+#include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
 
@@ -58,6 +59,19 @@ const KillZoneStage* AIController::ZoneStage() const {
 
 bool AIController::IsFarFromZone(Vec3 position) const {
   return !killZone || killZone->IsPositionFarFromZone(position);
+}
+
+Vec3 AIController::WellInsideZone(Vec3 position) const {
+  const KillZoneStage* stage = ZoneStage();
+  if (!stage || IsFarFromZone(position)) return position;
+  constexpr float kStep = 1;
+  const Vec3 centre{stage->CurrentPosition().x, position.y, stage->CurrentPosition().z};
+  const Vec3 inwards = Normalized(centre - position);
+  for (float walked = kStep; walked < Distance(position, centre); walked += kStep) {
+    const Vec3 point = position + inwards * walked;
+    if (IsFarFromZone(point)) return point;
+  }
+  return centre;
 }
 
 bool AIController::IsPointVisible(Vec3 point) const {

@@ -42,6 +42,9 @@ class AIController final : public AIAgent {
   const KillZoneStage* ZoneStage() const;
   /// Well inside the safe circle. Without a zone, everywhere is.
   bool IsFarFromZone(Vec3 position) const;
+  /// The point itself when it lies well inside the safe circle, else the first point on the way
+  /// from it to the centre that does.
+  Vec3 WellInsideZone(Vec3 position) const;
   /// Whether no wall stands between the bot and the point.
   bool IsPointVisible(Vec3 point) const;
 

@@ -225,10 +225,8 @@ float CharacterAirController::SinkingSpeed() const {
 }
 
 float CharacterAirController::TurnTowards(float current, float target, float maxStep) {
-  if (current < 0 && target == 180) target = -180;
-  const bool passesSouth = target * current < 0 && std::abs(current) >= 90;
-  if (!passesSouth) return MoveTowards(current, target, maxStep);
-  return DeltaAngle(0, current + Sign(current) * maxStep);
+  // Across south when that is shorter, as from 170 to -170; across north as from 100 to -10.
+  return DeltaAngle(0, MoveTowardsAngle(current, target, maxStep));
 }
 
 void CharacterAirController::Land() {

@@ -10,6 +10,7 @@
 #include "combat/damage/i_ownable.h"
 #include "combat/magazines/i_magazine_case.h"
 #include "combat/projectiles/i_bullet.h"
+#include "combat/supplies/character_supply_handler.h"
 #include "combat/traps/detonator.h"
 #include "combat/weapons/i_weapon.h"
 #include "combat/weapons/taptic_settings.h"
@@ -30,6 +31,15 @@ namespace {
 
 /// How far before a wall a bullet starts when the muzzle pokes through it.
 constexpr float kMinShootingOffset = 0.1f;
+
+/// A weapon hidden between shots stays hidden while its holder drinks or bandages: the cast shows
+/// it again when it ends.
+bool IsHolderCasting(const IWeapon& weapon) {
+  const Character* holder = weapon.GetCharacter();
+  if (holder == nullptr) return false;
+  const Ref<CharacterSupplyHandler>& supplies = holder->Info().characterSupplyHandler;
+  return supplies && supplies->SupplyIsActivating();
+}
 
 ObjectPool& PoolOf(const BaseBehaviour& prefab, Ref<ObjectPool>& cache) {
   if (!cache) cache = PoolManager::Instance().PoolForObject(prefab.Object());
@@ -64,7 +74,9 @@ void PeriodicAttack::OnEnable() {
 void PeriodicAttack::OnUpdate() {
   if (!IsAttackAvailable()) {
     currentDelayBetweenAttacks = std::max(currentDelayBetweenAttacks - CustomDeltaTime(), 0.0f);
-    if (currentDelayBetweenAttacks == 0) boundWeapon->TryToSetVisibility(true);
+    if (currentDelayBetweenAttacks == 0 && !IsHolderCasting(*boundWeapon)) {
+      boundWeapon->TryToSetVisibility(true);
+    }
   }
   // The rest of a volley keeps its direction while the shooter runs.
   targetPosition += Position() - lastFramePosition;

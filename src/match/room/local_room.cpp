@@ -196,7 +196,9 @@ void LocalRoom::LogFinish(std::string_view finishType, int kills) const {
 
 void LocalRoom::FinishGame(Character* winner) {
   if (std::exchange(isFinished, true)) return;
-  LogFinish("win", winner != nullptr ? winner->FragsCount() : 0);
+  // Two may fall in the same moment and leave nobody standing.
+  LogFinish(CharactersCount() == 1 ? "win" : "by_kill",
+            winner != nullptr ? winner->FragsCount() : 0);
   if (winner != nullptr) Celebrate(*winner);
   const bool isSpectator = winner == nullptr || winner != player.GetCharacter();
   finishGameCoroutine = StartRoutine(FinishGameAfterDelay(finishGameDelay, isSpectator));

@@ -21,6 +21,11 @@ class ItemChest final : public CardProgressView {
   void SetCurrency(int amount);
   void SetCardsAmount(int amount);
   void SetIcon(std::shared_ptr<Sprite> sprite);
+  /// Always shown, unlike a cell's.
+  void SetProgress(int current, int maximum) {
+    CardProgressView::SetProgress(true, current, maximum);
+  }
+  void SetLevel(int level) { CardProgressView::SetLevel(true, level); }
 
  private:
   Ref<SceneObject> flagIcon;

@@ -1,6 +1,8 @@
 #include "progression/player/character_experience.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "characters/character.h"
 #include "combat/backpack/backpack_coin.h"
@@ -35,7 +37,10 @@ int CharacterExperience::AddPlaceExperience(bool isFirst) {
   experience += expByPlaceB + place * expByPlaceK;
 
   PlayerData& player = SaveManager::Instance().GetData().GetPlayerData();
-  player.SetExperience(player.Experience() + experience);
+  // The total is capped anyway, and a damaged one may sit near the end of the integers.
+  const std::int64_t total = std::int64_t{player.Experience()} + experience;
+  player.SetExperience(
+      static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
   UpgradeManager::Instance().UpdateGoldAmount(coins);
 
   auto& result = GUIManager::Instance().GetScreen<ResultScreen>(ScreenType::Result);

@@ -16,6 +16,11 @@ void PlayerData::Describe(Fields<PlayerData>& fields) {
   fields.Add("selectedCharacter", &PlayerData::selectedCharacter);
 }
 
+void PlayerData::RepairAfterLoading() {
+  experience = std::max(experience, 0);
+  vipExperience = std::max(vipExperience, 0);
+}
+
 void PlayerData::SetExperience(int value) {
   const auto& table = UpgradeManager::Instance().GetCharacterExperienceSettings();
   experience = std::min(value, table.MaxExperience());

@@ -14,6 +14,8 @@ class Fields;
 class PlayerData {
  public:
   static void Describe(Fields<PlayerData>& fields);
+  /// A damaged file may hold less than nothing.
+  void RepairAfterLoading();
 
   Event<> ExperienceUpdated;
   Event<> VipExperienceUpdated;

@@ -1,5 +1,7 @@
 #include "bots/brain/ai_controller.h"
 
+#include <set>
+
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/behaviours/ai_fighting_behaviour.h"
 #include "bots/bot_field.h"
@@ -7,6 +9,7 @@
 #include "bots/scheme/sm_nodes.h"
 #include "engine/system/time.h"
 #include "match/zone/kill_zone_controller.h"
+#include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
 namespace {
@@ -102,6 +105,58 @@ TEST_F(Bot, RunsFromTheEdgeOfTheZoneAndStopsThinkingOnceDead) {
 
   match.Kill(bot);
   EXPECT_FALSE(Brain(bot).IsEnabled());
+}
+
+TEST_F(Bot, ALatecomerLandsArmedAndHurtAndMakesForThePlayer) {
+  const std::set<WeaponType> latecomersWeapons{
+      WeaponType::Beretta, WeaponType::DualBeretta, WeaponType::Revolver, WeaponType::DualRevolver,
+      WeaponType::Uzi,     WeaponType::DualUzi,     WeaponType::M416,     WeaponType::Remington_870,
+      WeaponType::SCAR,    WeaponType::AWP};
+  std::vector<Ref<Character>> latecomers;
+  for (int bot = 0; bot < 8; ++bot) {
+    Character& latecomer =
+        match.Room().SpawnCharacter(CharacterType::Soldier, true, At(2 * bot), nullptr,
+                                    Character::LocationType::Location, true);
+    EXPECT_EQ(StateOf(latecomer), "AttackPlayer");
+    latecomers.emplace_back(latecomer);
+  }
+  match.RunFrames(3);
+
+  int wounded = 0;
+  for (const Character* bot : latecomers) {
+    ASSERT_TRUE(bot);
+    EXPECT_FALSE(bot->Info().InAir());
+    const float health = HealthOf(*bot);
+    EXPECT_LE(health, bot->GetCharacterHealth().MaxHealth());
+    EXPECT_GE(health, 0.1f * bot->GetCharacterHealth().MaxHealth() - 0.01f);
+    if (health < bot->GetCharacterHealth().MaxHealth()) ++wounded;
+    const auto& slots = bot->Info().GetBackpackWeapon()->WeaponsSlots();
+    EXPECT_TRUE(std::ranges::any_of(slots, [&](const auto& slot) {
+      return slot->GetWeapon() && latecomersWeapons.contains(slot->GetWeapon()->GetWeaponType());
+    }));
+  }
+  EXPECT_GT(wounded, 4);
+}
+
+TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
+  Character& enemy = match.AddBot({-50, 0, -50});
+  enemy.SetIsGodMode(true);
+  Component& zone = match.Zone();
+  constexpr float kBeyondTheEdge = 12;
+  while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
+  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
+  const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
+  match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+  Character& bot = match.AddBot(enemy.Position() + inwards * (kBeyondTheEdge + 10), true);
+  Arm(bot);
+  const float start = Distance(bot.Position(), enemy.Position());
+
+  for (int second = 0; second < 6; ++second) {
+    match.Wait(1);
+    ASSERT_EQ(StateOf(bot), "Fight") << "after " << second << " s";
+    ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position()));
+  }
+  EXPECT_LT(Distance(bot.Position(), enemy.Position()), start - 5);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 namespace holdout {
 namespace {
 
-TEST(CharacterAirController, TurnsTheShortWayAcrossSouth) {
+TEST(CharacterAirController, TurnsTheShortWayRound) {
   const struct {
     float current, target, expected;
-  } cases[] = {{0, 90, 15},      {80, 90, 90},      {170, -170, -175},
-               {-170, 170, 175}, {-100, 180, -115}, {45, -45, 30}};
+  } cases[] = {{0, 90, 15},       {80, 90, 90},     {170, -170, -175}, {-170, 170, 175},
+               {-100, 180, -115}, {45, -45, 30},    {100, -10, 85},    {-95, 5, -80},
+               {165, -170, 180},  {-120, 100, -135}};
   for (const auto& [current, target, expected] : cases) {
     EXPECT_FLOAT_EQ(CharacterAirController::TurnTowards(current, target, 15), expected)
         << current << " to " << target;

@@ -5,6 +5,7 @@
 #include "characters/ragdoll/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "match/zone/kill_zone_controller.h"
+#include "progression/menu_game.h"
 
 namespace holdout {
 namespace {
@@ -84,6 +85,25 @@ TEST(CharacterHealth, KillingOneselfEarnsNothingAndTheWinnerCannotDie) {
   arena.player->ActivateVictoryDance();
   arena.player->GetCharacterHealth().ChangeHpAmount(-999);
   EXPECT_FALSE(arena.player->IsDead());
+}
+
+TEST(CharacterHealth, OnlyThePlayersKillsCountTowardsItsQuests) {
+  Arena arena;
+  const auto kills = [](MissionType type) {
+    const auto& records = *Saved().GetMissionsData().MissionValues();
+    return std::ranges::find(records, type, &MissionValue::missionType)->currentValue;
+  };
+  const int daily = kills(MissionType::KillEnemiesDaily);
+  const int ever = kills(MissionType::KillEnemiesAchievement);
+  Character& hunter = arena.AddBot({-4, 0, 0});
+
+  arena.AddBot({4, 0, 0}).GetCharacterHealth().Hit(200, arena.player);
+  arena.AddBot({0, 0, 4}).GetCharacterHealth().Hit(200, &hunter);
+  arena.Wait(1);
+
+  EXPECT_EQ(hunter.FragsCount(), 1);
+  EXPECT_EQ(kills(MissionType::KillEnemiesDaily), daily + 1);
+  EXPECT_EQ(kills(MissionType::KillEnemiesAchievement), ever + 1);
 }
 
 }  // namespace

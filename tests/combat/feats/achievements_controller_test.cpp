@@ -1,5 +1,6 @@
 #include "combat/feats/achievements_controller.h"
 
+#include "combat/feats/explosion_achievement.h"
 #include "combat/firing_range.h"
 
 namespace holdout {
@@ -70,6 +71,27 @@ TEST_F(FeatsTest, TheThirdWallAndTheFirstPairCountOnce) {
   range.PickUp(WeaponType::Revolver);
   feats.CheckDoubleWeaponAchievment(&range.Player(), WeaponType::Uzi);
   EXPECT_EQ(TakeShown(), Feats{DoubleWeapon});
+}
+
+TEST_F(FeatsTest, TheThirdWindowShotOutOfAHouseMakesAWindowBreaker) {
+  const SceneObject& house = range.Place("world/houses/cottage_red", range.At({0, 0, 9}));
+  std::vector<Ref<SceneObject>> panes;
+  for (ExplosionAchievement* window : house.GetComponentsInChildren<ExplosionAchievement>()) {
+    panes.emplace_back(window->Object().Find("Glass"));
+  }
+  ASSERT_GE(panes.size(), 4u);
+
+  range.PickUp(WeaponType::Revolver);
+  for (int pane = 0; pane < 4; ++pane) {
+    // The window looks out along its −z.
+    const Vec3 glass = panes[pane]->Position();
+    range.Put(range.Player(), Flat(glass - panes[pane]->Forward() * 3.0f - range.At(kZero)));
+    range.Wait(0.3f);
+    range.Player().AttackToPosition(glass);
+    range.Wait(0.7f);
+    EXPECT_FALSE(panes[pane]) << pane;
+    EXPECT_EQ(TakeShown(), pane == 2 ? Feats{WindowDestroyer} : Feats{}) << pane;
+  }
 }
 
 }  // namespace

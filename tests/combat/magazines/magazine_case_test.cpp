@@ -1,4 +1,6 @@
+#include "characters/animation/animation_parameters.h"
 #include "combat/firing_range.h"
+#include "engine/animation/animator.h"
 
 namespace holdout {
 namespace {
@@ -45,6 +47,17 @@ TEST(MagazineCase, FiringOrPuttingTheWeaponAwayBreaksOffAReloadAndLosesNothing) 
   EXPECT_FALSE(drum.IsReloading());
   EXPECT_EQ(drum.CurrentAmmoAmount(), 3);
   EXPECT_EQ(range.Reserve(WeaponType::Revolver), 6);
+
+  // Thrown out halfway, the gun is gone, and so must be the reloading pose.
+  range.DropWeapons();
+  IMagazineCase& clip = *range.PickUp(WeaponType::Uzi, 40).GetMagazineCase();
+  clip.DecreaseAmmoByValue(5);
+  clip.StartReload();
+  range.Wait(0.2f);
+  ASSERT_TRUE(range.Player().CurrentAnimator().GetBool(AnimationParameters::RELOADING));
+  range.DropWeapons();
+  range.Wait(0.1f);
+  EXPECT_FALSE(range.Player().CurrentAnimator().GetBool(AnimationParameters::RELOADING));
 }
 
 TEST(MagazineCase, TheLastGrenadeLeavesTheHandEmpty) {

@@ -79,6 +79,26 @@ TEST_F(Supplies, ACastThatIsNeedlessOrInterruptedCostsNothing) {
   EXPECT_FALSE(range.Supplies().GetAnyHealth()->IsDisabled());
 }
 
+TEST_F(Supplies, TheNextGrenadeStaysOutOfHandUntilABandagingBegunRightAfterAThrowEnds) {
+  range.WalkOver("supplies/bandage");
+  const Weapon& grenade = range.PickUp(WeaponType::Grenade, 2);
+  const SceneObject& model = *grenade.Elements().at(0)->Object().Find("Model");
+  Hurt(50);
+  range.PullTrigger();
+  range.Wait(0.1f);
+  EXPECT_FALSE(model.IsActiveSelf());
+
+  range.Supplies().ConsumeSupplyByType(SupplyType::health);
+  ASSERT_TRUE(IsCasting());
+  range.Wait(1);
+  EXPECT_TRUE(IsCasting());
+  EXPECT_FALSE(model.IsActiveSelf());
+
+  range.WaitUntil([&] { return !IsCasting(); }, 2);
+  EXPECT_EQ(HealthLost(), 20);
+  EXPECT_TRUE(model.IsActiveSelf());
+}
+
 TEST_F(Supplies, ASecondTinMakesTheHealingLastLongerNotWorkFaster) {
   for (int i = 0; i < 2; ++i) range.WalkOver("supplies/energy_tin");
   Hurt(99);

@@ -1,4 +1,5 @@
 #include "characters/motion/character_motion.h"
+#include "combat/damage/bullet_health_controller.h"
 #include "combat/firing_range.h"
 #include "combat/traps/area_buff_bullet.h"
 #include "combat/traps/detonator.h"
@@ -36,6 +37,28 @@ TEST(Detonator, AMineIgnoresItsOwnerWarnsAnybodyElseAndTakesItsNeighbourAlong) {
   // Out of the pool again, it is as good as new.
   Deploy(range);
   EXPECT_FALSE(range.Find<Detonator>().IsActivated());
+}
+
+TEST(BulletHealthController, AShotMineGoesOffOncePerThrow) {
+  FiringRange range;
+  range.PickUp(WeaponType::Mine, 3);
+  const auto& witness = range.Breakable({0, 0, 5.2f}, R"("health": 500)");
+  const auto shootMine = [&] {
+    BaseHealthController& shell =
+        *Ref(range.Find<Detonator>().GetComponent<BulletHealthController>());
+    shell.Hit(1, nullptr);
+    shell.Hit(1, nullptr);
+    range.Wait(0.1f);
+  };
+
+  Deploy(range);
+  shootMine();
+  EXPECT_NEAR(witness.Health(), 500 - 95, 0.1f);
+  EXPECT_EQ(Scenes::FindFirst<Detonator>(), nullptr);
+
+  Deploy(range);
+  shootMine();
+  EXPECT_NEAR(witness.Health(), 500 - 2 * 95, 0.1f);
 }
 
 TEST(Trap, SlowsItsVictimForAWhileAndEndsEvenIfTheVictimIsGone) {

@@ -1,10 +1,12 @@
 #include "gui/screens/main_menu_screen.h"
 #include "core/settings/global_settings.h"
 #include "engine/content/enum_info.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "gui/menu/gui_character.h"
+#include "gui/menu/gui_character_player.h"
 #include "gui/menu/player_panel_screen.h"
 #include "progression/save/save_manager.h"
 #include "support/menu_game.h"
@@ -58,6 +60,30 @@ TEST(MainMenu, EachFighterIsMadeOnceAndShownAlone) {
   }
   panel.SetCurrentCharacter(CharacterType::Crimsonjack);
   EXPECT_EQ(panel.GetGUICharacter(), first);
+}
+
+TEST(MainMenu, TheFightersCatcherWaitsSwitchedOffAndThenKeepsToThem) {
+  MenuGame game;
+  SceneObject& catcher = *game.Find<MainMenuScreen>().Object().FindDescendant("Catcher");
+  const SceneObject& anchor = *game.Find<PlayerPanelScreen>().Object().FindDescendant("Anchor");
+  EXPECT_FALSE(catcher.IsActive());
+
+  catcher.SetActive(true);
+  game.Wait(0.1f);
+  EXPECT_LT(Distance(catcher.Position(), anchor.Position()), 1e-3f);
+  EXPECT_LT(Angle(catcher.Rotation(), anchor.Rotation()), 0.1f);
+
+  // Once it has a lifetime it only counts it, and lets the body go.
+  SceneObject& loose = game.Make(R"({
+    "components": {
+      "RigidBody": { "isKinematic": true, "useGravity": false },
+      "GUICharacterPlayer": { "rigidBody": ".", "anchor": "Target", "lifetime": 0.5 }
+    },
+    "children": { "Target": { "position": [3, 0, 0] } }
+  })");
+  loose.SetActive(true);
+  game.Wait(0.1f);
+  EXPECT_EQ(loose.Position(), kZero);
 }
 
 TEST(MainMenu, TheLevelBarFillsUpAtTheLastLevel) {

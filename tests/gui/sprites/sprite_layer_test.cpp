@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/system/screen.h"
 #include "gui/controls/gui_control.h"
 #include "gui/controls/gui_dynamic_counter.h"
@@ -15,9 +16,11 @@
 #include "gui/localisation/localisation_manager.h"
 #include "gui/sprites/drawable_mesh.h"
 #include "gui/sprites/glyx_progress_bar.h"
+#include "gui/sprites/glyx_sprite_collection_data.h"
 #include "gui/sprites/glyx_text_mesh.h"
 #include "gui/sprites/glyx_ui_manager.h"
 #include "gui/sprites/glyx_ui_scroll_view.h"
+#include "gui/sprites/sprite_render_initializer.h"
 #include "support/test_app.h"
 #include "support/test_game.h"
 
@@ -127,6 +130,9 @@ TEST(GlyxTextMesh, FormatsAndFitsItsText) {
   EXPECT_EQ(formatted("a<color=rgb(255;0;0)>b</color>c<color=odd(1;2;3)>"), "abc");
   EXPECT_EQ(mesh.FormattedText().letters[1].top, (Color{1, 0, 0, 1}));
   EXPECT_EQ(mesh.FormattedText().letters[2].top, kWhite);
+  mesh.Edit().useShortNumbers = true;
+  EXPECT_EQ(formatted("1234567 12345 123"), "1.2M 12.3k 123");
+  mesh.Edit().useShortNumbers = false;
 
   mesh.Edit().maxTextLength = mesh.GetEstimatedMeshBoundsForString("win 1 000").size.x;
   mesh.Edit().breakMode = LineBreakMode::LineBreak;
@@ -139,6 +145,17 @@ TEST(GlyxTextMesh, FormatsAndFitsItsText) {
   mesh.Edit().maxTextHeight = 15;
   formatted("win win win");
   EXPECT_FLOAT_EQ(mesh.TotalScale().y, 0.25f);
+
+  // A text that fits its cell grows until it meets the nearer edge.
+  mesh.Edit().breakMode = LineBreakMode::DoNothing;
+  mesh.Edit().maxTextHeight = 1000;
+  mesh.Edit().maxTextLength = 0;
+  formatted("win");
+  const float width = mesh.GetEstimatedMeshBoundsForString("win").size.x;
+  mesh.Edit().maxTextLength = 3 * width;
+  mesh.Edit().shouldScaleInCellSize = true;
+  formatted("win");
+  EXPECT_NEAR(mesh.TotalScale().x, 3 * mesh.Data().scale.x, 0.01f);
 }
 
 TEST(LocalisationManager, FallsBackToTheKeyEvenWithoutItsFile) {
@@ -150,6 +167,31 @@ TEST(LocalisationManager, FallsBackToTheKeyEvenWithoutItsFile) {
   manager.SetKeysFile("text/none.csv");
   EXPECT_EQ(manager.GetTextByKey("game_motto"), "game_motto");
   EXPECT_THAT(app.TakeErrors(), ElementsAre("there is no content/text/none.csv"));
+}
+
+TEST(LocalisationManager, ReadsItsKeyFileOnceAndSwitchesLanguage) {
+  TestApp app;
+  auto& manager = app.Make<LocalisationManager>(R"({"components": {"LocalisationManager": {
+      "keysFile": "text/keys.csv",
+      "defaultLanguageAsset": {"languages": ["English"], "textAsset": "text/keys.csv"},
+      "otherLanguagesAssets": [{"languages": ["Spanish"], "textAsset": "text/other.csv"}]}}})");
+  EXPECT_EQ(manager.GetTextByKey("greeting"), "Hello, you\nthere");
+  EXPECT_EQ(manager.GetTextByKey("quoted"), "x,y");
+  EXPECT_EQ(manager.GetTextByKey("empty"), "empty");
+  EXPECT_EQ(manager.GetTextByKey("[@comment] Keys for the localisation tests."),
+            "[@comment] Keys for the localisation tests.");
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("KEY ALLREADY EXISTS = greeting")));
+
+  int changes = 0;
+  LocalisationManager::OnLanguageChanged().Subscribe([&] { ++changes; });
+  manager.ChangeLanguage("Spanish");
+  EXPECT_EQ(LocalisationManager::LocalizedStringOrSource("greeting"), "Hola");
+  manager.ChangeLanguage("Spanish");
+  manager.ChangeLanguage("Klingon");
+  EXPECT_EQ(manager.GetTextByKey("greeting"), "Hello, you\nthere");
+  EXPECT_EQ(changes, 2);
+  // Back in English, the file is read again.
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("KEY ALLREADY EXISTS = greeting")));
 }
 
 TEST(GlyxProgressBar, CoversThePartThatIsFilled) {
@@ -193,6 +235,28 @@ TEST(GlyxSprite, LandsOnWholePixelsWhereverItsParentsStand) {
   EXPECT_EQ(sprite.Object().Parent()->ChildCount(), 2);
   app.Wait(0.5f);
   EXPECT_EQ(sprite.Object().Parent()->ChildCount(), 1);
+}
+
+TEST(SpriteRenderInitializer, ShowsASpriteOfItsCollectionThroughTheEngine) {
+  TestApp app;
+  constexpr std::string_view kShown = R"({"components": {"SpriteRenderer": {},
+      "SpriteRenderInitializer": {"collection": "gallery", "spriteId": 99}}})";
+  auto& first = app.Make<SpriteRenderInitializer>(kShown);
+  auto& second = app.Make<SpriteRenderInitializer>(kShown);
+  const SpriteRenderer& renderer = *first.GetComponent<SpriteRenderer>();
+  EXPECT_EQ(first.SpriteID(), 0);
+  EXPECT_EQ(renderer.Size(), Vec2(0.64f));
+  EXPECT_EQ(renderer.GetSprite(), second.GetComponent<SpriteRenderer>()->GetSprite());
+
+  const auto gallery = Content::Load<GlyxSpriteCollectionData>("gallery");
+  first.SetSprite(gallery, "white", SpriteRenderInitializer::Anchor::UpperRight);
+  EXPECT_EQ(first.SpriteID(), 3);
+  EXPECT_EQ(renderer.Size(), Vec2(0.32f));
+  EXPECT_EQ(renderer.WorldBounds().Max(), Vec3(0, 0, renderer.WorldBounds().Max().z));
+
+  first.SetSprite(gallery, "nothing");
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Sprite not found in collection: nothing")));
+  EXPECT_EQ(first.SpriteID(), 3);
 }
 
 TEST(TorMesh, HasAColumnMoreThanItsSteps) {

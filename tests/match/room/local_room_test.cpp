@@ -1,4 +1,6 @@
+#include "characters/health/character_health.h"
 #include "engine/render/camera.h"
+#include "gui/hud/statistic_hud_element.h"
 #include "match/game_manager.h"
 #include "match/room/auto_characters_spawner.h"
 #include "match/zone/kill_zone_controller.h"
@@ -69,6 +71,20 @@ TEST(LocalRoom, LeavingIsNoDeathAndTakesTheHudAlong) {
   EXPECT_FALSE(match.Has("Character"));
   for (const Driver::Widget& widget : match.Widgets())
     EXPECT_THAT(widget.path, Not(HasSubstr("HUD/")));
+}
+
+TEST(LocalRoom, TheLastTwoCanBeMadeUnbeatable) {
+  TestMatch match;
+  Character& bot = match.AddBot({5, 0, 0});
+  Spawner().SetCharactersCount(2);
+
+  match.Room().DecrementPlayersLeftCount();
+  EXPECT_EQ(match.Room().GetStatisticHUDElement().PlayersLeftCount(), 1);
+  const float health = bot.GetCharacterHealth().Health();
+  bot.GetCharacterHealth().Hit(1000, match.player);
+  match.Wait(0.2f);
+  EXPECT_FALSE(bot.IsDead());
+  EXPECT_EQ(bot.GetCharacterHealth().Health(), health);
 }
 
 TEST(Spawning, TwentyBotsDropAndNeverMoreThanThereArePlayersLeft) {

@@ -1,12 +1,13 @@
 #include "engine/render/shader.h"
 #include "match/zone/kill_zone_controller.h"
+#include "match/zone/kill_zone_flare_spawner.h"
 #include "support/test_game.h"
 
 namespace holdout {
 namespace {
 
 /// The first circle is 50 wide round the origin, and two stages take it to 30 and to 10.
-constexpr std::string_view kZone = R"({
+constexpr std::string_view kZoneTop = R"({
   "components": {
     "RectangleShape": { "size": [80, 60] },
     "KillZoneController": {
@@ -18,13 +19,18 @@ constexpr std::string_view kZone = R"({
         { "delayBeforeNarrowing": 1, "narrowingSpeed": 20, "damage": 7 } ] } } },
   "children": {
     "First": { "components": { "CircleShape": {} } },
-    "Last": { "components": { "CircleShape": { "radius": 10 } } } } })";
+    "Last": { "components": { "CircleShape": { "radius": 10 } } })";
+
+/// With more children, if need be.
+std::string Zone(std::string_view children = "") {
+  return std::string(kZoneTop) + std::string(children) + "} }";
+}
 
 TEST(KillZone, WaitsThenNarrowsStageByStageAndStopsAtTheLastCircle) {
   TestGame game;
   game.RunFrames(2);
   Shader::SetGlobalVector("_ZoneCenter", {9, 9, 9, 1});
-  auto& zone = game.Make<KillZoneController>(kZone);
+  auto& zone = game.Make<KillZoneController>(Zone());
   int completed = 0;
   zone.OnZoneStageCompletion.Subscribe([&] { ++completed; });
   const Vec3 target = zone.CurrentZoneStage()->State().targetPosition;
@@ -58,7 +64,7 @@ TEST(KillZone, WaitsThenNarrowsStageByStageAndStopsAtTheLastCircle) {
 TEST(KillZone, TheEdgeIsOutsideAndHeightDoesNotCount) {
   TestGame game;
   game.RunFrames(2);
-  auto& zone = game.Make<KillZoneController>(kZone);
+  auto& zone = game.Make<KillZoneController>(Zone());
 
   EXPECT_FALSE(zone.IsPositionInZone({50, 0, 0}));
   EXPECT_TRUE(zone.IsPositionInZone({49.9f, 40, 0}));
@@ -74,12 +80,49 @@ TEST(KillZone, TheLastCircleAlwaysFitsIntoTheRectangle) {
   TestGame game;
   game.RunFrames(2);
   for (int draw = 0; draw < 100; ++draw) {
-    auto& zone = game.Make<KillZoneController>(kZone);
+    auto& zone = game.Make<KillZoneController>(Zone());
     const Vec3 target = zone.CurrentZoneStage()->State().targetPosition;
     EXPECT_LE(std::abs(target.x), 30);
     EXPECT_LE(std::abs(target.z), 20);
     DestroyNow(zone.Object());
   }
+}
+
+TEST(KillZoneFlares, RiseOnlyOnTheUnsafeGroundRoundSomebodyNearTheEdge) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& zone = game.Make<KillZoneController>(Zone(R"(,
+    "Walker": { "position": [47, 0, 0] },
+    "Flares": { "components": { "KillZoneFlareSpawner": {
+      "killZoneController": "..", "vfxPrefab": "@effects/match/zone_flare",
+      "squareSize": [4, 4], "flareSpawnFieldSize": [20, 20], "residualTimeRange": [0.1, 0.3] } } })"));
+  zone.SetEnabled(false);
+  SceneObject& walker = *zone.Object().Find("Walker");
+  SceneObject& flares = *zone.Object().Find("Flares");
+  const auto lit = [&] {
+    return std::ranges::count_if(flares.Children(), &SceneObject::IsActiveSelf);
+  };
+
+  game.Wait(1);
+  EXPECT_EQ(lit(), 0) << "Nobody to follow";
+
+  flares.GetComponent<KillZoneFlareSpawner>()->SetTransformToFollow(&walker);
+  int seen = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.RunFrames();
+    for (const SceneObject* flare : flares.Children()) {
+      if (!flare->IsActiveSelf()) continue;
+      ++seen;
+      EXPECT_FALSE(zone.IsPositionInZone(flare->Position())) << flare->Position().x;
+      EXPECT_LE(std::abs(flare->Position().z), 10);
+    }
+  }
+  EXPECT_GT(seen, 0);
+
+  // Well inside, where not even the squares' clocks run.
+  walker.SetPosition({44, 0, 0});
+  game.Wait(2);
+  EXPECT_EQ(lit(), 0);
 }
 
 }  // namespace

@@ -53,6 +53,54 @@ TEST(ChestContents, NoShippedChestHasAnEmptyCard) {
   }
 }
 
+TEST(ChestContents, TheFirstChestHoldsAtLeastItsListedCards) {
+  MenuGame game;
+  const auto listed = Content::Load<ChestPresettedStuff>("chests/first_contents");
+  ASSERT_EQ(listed->cards.size(), 3u);
+  for (int roll = 0; roll < 50; ++roll) {
+    const std::vector<CardInfo> cards = Chests().GetChestStuffValues(tutorial1);
+    ASSERT_EQ(cards.size(), listed->cards.size());
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+      const CardInfo& card = cards[index];
+      const CardInfo& expected = listed->cards[index];
+      EXPECT_EQ(card.type, expected.type);
+      EXPECT_EQ(card.characterType, expected.characterType);
+      // Gold and gems may come with a little more.
+      EXPECT_GE(card.amount, expected.amount);
+      if (card.type == CardType::Character) {
+        EXPECT_EQ(card.amount, expected.amount);
+      }
+    }
+  }
+}
+
+TEST(ChestContents, GrowByLevelInOneListALevel) {
+  TestGame game(EmptyScene());
+  const auto byLevel = Content::Load<ChestDistribution>("chests/by_level");
+  const std::size_t levels = byLevel->totalCards.size();
+  for (const auto* list : {&byLevel->gold, &byLevel->gems, &byLevel->gemsToUnpack})
+    EXPECT_EQ(list->size(), levels);
+  for (const auto& [rarity, counts] : byLevel->guaranteedCards) {
+    ASSERT_EQ(counts.size(), levels) << EnumName(rarity);
+    EXPECT_EQ(byLevel->extraCardChances.At(rarity).size(), levels) << EnumName(rarity);
+  }
+  for (std::size_t level = 0; level < levels; ++level) {
+    int guaranteed = 0;
+    float chances = 0;
+    for (const auto& [rarity, counts] : byLevel->guaranteedCards) {
+      guaranteed += counts[level];
+      chances += byLevel->extraCardChances.At(rarity)[level];
+    }
+    EXPECT_LE(guaranteed, byLevel->totalCards[level]) << "level " << level + 1;
+    EXPECT_NEAR(chances, 1, 1e-4) << "level " << level + 1;
+    if (level > 0) {
+      EXPECT_GE(byLevel->gold[level], byLevel->gold[level - 1]);
+    }
+  }
+  EXPECT_GT(byLevel->hoursToUnpack, 0);
+  EXPECT_LT(byLevel->hoursToUnpack, 24);
+}
+
 TEST(ChestSlots, FillWithTheScriptedChestsThenByPlaceAndThenNoMore) {
   MenuGame game;
   Chests().SetPlayerPlace(4);

@@ -1,9 +1,16 @@
+#include "engine/content/enum_info.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/badges/gui_notification_system.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/player_panel_screen.h"
+#include "progression/collection/collection_icons.h"
+#include "progression/collection/item_chest.h"
 #include "progression/collection/item_collection.h"
+#include "progression/collection/player_selection_screen.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/currency_controller.h"
 #include "progression/upgrades/upgrade_manager.h"
@@ -19,6 +26,70 @@ const UpgradeIdentifier& Fighter(CharacterType type) {
 
 void SetGold(int amount) {
   CurrencyController::Instance().AddGold(amount - Upgrades().GetGoldCount());
+}
+
+TEST(CollectionIcons, ShowTheFightersOwnPortraitOnceUnlocked) {
+  MenuGame game;
+  using Name = CollectionIcons::CharacterCardName;
+  const auto icons = Content::Load<CollectionIcons>("collection/icons");
+  const auto lock = Content::Load<Sprite>("ui/icons/lock");
+  for (const auto& [name, type] : {std::pair{Name::Nightblade, CharacterType::Nightblade},
+                                   {Name::Crimsonjack, CharacterType::Crimsonjack},
+                                   {Name::Puffcap, CharacterType::Puffcap},
+                                   {Name::Frostbelle, CharacterType::Frostbelle},
+                                   {Name::Grinvale, CharacterType::Grinvale}}) {
+    EXPECT_EQ(icons->GetSpriteByType(name, false), Fighter(type).unlockedIcon) << EnumName(name);
+    EXPECT_EQ(icons->GetSpriteByType(name, true), lock) << EnumName(name);
+  }
+}
+
+TEST(ItemChest, LightsUpAndShowsItsCardsTheirProgressAndTheLevel) {
+  TestGame game(EmptyScene());
+  auto& item = game.Make<ItemChest>(R"({
+    "components": {
+      "RectTransform": {},
+      "ItemChest": {
+        "flagIcon": "Flag", "lightBackground": "Light:Image", "backBackground": "Back", "disabledMask": "Mask",
+        "itemType": "defaultItem", "amountValue": "Amount", "cardsAmountValue": "Cards",
+        "defaultProgressRoot": "Bar", "maxProgressRoot": "Full", "currentLevelRoot": "Level",
+        "progressTexts": ["Bar/Value"], "currentLevelTexts": ["Level/Value"]
+      }
+    },
+    "children": {
+      "Flag": { "active": false, "components": { "RectTransform": {} } },
+      "Light": { "components": { "RectTransform": {}, "Image": { "enabled": false } } },
+      "Back": { "components": { "RectTransform": {}, "Image": {} } },
+      "Mask": { "components": { "RectTransform": {} } },
+      "Amount": { "components": { "RectTransform": {}, "Label": {} } },
+      "Cards": { "components": { "RectTransform": {}, "Label": {} } },
+      "Bar": { "components": { "RectTransform": {} }, "children": { "Value": { "components": { "RectTransform": {}, "Label": {} } } } },
+      "Full": { "active": false, "components": { "RectTransform": {} } },
+      "Level": { "active": false, "components": { "RectTransform": {} }, "children": { "Value": { "components": { "RectTransform": {}, "Label": {} } } } }
+    }
+  })");
+  const SceneObject& root = item.Object();
+  const auto text = [&root](std::string_view path) {
+    return Ref(root.Find(path))->GetComponent<Label>()->Text();
+  };
+
+  item.HighLight();
+  EXPECT_TRUE(root.Find("Flag")->IsActiveSelf());
+  EXPECT_TRUE(root.Find("Light")->GetComponent<Image>()->IsEnabled());
+  EXPECT_FALSE(root.Find("Mask")->IsActiveSelf());
+
+  item.SetCardsAmount(7);
+  item.SetCurrency(250);
+  EXPECT_EQ(std::tuple(item.CardsAmount(), text("Cards"), text("Amount")),
+            std::tuple(7, "x7", "250"));
+
+  item.SetProgress(3, 6);
+  EXPECT_EQ(text("Bar/Value"), "3/6");
+  item.SetLevel(4);
+  EXPECT_TRUE(root.Find("Level")->IsActiveSelf());
+  EXPECT_EQ(text("Level/Value"), "4");
+  item.SetProgress(6, 6);
+  EXPECT_TRUE(root.Find("Full")->IsActiveSelf());
+  EXPECT_FALSE(root.Find("Bar")->IsActiveSelf());
 }
 
 TEST(Collection, AFoundFighterIsUnlockedForGoldAndThenChosen) {
@@ -126,6 +197,28 @@ TEST(Selection, ACellStretchesOverItsPartnerAndTheModelGoesBackToTheMenu) {
 
   game.Click("TopBar/Back");
   EXPECT_NE(game.Find<GUICharacter>().GetComponentInParent<PlayerPanelScreen>(), nullptr);
+}
+
+TEST(Selection, OnlyTheLastTabClickedLooksPressed) {
+  MenuGame game;
+  GUIManager::Instance().HideScreenByType(ScreenType::MainMenu);
+  GUIManager::Instance().ShowScreenByType(ScreenType::PlayerSelection);
+  game.RunFrames();
+  const auto pressed = [&game] {
+    std::string looks;
+    for (const std::string_view tab : {"FoundTab", "NotFoundTab"}) {
+      const Image& image =
+          *game.Find<PlayerSelectionScreen>().Object().FindDescendant(tab)->GetComponent<Image>();
+      looks += image.GetSprite() == Content::Load<Sprite>("ui/button_blue") ? '+' : '-';
+    }
+    return looks;
+  };
+  EXPECT_EQ(pressed(), "+-");
+
+  game.Click("TO FIND");
+  EXPECT_EQ(pressed(), "-+");
+  game.Click("FOUND");
+  EXPECT_EQ(pressed(), "+-");
 }
 
 }  // namespace

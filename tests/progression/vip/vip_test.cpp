@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "progression/menu_game.h"
 #include "progression/missions/views/daily_chest.h"
 #include "progression/vip/vip_experience_settings.h"
 #include "progression/vip/vip_screen.h"
+#include "progression/vip/vip_widgets.h"
 
 namespace holdout {
 namespace {
@@ -33,6 +36,47 @@ TEST(VipLevels, AlreadyGiveTheChestsOfTheNextLevelBetweenTwo) {
     EXPECT_EQ(std::tuple(info.Level, info.MaxChestToOpen, info.ExperienceTotal),
               std::tuple(row.level, row.chests, row.next));
   }
+}
+
+TEST(VipChests, EachStandNamesTheLevelFromWhichItsChestIsGiven) {
+  MenuGame game;
+  game.Click("Vip");
+  const std::vector<CharacterVipLevel>& levels =
+      UpgradeManager::Instance().GetVipExperienceSettings().Levels();
+  const std::vector<VipTierTab*> tabs =
+      game.Find<VipScreen>().GetComponentsInChildren<VipTierTab>();
+  ASSERT_EQ(tabs.size(), 5u);
+  for (std::size_t stand = 0; stand < tabs.size(); ++stand) {
+    const auto first = std::ranges::find_if(levels, [&](const CharacterVipLevel& level) {
+      return level.MaxChestToOpen > static_cast<int>(stand);
+    });
+    ASSERT_NE(first, levels.end()) << "stand " << stand + 1;
+    const int level = static_cast<int>(first - levels.begin());
+    EXPECT_EQ(tabs[stand]->Level(), level) << "stand " << stand + 1;
+    const std::string tier = level == 0 ? "FREE" : fmt::format("VIP {}", level);
+    EXPECT_EQ(tabs[stand]->Object().Find("Tier")->GetComponent<Label>()->Text(), tier);
+  }
+}
+
+TEST(VipChests, InWordsAnOpenedChestIsNeverCalledLocked) {
+  TestGame game(EmptyScene());
+  auto& chest = game.Make<VipChest>(R"({
+    "components": { "RectTransform": {}, "Button": {}, "VipChest": { "label": "Words", "button": ".", "locked": true } },
+    "children": { "Words": { "components": { "RectTransform": {}, "Label": {} } } }
+  })");
+  const Label& words = *chest.Object().Find("Words")->GetComponent<Label>();
+  game.RunFrames();
+  EXPECT_EQ(words.Text(), "Locked\nChest");
+  chest.SetOpened(true);
+  EXPECT_EQ(words.Text(), "Opened\nChest");
+  chest.SetLocked(false);
+  chest.SetOpened(false);
+  EXPECT_EQ(words.Text(), "Closed\nChest");
+
+  int clicks = 0;
+  chest.OnClick().Subscribe([&clicks] { ++clicks; });
+  chest.Object().GetComponent<Button>()->Click();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(VipChests, OpenAnHourApartAndComeBackADayAfterTheFirst) {
