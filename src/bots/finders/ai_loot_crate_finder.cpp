@@ -51,7 +51,8 @@ void AiLootCrateFinder::CheckTarget() {
   LootCrate* closest = FindClosestTarget();
   if (!closest) return SetTarget(nullptr);
   const bool givesOrders = SetTargetAfterSearch && GetAiHandler();
-  if (Target() && givesOrders) return KeepApproaching();
+  // The head's glances choose crates too, but send the bot nowhere.
+  if (targetLootCrate && givesOrders) return KeepApproaching();
   SetTarget(closest);
   if (givesOrders) ChooseCrate();
 }
