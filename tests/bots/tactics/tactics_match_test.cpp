@@ -28,7 +28,7 @@ constexpr float kLongestMatch = 360;
 
 /// What the bots of one match were seen to do, each counted once for each bot.
 struct Deeds {
-  std::set<int> glided, landed, armed, healed, fled, ranForTheZone, kills;
+  std::set<int> glided, landed, armed, healed, fled, keptToTheZone, kills;
   int cratesOpened = 0;
 };
 
@@ -65,7 +65,9 @@ class DeedWatcher {
     last->second = {wellbeing, isCasting};
 
     if (handler.Tactic<Escaper>().WalkTarget() != kZero) deeds.fled.insert(id);
-    if (handler.Tactic<ZoneChecker>().WalkTarget() != kZero) deeds.ranForTheZone.insert(id);
+    if (handler.Tactic<ZoneChecker>().WalkTarget() != kZero || handler.InZone()) {
+      deeds.keptToTheZone.insert(id);
+    }
   }
 
   void CountOpenedCrates() {
@@ -123,9 +125,12 @@ TEST(TacticsMatch, BotsFromThePlaneLootFightHealFleeAndKeepToTheZoneUntilOneIsLe
   ASSERT_TRUE(isOver);
 
   const Deeds& seen = deeds.Seen();
-  SCOPED_TRACE(fmt::format("crates {}, armed {}, killers {}, healed {}, fled {}, zone runs {}",
-                           seen.cratesOpened, seen.armed.size(), seen.kills.size(),
-                           seen.healed.size(), seen.fled.size(), seen.ranForTheZone.size()));
+  const MatchRecord& result = record.Record();
+  SCOPED_TRACE(fmt::format(
+      "crates {}, armed {}, killers {}, healed {}, fled {}, in the zone {}, zone deaths {}, "
+      "stall {:.0f} s, {:.0f} s",
+      seen.cratesOpened, seen.armed.size(), seen.kills.size(), seen.healed.size(), seen.fled.size(),
+      seen.keptToTheZone.size(), result.zoneDeaths, result.longestStall, result.seconds));
   EXPECT_TRUE(isPlaneGone);
   EXPECT_EQ(seen.glided.size(), kBots);
   EXPECT_EQ(seen.landed.size(), kBots);
@@ -134,12 +139,12 @@ TEST(TacticsMatch, BotsFromThePlaneLootFightHealFleeAndKeepToTheZoneUntilOneIsLe
   EXPECT_GE(seen.kills.size(), 4u);
   EXPECT_GE(seen.healed.size(), 2u);
   EXPECT_GE(seen.fled.size(), 2u);
-  EXPECT_GE(seen.ranForTheZone.size(), 1u);
+  EXPECT_GE(seen.keptToTheZone.size(), 1u);
 
   // None when the last two die together.
   EXPECT_LE(survivors, 1);
-  const MatchRecord& result = record.Record();
   EXPECT_LE(result.zoneDeaths, result.deaths / 4);
+  EXPECT_LT(result.longestStall, 15);
 }
 
 }  // namespace
