@@ -62,11 +62,6 @@ void CommandLine::AddOption(const std::string& name, std::uint64_t& value,
   parser->add_option(name, value, help);
 }
 
-void CommandLine::AddArgument(const std::string& name, std::string& value,
-                              const std::string& help) {
-  parser->add_option(name, value, help)->required();
-}
-
 void CommandLine::AddVersion(const std::string& version) {
   parser->set_version_flag("--version", version);
 }

@@ -21,7 +21,6 @@ class CommandLine {
   void AddFlag(const std::string& name, bool& value, const std::string& help);
   void AddOption(const std::string& name, std::string& value, const std::string& help);
   void AddOption(const std::string& name, std::uint64_t& value, const std::string& help);
-  void AddArgument(const std::string& name, std::string& value, const std::string& help);
   void AddVersion(const std::string& version);
 
   /// Parses, runs `program` and gives the exit code. A bad option or an exception is one line on

@@ -4,9 +4,9 @@
 #include "app/game_config.h"
 #include "engine/application.h"
 #include "engine/render/graphics.h"
-#include "engine/system/data_folder.h"
 #include "engine/system/frame_limiter.h"
 #include "engine/system/screen.h"
+#include "engine/system/storage/data_folder.h"
 #include "engine/system/window.h"
 
 namespace holdout {

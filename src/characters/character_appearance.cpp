@@ -14,9 +14,9 @@
 #include "core/rendering/silhouette_renderer.h"
 #include "engine/system/time.h"
 #include "match/camera/transform_follower.h"
-#include "match/world/bush_set.h"
 #include "match/world/house.h"
 #include "match/world/location_trigger_hider.h"
+#include "match/world/plants/bush_set.h"
 
 namespace holdout {
 

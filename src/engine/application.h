@@ -18,6 +18,7 @@ class TemporaryFolder;
 class TypeRegistry;
 class WallClock;
 
+/// What the window, the tests and the tools each choose when they start an application.
 struct ApplicationConfig {
   /// A file is taken from the first folder that has it. Relative folders are looked for beside
   /// the program and upwards from it.

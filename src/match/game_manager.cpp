@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/debug/debug_gui.h"
 #include "gui/badges/gui_notification_system.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/input/input_handlers_controller.h"

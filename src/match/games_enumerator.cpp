@@ -1,6 +1,6 @@
 #include "match/games_enumerator.h"
 
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 
 namespace holdout {
 

@@ -1,4 +1,4 @@
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 #include "platform/connectivity/http_manager.h"
 #include "platform/connectivity/internet_connection_checker.h"
 #include "platform/connectivity/zr_internet_reachability_manager.h"

@@ -1,5 +1,5 @@
-#include "engine/system/data_folder.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "platform/packaging/android_setting_utils.h"
 #include "platform/packaging/target_settings.h"
 #include "platform/sdk/sdk_settings.h"

@@ -1,5 +1,5 @@
 #include "engine/system/device.h"
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 #include "platform/privacy/privacy_prefs.h"
 #include "platform/privacy/zr_privacy_manager.h"
 #include "platform/privacy/zr_privacy_settings.h"

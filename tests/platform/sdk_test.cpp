@@ -1,4 +1,4 @@
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/omni_analytics.h"
 #include "platform/privacy/zr_privacy_manager.h"

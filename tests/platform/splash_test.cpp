@@ -1,7 +1,7 @@
 #include "core/textures/texture_manager.h"
 #include "engine/render/picture.h"
-#include "engine/system/data_folder.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "platform/device/zr_splash_manager.h"
 #include "support/test_game.h"
 

@@ -1,8 +1,8 @@
 #include <functional>
 #include <random>
 
-#include "engine/system/data_folder.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "support/test_match.h"
 
 namespace holdout {

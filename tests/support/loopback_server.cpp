@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 #include "playtest/driver.h"
 
 namespace holdout {

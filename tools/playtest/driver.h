@@ -11,7 +11,7 @@
 #include "app/game_config.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
-#include "engine/system/wall_clock.h"
+#include "engine/system/calendar/wall_clock.h"
 
 namespace holdout {
 
@@ -25,6 +25,7 @@ class DriverError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// How the driver starts the game.
 struct DriverOptions {
   /// Without a data folder, a fresh one lasts as long as the driver.
   GameOptions game;

@@ -86,8 +86,7 @@ void Monkey::TapButton() {
     if (widget.isTappable) buttons.push_back(std::move(widget));
   }
   if (buttons.empty()) return TapAnywhere();
-  const Rect& box = buttons[random.Range(0, static_cast<int>(buttons.size()))].rectangle;
-  driver.Click(Vec2{box.x + box.width / 2, box.y + box.height / 2});
+  driver.Click(random.Pick(buttons).rectangle.Center());
   Frames(1);
 }
 
@@ -96,8 +95,7 @@ void Monkey::TakeTheMainRoad() {
     const bool isOnTheRoad = std::ranges::any_of(
         kMainRoad, [&](std::string_view end) { return widget.path.ends_with(end); });
     if (!widget.isTappable || !isOnTheRoad) continue;
-    const Rect& box = widget.rectangle;
-    driver.Click(Vec2{box.x + box.width / 2, box.y + box.height / 2});
+    driver.Click(widget.rectangle.Center());
     return Frames(1);
   }
   TapButton();
@@ -123,14 +121,14 @@ void Monkey::Drag() {
 }
 
 void Monkey::HoldKey() {
-  const Key key = kKeys[random.Range(0, static_cast<int>(kKeys.size()))];
+  const Key key = random.Pick(kKeys);
   driver.SetKey(key, true);
   Frames(random.Range(1, 90));
   driver.SetKey(key, false);
 }
 
 void Monkey::Resize() {
-  const Shape shape = kShapes[random.Range(0, static_cast<int>(kShapes.size()))];
+  const Shape shape = random.Pick(kShapes);
   driver.Resize(shape.width, shape.height);
   Frames(1);
 }

@@ -56,6 +56,13 @@ class Words {
     return Vec2(x, Number());
   }
 
+  /// True for `yes` and false for `no`; any other word is refused.
+  bool Either(std::string_view yes, std::string_view no) {
+    const std::string_view word = Word();
+    if (word != yes && word != no) Reject(word, fmt::format("{} or {}", yes, no));
+    return word == yes;
+  }
+
   int OptionalPointer() {
     if (AtEnd()) return kMousePointer;
     const std::string_view word = Word();
@@ -122,18 +129,12 @@ class Command {
     const std::string_view name = words.Word();
     const auto key = KeyFromName(name);
     if (!key) Words::Reject(name, "a key");
-    const std::string_view way = words.Word();
-    if (way != "down" && way != "up") Words::Reject(way, "down or up");
-    driver.SetKey(*key, way == "down");
+    driver.SetKey(*key, words.Either("down", "up"));
   }
 
   void Type() { driver.Type(words.Rest()); }
 
-  void Autoplay() {
-    const std::string_view state = words.Word();
-    if (state != "on" && state != "off") Words::Reject(state, "on or off");
-    driver.SetAutoplay(state == "on");
-  }
+  void Autoplay() { driver.SetAutoplay(words.Either("on", "off")); }
 
   void Widgets() {
     for (const auto& [path, box, text, isTappable] : driver.Widgets()) {

@@ -12,8 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
-#include "engine/system/files.h"
 #include "engine/system/screen.h"
+#include "engine/system/storage/files.h"
 #include "playtest/driver.h"
 
 namespace holdout {

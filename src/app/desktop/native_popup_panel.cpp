@@ -1,7 +1,7 @@
 #include "app/desktop/native_popup_panel.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 
 namespace holdout {

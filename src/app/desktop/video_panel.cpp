@@ -3,8 +3,8 @@
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/time.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 
 namespace holdout {
 

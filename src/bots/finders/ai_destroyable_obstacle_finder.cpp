@@ -10,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
-#include "match/world/destroyable_obstacle.h"
+#include "match/world/breakables/destroyable_obstacle.h"
 
 namespace holdout {
 

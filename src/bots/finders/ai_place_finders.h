@@ -7,8 +7,8 @@
 
 #include "bots/finders/ai_finder_base.h"
 #include "match/air_drops/location_air_drop.h"
-#include "match/world/bush.h"
 #include "match/world/house.h"
+#include "match/world/plants/bush.h"
 
 namespace holdout {
 

@@ -8,7 +8,7 @@
 #include "combat/magazines/i_magazine_case.h"
 #include "engine/content/fields.h"
 #include "engine/system/random.h"
-#include "match/world/destroyable_obstacle.h"
+#include "match/world/breakables/destroyable_obstacle.h"
 
 namespace holdout {
 

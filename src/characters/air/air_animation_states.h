@@ -12,6 +12,7 @@ class Animator;
 class CharacterAirController;
 struct CharacterAirConfig;
 
+/// One stage of a character's way down from the plane, from the flight to the landing.
 class CharacterAirAnimationState {
  public:
   struct UpdateData {

@@ -15,10 +15,6 @@ void CharacterAnimatorMotionSettings::Describe(Fields<CharacterAnimatorMotionSet
   fields.Add("animatorYLerpSpeed", &CharacterAnimatorMotionSettings::animatorYLerpSpeed);
 }
 
-float CharacterAnimatorMotionSettings::DirectionSector() const {
-  return 360.0f / std::max<std::size_t>(moveAnimationsByDirection.size(), 1);
-}
-
 void CharacterAnimatorMotion::Describe(Fields<CharacterAnimatorMotion>& fields) {
   using Self = CharacterAnimatorMotion;
   fields.Add("characterMotionSettings", &Self::characterMotionSettings);

@@ -20,11 +20,9 @@ enum class MoveDirection {
   ForwardLeft = 5,
 };
 
+/// Which walking clip stands for each heading the body moves in.
 struct CharacterAnimatorMotionSettings {
   static void Describe(Fields<CharacterAnimatorMotionSettings>& fields);
-
-  /// The degrees of heading that each directional clip stands for.
-  float DirectionSector() const;
 
   Table<MoveDirection, std::string> moveAnimationsByDirection;
   float animatorYLerpSpeed = 0;

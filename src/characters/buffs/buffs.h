@@ -10,6 +10,7 @@ class CharacterBuffController;
 class CharacterForcedDance;
 class CharacterHealth;
 
+/// An effect that works on a character for a while: a burn, a heal or a forced dance.
 class BuffBase {
  public:
   virtual ~BuffBase() = default;

@@ -8,6 +8,7 @@ namespace holdout {
 
 class VFX;
 
+/// The effect templates that every character shares.
 struct CharacterVFXSettings {
   static void Describe(Fields<CharacterVFXSettings>& fields);
 

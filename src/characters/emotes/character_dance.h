@@ -9,6 +9,7 @@
 
 namespace holdout {
 
+/// The animation trigger of each dance.
 struct DanceSettings {
   using DanceType = holdout::DanceType;
 

@@ -22,7 +22,7 @@
 #include "match/game_manager.h"
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
-#include "match/world/explosive_health_controller.h"
+#include "match/world/breakables/explosive_health_controller.h"
 #include "match/zone/kill_zone_controller.h"
 #include "progression/upgrades/upgrade_manager.h"
 

@@ -11,6 +11,7 @@ namespace holdout {
 
 class CharacterInputHandlerBase;
 
+/// What one stick does under the schemes that this group names.
 struct CharacterInputGroup {
   static void Describe(Fields<CharacterInputGroup>& fields);
 

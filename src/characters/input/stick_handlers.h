@@ -10,6 +10,7 @@ class Character;
 template <class T>
 class Fields;
 
+/// What a stick does to the character while it is pushed, held and let go.
 class CharacterInputHandlerBase {
  public:
   static void Describe(Fields<CharacterInputHandlerBase>& fields);

@@ -10,6 +10,7 @@
 
 namespace holdout {
 
+/// How fast characters walk and turn, and how long a fight holds them to it.
 struct CharacterMotionSettings {
   static void Describe(Fields<CharacterMotionSettings>& fields);
 

@@ -8,6 +8,7 @@
 
 namespace holdout {
 
+/// How long an action of the body takes, and how it eases in.
 struct ActionBaseData {
   static void Describe(Fields<ActionBaseData>& fields);
 

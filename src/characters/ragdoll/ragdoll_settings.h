@@ -52,6 +52,7 @@ struct RagdollConfig {
   std::vector<BoneSetup> boneSetups;
 };
 
+/// The ragdolls that a body falls into, and how passers-by kick it.
 struct CharacterRagdollSettings {
   static void Describe(Fields<CharacterRagdollSettings>& fields);
 

@@ -7,7 +7,7 @@
 #include "characters/widgets/nickname.h"
 #include "engine/content/fields.h"
 #include "engine/system/app_state.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 #include "progression/save/save_manager.h"
 
 namespace holdout {

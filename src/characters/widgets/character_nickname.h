@@ -9,6 +9,7 @@ namespace holdout {
 
 class Nickname;
 
+/// The colours of the names over the player, allies and enemies.
 struct CharacterNicknameSettings {
   static void Describe(Fields<CharacterNicknameSettings>& fields);
 

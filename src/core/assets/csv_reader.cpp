@@ -2,7 +2,7 @@
 
 #include "core/debug/custom_debug.h"
 #include "core/utility/string_extension.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 
 namespace holdout {
 namespace {

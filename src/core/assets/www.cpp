@@ -2,8 +2,8 @@
 
 #include "core/assets/path_utils.h"
 #include "engine/content/content.h"
-#include "engine/system/files.h"
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
+#include "engine/system/storage/files.h"
 #include "engine/system/time.h"
 
 namespace holdout {

@@ -6,6 +6,7 @@
 
 namespace holdout {
 
+/// What went wrong while placeholders were being replaced, with where it happened.
 struct NestableNodeError {
   enum class Type { MissingPrefab = 1, PrefabDuplicates = 2, RecursionDetected = 3 };
 

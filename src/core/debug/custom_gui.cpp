@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/input/input.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/debug/debug_gui.h"
 
 namespace holdout {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/content/fields.h"
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/json/json_dialect.h"
 #include "engine/content/value_type.h"
 #include "engine/system/number_text.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 
 namespace holdout {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/content/value_type.h"
 #include "engine/system/number_text.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 
 namespace holdout {
 namespace {

@@ -17,6 +17,7 @@ struct QuadBez {
   std::string ToString() const;
 };
 
+/// Points of cubic Bézier curves.
 class QuadraticBezier {
  public:
   /// A point of a cubic curve, despite the class's name. `t` is not clamped.

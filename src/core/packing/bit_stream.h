@@ -20,6 +20,7 @@ class BitWriter {
   int bitIndex = 0;
 };
 
+/// Reads back what a `BitWriter` packed, field by field in the same widths.
 class BitReader {
  public:
   explicit BitReader(std::vector<std::uint8_t> bytes) : bytes(std::move(bytes)) {}
@@ -32,6 +33,7 @@ class BitReader {
   std::size_t bitIndex = 0;
 };
 
+/// Something that packs itself into a bit stream and reads itself back.
 class INetworkSerializable {
  public:
   virtual ~INetworkSerializable() = default;

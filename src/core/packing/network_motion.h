@@ -36,6 +36,7 @@ class NetworkQuaternion final : public INetworkSerializable {
   Quat quaternion;
 };
 
+/// A position as a snapshot stores it.
 struct NetworkVector3 {
   static void Describe(Fields<NetworkVector3>& fields);
 
@@ -47,6 +48,7 @@ struct NetworkVector3 {
   float z;
 };
 
+/// A character's motion at one moment.
 struct NetworkMotionSnapshot {
   static void Describe(Fields<NetworkMotionSnapshot>& fields);
 

@@ -1,6 +1,6 @@
 #include "core/settings/global_settings.h"
 
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 
 namespace holdout {
 

@@ -5,6 +5,7 @@
 
 namespace holdout {
 
+/// What start-up knows of a manager before it knows its type.
 class IBaseManagerInterface {
  public:
   virtual ~IBaseManagerInterface() = default;

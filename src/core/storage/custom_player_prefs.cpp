@@ -5,7 +5,7 @@
 #include "engine/content/data_node.h"
 #include "engine/system/log.h"
 #include "engine/system/number_text.h"
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 
 namespace holdout {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

@@ -10,7 +10,7 @@
 #include "core/debug/custom_debug.h"
 #include "engine/render/texture.h"
 #include "engine/system/app_state.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 
 namespace holdout {
 namespace {

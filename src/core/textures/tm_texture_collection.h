@@ -27,6 +27,7 @@ struct tmTextureDefenition {
   Rect offset;
 };
 
+/// How the textures of a collection are packed into its atlas.
 struct tmAtlasImportSettings {
   static void Describe(Fields<tmAtlasImportSettings>& fields);
 
@@ -51,6 +52,7 @@ class tmTextureCollectionBase : public Component {
   bool useStreamingAssets = false;
 };
 
+/// The authoring record of a variant of the collection for one platform.
 struct tmTextureCollectionPlatformRef {
   static void Describe(Fields<tmTextureCollectionPlatformRef>& fields);
 

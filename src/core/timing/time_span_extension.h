@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

@@ -42,6 +42,7 @@ class TweensCurves {
   std::vector<CurvesData> curves;
 };
 
+/// Tidies authored curves so that they start and end on round values.
 class AnimationCurveExtention {
  public:
   /// To the nearest multiple of `step`; halves go to the even one.

@@ -8,6 +8,7 @@
 
 namespace holdout {
 
+/// List helpers that give a default instead of throwing on an empty list.
 class ArrayExtention {
  public:
   // These three give an empty `T` for an empty list.

@@ -6,6 +6,7 @@
 
 namespace holdout {
 
+/// Text helpers for labels and names.
 class StringExtension {
  public:
   static constexpr char ASCII_NL = '\n';

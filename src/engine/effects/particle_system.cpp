@@ -194,9 +194,7 @@ void ParticleSystem::Emit(Vec3 offset) {
   }
   particle.velocity += velocity * particle.scale;
   particle.color = StartColor();
-  if (!colors.empty()) {
-    particle.color = particle.color * colors[random.Range(0, static_cast<int>(colors.size()))];
-  }
+  if (!colors.empty()) particle.color = particle.color * random.Pick(colors);
   particle.birth = clock;
   particle.lifetime = lifetime.Draw(random);
   particle.size = size.Draw(random) * particle.scale;

@@ -24,6 +24,7 @@ struct Pointer {
   Vec2 delta{0, 0};  ///< Since the last frame.
 };
 
+/// A finger or the mouse, as the window reports it.
 struct PointerEvent {
   enum class Type {
     Down,

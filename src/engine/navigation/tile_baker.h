@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/convex.h"
+#include "engine/physics/solver/convex.h"
 
 namespace holdout {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/character_controller.h"
 
 #include "engine/content/fields.h"
-#include "engine/physics/capsule_walk.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/solver/capsule_walk.h"
+#include "engine/physics/solver/physics_world.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solver/physics_world.h"
 
 namespace holdout {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/rigid_body.h"
 
 #include "engine/content/fields.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/solver/physics_world.h"
 #include "engine/system/log.h"
 
 namespace holdout {

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "engine/application.h"
-#include "engine/system/files.h"
 #include "engine/system/guid.h"
 #include "engine/system/log.h"
 #include "engine/system/number_text.h"
+#include "engine/system/storage/files.h"
 
 namespace holdout {
 

@@ -80,6 +80,7 @@ enum class NetworkReachability {
   ReachableViaLocalAreaNetwork = 2,
 };
 
+/// The device's advertising id, and whether the player allows tracking.
 struct AdvertisingIdentifier {
   PluginText id{};
   bool isTrackingEnabled = false;

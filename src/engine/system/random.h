@@ -22,6 +22,11 @@ class RandomStream {
   Vec2 InsideUnitCircle();
   Vec3 InsideUnitSphere();
   Vec3 OnUnitSphere();
+  /// One element of a list that is not empty.
+  template <class List>
+  auto& Pick(List& list) {
+    return list.at(Range(0, static_cast<int>(std::size(list))));
+  }
 
  private:
   std::uint64_t state;
@@ -43,7 +48,7 @@ class Random {
   /// One element of a list that is not empty.
   template <class List>
   static auto& Pick(List& list) {
-    return list.at(Range(0, static_cast<int>(std::size(list))));
+    return Stream().Pick(list);
   }
 };
 

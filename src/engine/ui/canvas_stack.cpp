@@ -9,10 +9,10 @@
 #include "engine/system/app_state.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/debug_overlay.h"
-#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/debug/debug_overlay.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/text/glyph_atlas.h"
 
 namespace holdout {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace holdout {
 

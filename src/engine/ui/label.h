@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/text_style.h"
+#include "engine/ui/text/text_style.h"
 
 namespace holdout {
 

@@ -7,7 +7,7 @@
 #include "engine/system/app_state.h"
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
-#include "engine/ui/debug_overlay.h"
+#include "engine/ui/debug/debug_overlay.h"
 #include "engine/ui/ui.h"
 
 namespace holdout {

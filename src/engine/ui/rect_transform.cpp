@@ -5,7 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace holdout {
 namespace {

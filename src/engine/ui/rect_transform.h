@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "engine/ui/alignment.h"
+#include "engine/ui/layout/alignment.h"
 
 namespace holdout {
 

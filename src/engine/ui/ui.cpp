@@ -3,9 +3,9 @@
 #include "engine/system/app_state.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_stack.h"
-#include "engine/ui/debug_overlay.h"
+#include "engine/ui/debug/debug_overlay.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/pointer_router.h"
 
 namespace holdout {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 #include "progression/save/save_manager.h"
 
 namespace holdout {

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/ui/label.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 #include "gui/framework/gui_manager.h"
 #include "match/game_manager.h"
 #include "match/room/local_room.h"

@@ -5,7 +5,7 @@
 #include "core/motion/bounce.h"
 #include "engine/content/fields.h"
 #include "engine/system/screen.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/debug/debug_gui.h"
 #include "gui/hud/backpack_slot_hud.h"
 
 namespace holdout {

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/ui/label.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 
 namespace holdout {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/grid_layout.h"
+#include "engine/ui/layout/grid_layout.h"
 
 namespace holdout {
 

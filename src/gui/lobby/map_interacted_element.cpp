@@ -3,7 +3,7 @@
 #include "core/tweens/tweener.h"
 #include "engine/content/fields.h"
 #include "engine/system/random.h"
-#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/layout/aspect_ratio_fitter.h"
 #include "gui/screens/lobby_screen.h"
 
 namespace holdout {

@@ -1,8 +1,8 @@
 #include "gui/popups/nickname_screen.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/text/utf8.h"
 #include "progression/save/save_manager.h"
 
 namespace holdout {

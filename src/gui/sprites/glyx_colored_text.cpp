@@ -7,7 +7,7 @@
 
 #include "core/utility/string_extension.h"
 #include "engine/render/vertex.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 
 namespace holdout {
 namespace {

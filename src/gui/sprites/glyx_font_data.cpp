@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/system/log.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 namespace holdout {
 namespace {

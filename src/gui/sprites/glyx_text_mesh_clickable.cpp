@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/text/utf8.h"
 #include "gui/localisation/localisation_manager.h"
 #include "gui/sprites/glyx_font_data.h"
 

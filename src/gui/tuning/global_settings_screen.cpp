@@ -6,9 +6,9 @@
 #include "core/settings/global_settings.h"
 #include "engine/content/fields.h"
 #include "engine/system/number_text.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "progression/save/save_manager.h"
 
 namespace holdout {

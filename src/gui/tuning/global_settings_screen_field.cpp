@@ -5,10 +5,10 @@
 
 #include "engine/content/fields.h"
 #include "engine/system/number_text.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
-#include "engine/ui/toggle.h"
 
 namespace holdout {
 

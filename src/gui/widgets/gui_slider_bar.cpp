@@ -1,8 +1,8 @@
 #include "gui/widgets/gui_slider_bar.h"
 
 #include "engine/content/fields.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 
 namespace holdout {
 

@@ -11,7 +11,7 @@
 #include "match/location/location_manager.h"
 #include "match/location/spawn_points.h"
 #include "match/plane/air_plane_spawner.h"
-#include "match/world/bushes_handler.h"
+#include "match/world/plants/bushes_handler.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_flare_spawner.h"
 #include "match/zone/shapes.h"

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/debug/debug_gui.h"
 #include "gui/map/map_hud_element.h"
 #include "gui/map/mini_map_hud_element.h"
 #include "match/camera/transform_follower.h"

@@ -5,7 +5,7 @@
 #include "characters/widgets/match_hud.h"
 #include "core/debug/custom_gui.h"
 #include "engine/system/screen.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/debug/debug_gui.h"
 
 namespace holdout {
 

@@ -8,7 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 #include "match/zone/shapes.h"
 
 namespace holdout {

@@ -4,8 +4,8 @@
 #include "core/utility/scenenode_extension.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
-#include "match/world/bush.h"
 #include "match/world/house_health.h"
+#include "match/world/plants/bush.h"
 
 namespace holdout {
 

@@ -7,6 +7,7 @@ namespace holdout {
 template <class T>
 class Fields;
 
+/// One stage of the zone: how much it hurts, how long it waits and how fast it closes.
 struct KillZoneStageConfig {
   static void Describe(Fields<KillZoneStageConfig>& fields);
 

@@ -1,6 +1,6 @@
 #include "platform/ads/zr_iron_source_manager.h"
 
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 #include "platform/ads/zr_iron_source_settings.h"
 #include "platform/bridge/consent_guard.h"
 #include "platform/bridge/zr_android_java_callback.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/system/app_state.h"
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 #include "engine/system/time.h"
 
 namespace holdout {

@@ -1,7 +1,7 @@
 #include "platform/connectivity/time_http.h"
 
 #include "core/json/json_convert.h"
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 #include "platform/connectivity/http_manager.h"
 
 namespace holdout {

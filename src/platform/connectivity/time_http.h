@@ -5,7 +5,7 @@
 
 #include "core/behaviour/base_behaviour.h"
 #include "core/singletons/scriptable_singleton.h"
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/singletons/scriptable_singleton.h"
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 #include "engine/system/device_plugin.h"
 
 namespace holdout {

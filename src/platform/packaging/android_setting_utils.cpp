@@ -4,7 +4,7 @@
 
 #include "core/debug/custom_debug.h"
 #include "engine/content/content.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 #include "platform/packaging/gradle_buld_settings.h"
 
 namespace holdout {

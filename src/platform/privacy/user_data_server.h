@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 #include "platform/privacy/user_data_messages.h"
 
 namespace holdout {

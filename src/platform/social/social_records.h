@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/event.h"
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

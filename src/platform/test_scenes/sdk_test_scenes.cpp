@@ -3,7 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/system/screen.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/debug/debug_gui.h"
 #include "platform/ads/zr_iron_source_manager.h"
 #include "platform/ads/zr_iron_source_settings.h"
 #include "platform/device/zr_vibration_manager.h"

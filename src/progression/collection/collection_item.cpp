@@ -5,7 +5,7 @@
 
 #include "core/debug/custom_debug.h"
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gui/badges/gui_notification_system.h"

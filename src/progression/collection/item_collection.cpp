@@ -1,7 +1,7 @@
 #include "progression/collection/item_collection.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "gui/framework/gui_manager.h"
 #include "progression/collection/player_collection_upgrade_popup.h"

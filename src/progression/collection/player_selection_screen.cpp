@@ -4,9 +4,9 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/grid_layout.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/player_panel_screen.h"

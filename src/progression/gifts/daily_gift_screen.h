@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 #include "gui/framework/base_screen.h"
 #include "progression/gifts/daily_config.h"
 #include "progression/last_created.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

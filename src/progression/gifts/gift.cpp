@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"

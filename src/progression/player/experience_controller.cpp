@@ -2,8 +2,8 @@
 
 #include "core/storage/custom_player_prefs.h"
 #include "engine/content/fields.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "progression/missions/missions_controller.h"
 #include "progression/player/character_experience_settings.h"
 #include "progression/progress_analytics.h"

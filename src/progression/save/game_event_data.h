@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/event.h"
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 namespace holdout {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 #include "progression/chests/chest_type.h"
 #include "progression/missions/mission_type.h"
 

@@ -3,7 +3,7 @@
 #include "core/debug/custom_debug.h"
 #include "core/json/json_serializer.h"
 #include "engine/content/fields.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 
 namespace holdout {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/timing/time_span_extension.h"
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "progression/missions/views/daily_chest.h"
 #include "progression/progress_analytics.h"

@@ -1,7 +1,7 @@
 #include "progression/vip/vip_widgets.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 
 namespace holdout {

@@ -20,7 +20,7 @@
 #include "match/air_drops/location_air_drop.h"
 #include "match/location/location.h"
 #include "match/plane/air_plane_spawner.h"
-#include "match/world/destroyable_obstacle.h"
+#include "match/world/breakables/destroyable_obstacle.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
 

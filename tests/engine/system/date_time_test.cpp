@@ -1,4 +1,4 @@
-#include "engine/system/date_time.h"
+#include "engine/system/calendar/date_time.h"
 
 #include "engine/system/number_text.h"
 #include "support/test_game.h"

@@ -1,4 +1,4 @@
-#include "engine/system/http.h"
+#include "engine/system/net/http.h"
 
 #include "engine/system/device.h"
 #include "support/loopback_server.h"

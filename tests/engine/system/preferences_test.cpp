@@ -1,9 +1,9 @@
-#include "engine/system/preferences.h"
+#include "engine/system/storage/preferences.h"
 
 #include <cmath>
 
-#include "engine/system/data_folder.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "support/test_game.h"
 
 namespace holdout {

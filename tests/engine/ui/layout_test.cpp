@@ -1,6 +1,6 @@
-#include "engine/ui/aspect_ratio_fitter.h"
-#include "engine/ui/grid_layout.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout/aspect_ratio_fitter.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_test_app.h"
 
 namespace holdout {

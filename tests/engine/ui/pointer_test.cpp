@@ -1,5 +1,5 @@
-#include "engine/ui/button.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/debug/debug_gui.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_test_app.h"
 

@@ -1,7 +1,7 @@
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/ui_test_app.h"
-#include "engine/ui/utf8.h"
 
 namespace holdout {
 namespace {

@@ -1,8 +1,8 @@
 #include "gui/tuning/global_settings_screen_field.h"
 #include "engine/content/fields.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "gui/tuning/global_ai_settings_screen.h"
 #include "support/test_game.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "gui/widgets/gui_progress_bar.h"
 #include "gui/widgets/gui_slider_bar.h"
 #include "gui/widgets/world_gui_balloon.h"

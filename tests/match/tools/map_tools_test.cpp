@@ -5,14 +5,14 @@
 #include "core/behaviour/collider_link.h"
 #include "engine/physics/collider.h"
 #include "engine/render/picture.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 #include "match/tools/bush_union.h"
 #include "match/tools/house_colliders_updater.h"
 #include "match/tools/prefab_replace_by_type.h"
 #include "match/tools/road_creator.h"
-#include "match/world/bush.h"
-#include "match/world/destroyable_obstacle.h"
+#include "match/world/breakables/destroyable_obstacle.h"
 #include "match/world/house_health.h"
+#include "match/world/plants/bush.h"
 #include "support/test_game.h"
 
 namespace holdout {

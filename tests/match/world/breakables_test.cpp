@@ -1,9 +1,9 @@
 #include "combat/firing_range.h"
 #include "combat/loot/loot.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
-#include "match/world/destroyable_obstacle.h"
-#include "match/world/explosive_health_controller.h"
-#include "match/world/physic_dissection_controller.h"
+#include "match/world/breakables/destroyable_obstacle.h"
+#include "match/world/breakables/explosive_health_controller.h"
+#include "match/world/breakables/physic_dissection_controller.h"
 
 namespace holdout {
 namespace {

@@ -1,8 +1,8 @@
 #include "combat/firing_range.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "match/world/bush_set.h"
-#include "match/world/waving_stuff.h"
+#include "match/world/plants/bush_set.h"
+#include "match/world/plants/waving_stuff.h"
 
 namespace holdout {
 namespace {

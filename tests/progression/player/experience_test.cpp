@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/custom_player_prefs.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "match/room/auto_characters_spawner.h"
 #include "progression/menu_game.h"
 #include "progression/player/character_experience_settings.h"

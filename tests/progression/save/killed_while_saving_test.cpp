@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/system/data_folder.h"
-#include "engine/system/preferences.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/preferences.h"
 #include "progression/save/save_manager.h"
 #include "support/test_game.h"
 

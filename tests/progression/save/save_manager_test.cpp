@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/render/camera.h"
-#include "engine/system/files.h"
+#include "engine/system/storage/files.h"
 #include "support/test_game.h"
 
 namespace holdout {

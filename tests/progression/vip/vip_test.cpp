@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "progression/menu_game.h"
 #include "progression/missions/views/daily_chest.h"

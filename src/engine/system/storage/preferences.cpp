@@ -1,0 +1,152 @@
+#include "engine/system/storage/preferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/system/app_state.h"
+#include "engine/system/log.h"
+#include "engine/system/storage/files.h"
+
+namespace holdout {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+std::optional<Value> ValueOf(const nlohmann::json& json) {
+  if (json.is_string()) return json.get<std::string>();
+  if (json.is_number_float()) return json.get<float>();
+  if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
+  return std::nullopt;
+}
+
+std::optional<Values> Parse(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return std::nullopt;
+  Values values;
+  for (const auto& [key, entry] : json.items()) {
+    auto value = ValueOf(entry);
+    if (!value) return std::nullopt;
+    values.emplace(key, std::move(*value));
+  }
+  return values;
+}
+
+std::string ToText(const Values& values) {
+  auto json = nlohmann::json::object();
+  for (const auto& [key, value] : values) {
+    std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+  }
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+class Store {
+ public:
+  Store() : path(Files::DataFolder() / Preferences::kFileName) { Load(); }
+
+  bool Has(std::string_view key) const { return values.contains(key); }
+
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    const auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<T>(found->second)) return fallback;
+    return std::get<T>(found->second);
+  }
+
+  void Set(std::string_view key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    state = State::Changed;
+  }
+
+  void Erase(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) state = State::Changed;
+  }
+
+  void Clear() {
+    values.clear();
+    state = State::Changed;
+  }
+
+  bool HasNewChanges() const { return state == State::Changed; }
+
+  bool Flush() {
+    if (state == State::Saved) return true;
+    const bool written = MoveDamagedFileAway() && Files::Write(path, ToText(values));
+    state = written ? State::Saved : State::WriteFailed;
+    return written;
+  }
+
+ private:
+  enum class State { Saved, Changed, WriteFailed };
+
+  void Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    if (auto stored = Parse(Files::Read(path).value_or(""))) {
+      values = std::move(*stored);
+      return;
+    }
+    isFileDamaged = true;
+    MoveDamagedFileAway();
+  }
+
+  bool MoveDamagedFileAway() {
+    if (!isFileDamaged) return true;
+    const auto kept = Files::SetAside(path);
+    if (!kept) return false;
+    Log::Warning("The preferences could not be read; the file is kept as {}", kept->string());
+    isFileDamaged = false;
+    return true;
+  }
+
+  std::filesystem::path path;
+  Values values;
+  State state = State::Saved;
+  bool isFileDamaged = false;
+};
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) { return AppState<Store>().Has(key); }
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  return AppState<Store>().Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+  return AppState<Store>().Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return AppState<Store>().Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { AppState<Store>().Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  // JSON has only finite numbers, and one stray value must not cost the player the whole file.
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  AppState<Store>().Set(key, std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest));
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  AppState<Store>().Set(key, std::string(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) { AppState<Store>().Erase(key); }
+
+void Preferences::DeleteAll() { AppState<Store>().Clear(); }
+
+bool Preferences::Flush() { return AppState<Store>().Flush(); }
+
+void Preferences::EndFrame() {
+  if (AppState<Store>().HasNewChanges()) Flush();
+}
+
+}  // namespace holdout
