@@ -74,7 +74,7 @@ TEST_F(TacticsBot, FleesAwayFromTheEnemyForAWhileAndThenStandsAgain) {
   EXPECT_GT(Distance(handler.Position(), enemy.Position()), 8);
 }
 
-TEST_F(TacticsBot, RollsToRunFromAStrongerEnemyAboutHalfTheTime) {
+TEST_F(TacticsBot, DecidesToRunAboutHalfTheTimesItConsidersIt) {
   const AiHandler& handler = Spawn(At(0), false);
   int runs = 0;
   for (int i = 0; i < 400; ++i) runs += handler.Tactic<Escaper>().ShouldRun();
@@ -104,9 +104,15 @@ TEST_F(TacticsBot, RunsForTheNextCircleOnlyOnceTheZoneNarrowsNearIt) {
   KillZoneController& zone = match.Zone();
   AiHandler& early = Spawn(InsideTheEdge(*zone.CurrentZoneStage(), 5, false), false);
   zone.SetEnabled(true);
+  bool ranEarly = false;
   ASSERT_TRUE(match.WaitUntil(
-      [&] { return zone.CurrentZoneStage()->RemainingTimeBeforeNarrowing() <= 0; }, 60));
-  EXPECT_EQ(early.Tactic<ZoneChecker>().WalkTarget(), kZero);
+      [&] {
+        if (zone.CurrentZoneStage()->RemainingTimeBeforeNarrowing() <= 0) return true;
+        ranEarly = ranEarly || early.Tactic<ZoneChecker>().WalkTarget() != kZero;
+        return false;
+      },
+      60));
+  EXPECT_FALSE(ranEarly);
   DestroyNow(early.GetCharacter().Object());
 
   struct Case {
