@@ -19,6 +19,7 @@
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
 #include "match/room/auto_characters_spawner.h"
+#include "match/zone/kill_zone_controller.h"
 #include "platform/analytics/analytics_manager.h"
 #include "progression/player/character_experience.h"
 #include "progression/save/save_manager.h"
@@ -41,6 +42,14 @@ double SecondsInGame() { return SavedData().GetStatisticsData().GetSecondsFromSt
 void SetWorldDrawn(bool isDrawn) {
   GameManager::Instance().CameraInstance().SetCullingMask(isDrawn ? LayerMask::Everything()
                                                                   : LayerMask{});
+}
+
+/// The winner dances in peace: the zone neither closes over it nor hurts it, nor calls it to run.
+void StopZone() {
+  const Location* location = LocationManager::CurrentLocation();
+  if (KillZoneController* zone = location ? location->GetKillZoneController() : nullptr) {
+    zone->SetEnabled(false);
+  }
 }
 
 void Celebrate(Character& winner) {
@@ -199,7 +208,10 @@ void LocalRoom::FinishGame(Character* winner) {
   // Two may fall in the same moment and leave nobody standing.
   LogFinish(CharactersCount() == 1 ? "win" : "by_kill",
             winner != nullptr ? winner->FragsCount() : 0);
-  if (winner != nullptr) Celebrate(*winner);
+  if (winner != nullptr) {
+    StopZone();
+    Celebrate(*winner);
+  }
   const bool isSpectator = winner == nullptr || winner != player.GetCharacter();
   finishGameCoroutine = StartRoutine(FinishGameAfterDelay(finishGameDelay, isSpectator));
 }

@@ -22,11 +22,15 @@ TEST(LocalRoom, TheLastOneStandingWinsAndSeesTheResult) {
   Character& first = match.AddBot({5, 0, 0});
   Character& second = match.AddBot({-5, 0, 0});
   Spawner().SetCharactersCount(3);
+  TestMatch::Zone().SetEnabled(true);
 
   match.Kill(first, match.player);
   EXPECT_FALSE(match.Room().IsFinished());
+  EXPECT_TRUE(TestMatch::Zone().IsEnabled());
   match.Kill(second, match.player);
   EXPECT_TRUE(match.player->IsVictoryDancing());
+  // The zone closes no further over the winner's dance, and hurts nobody.
+  EXPECT_FALSE(TestMatch::Zone().IsEnabled());
   EXPECT_THAT(plugin.Take("royal_finish"),
               Contains(AllOf(HasSubstr("win"), HasSubstr(R"("kills": 2)"))));
 
