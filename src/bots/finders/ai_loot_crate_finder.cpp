@@ -51,7 +51,8 @@ void AiLootCrateFinder::CheckTarget() {
   LootCrate* closest = FindClosestTarget();
   if (!closest) return SetTarget(nullptr);
   const bool givesOrders = SetTargetAfterSearch && GetAiHandler();
-  if (Target() && givesOrders) return KeepApproaching();
+  // The head's glances choose crates too, but send the bot nowhere.
+  if (targetLootCrate && givesOrders) return KeepApproaching();
   SetTarget(closest);
   if (givesOrders) ChooseCrate();
 }
@@ -128,7 +129,12 @@ bool AiLootCrateFinder::CheckPath(Vec3 position) {
 void AiLootCrateFinder::OnTargetAchieved() {
   if (!targetLootCrate) return SearchAgain();
   AiHandler& handler = *GetAiHandler();
-  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) return;
+  // Told of an arrival short of the stand point, it got as near as the ground allows.
+  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) {
+    AddOnce(calculatedLootCrates, targetLootCrate.Get());
+    GiveUp();
+    return SearchAgain();
+  }
 
   handler.SetAchieveCallback([this] { ResetTarget(); });
   if (fragileTarget) {

@@ -37,10 +37,11 @@ SupplyType SupplyTypeOf(const Loot& loot) {
   return As<LootDefinitionShield>(loot) ? SupplyType::shield : SupplyType::none;
 }
 
-int PowerOf(const LootDefinitionWeapon& weapon) {
-  return GameManager::Instance().GetWeaponsController().GetWeaponPowerByType(
-      weapon.GetWeaponType());
+int PowerOf(WeaponType type) {
+  return GameManager::Instance().GetWeaponsController().GetWeaponPowerByType(type);
 }
+
+int PowerOf(const LootDefinitionWeapon& weapon) { return PowerOf(weapon.GetWeaponType()); }
 
 std::function<void()> ThrowingOut(BackpackSlot* slot) {
   if (!slot) return nullptr;
@@ -62,8 +63,10 @@ void AiLootFinder::Describe(Fields<AiLootFinder>& fields) {
 
 Loot* AiLootFinder::IsTarget(Loot* loot) {
   const AiHandler* handler = GetAiHandler();
-  if (!loot || !handler || Distance(Position(), loot->Position()) > findLootDistance)
+  if (!loot || !handler || Distance(Position(), loot->Position()) > findLootDistance ||
+      Lists(unreachableLoots, loot)) {
     return nullptr;
+  }
   if (loot->InHouse() && loot->CurrentHouse() != character->CurrentHouse()) return nullptr;
   const auto* weapon = As<LootDefinitionWeapon>(*loot);
   if (weapon && handler->GetBackpackWeapon().HasWeapon(weapon->GetWeaponType())) return nullptr;
@@ -108,8 +111,24 @@ void AiLootFinder::OnTargetAchieved() {
     // Or it would stand for ever over what it wants and cannot carry.
     if (!Target()->IsAcquired() && !Target()->IsLocked()) CheckLootNecessity(Target());
   }
+  // Loot is taken by touch on the way. What is still there lies out of reach, or cannot be
+  // carried, and would hold the bot over it for ever.
+  if (Target() && !Target()->IsAcquired()) AddOnce(unreachableLoots, Target());
   SetTarget(nullptr);
   FinishErrand();
+}
+
+void AiLootFinder::OnStart() {
+  // Most loot is taken by walking over it, before the bot is told that it has arrived.
+  character->Info().GetBackpackWeapon()->OnWeaponPickedUp.Subscribe(
+      this, [this](Weapon& weapon, BackpackWeaponSlot&) { TakeInHand(weapon.GetWeaponType()); });
+}
+
+void AiLootFinder::TakeInHand(WeaponType type) {
+  const Weapon& held = character->CurrentWeapon();
+  const IMagazineCase* magazine = held.GetMagazineCase();
+  if (magazine && magazine->CurrentAmmoAmount() > 0 && PowerOf(type) < held.WeaponPower()) return;
+  character->Info().GetBackpackWeapon()->SelectWeaponByType(type);
 }
 
 void AiLootFinder::LootHandle(Loot* loot) {
@@ -117,10 +136,7 @@ void AiLootFinder::LootHandle(Loot* loot) {
   const Weapon& held = character->CurrentWeapon();
   IMagazineCase* magazine = held.GetMagazineCase();
   if (const auto* weapon = As<LootDefinitionWeapon>(*loot)) {
-    const bool keepsItsOwn =
-        magazine && magazine->CurrentAmmoAmount() > 0 && PowerOf(*weapon) < held.WeaponPower();
-    if (keepsItsOwn) return;
-    character->Info().GetBackpackWeapon()->SelectWeaponByType(weapon->GetWeaponType());
+    TakeInHand(weapon->GetWeaponType());
   } else if (const auto* ammo = As<LootDefinitionAmmo>(*loot)) {
     if (magazine && magazine->IsNeedReload() && ammo->GetAmmoData(held.GetWeaponType())) {
       magazine->StartReload();

@@ -4,6 +4,7 @@
 
 #include "bots/finders/ai_finder_base.h"
 #include "combat/loot/loot.h"
+#include "combat/weapons/weapon_type.h"
 
 namespace holdout {
 
@@ -18,10 +19,14 @@ class AiLootFinder final : public AiFinderBase<Loot> {
 
   /// After a pick-up: takes the better weapon in hand, or reloads.
   void LootHandle(Loot* loot);
+  /// Unless the loaded weapon in hand is the stronger.
+  void TakeInHand(WeaponType type);
   /// Has the bot throw something out to make room for the loot, and then take that.
   void CheckLootNecessity(Loot* loot);
 
  private:
+  void OnStart() override;
+
   /// For loot that does not fit.
   bool IsWorthMakingRoomFor(const Loot& loot) const;
   /// Empty when it has nothing to spare.
@@ -30,6 +35,7 @@ class AiLootFinder final : public AiFinderBase<Loot> {
   float findLootDistance = 10;
 
   bool canThrown = false;
+  std::vector<Ref<Loot>> unreachableLoots;
 };
 
 /// Base of the finders of one kind of loot, which look all over the map but not into houses.

@@ -114,17 +114,25 @@ void AiHandler::OnUpdate() {
 }
 
 void AiHandler::RunTactics() {
+  // The last wish to walk decides. It is carried out once all have been heard, so that none of
+  // them sees the path to where an earlier one wanted to go.
+  Vec3 destination = kZero;
   for (ITactic* tactic : currentTactics->CurrentTactics()) {
     tactic->Handle();
     if (tactic->WalkTarget() == kZero) continue;
-    walkTarget = tactic->WalkTarget();
-    if (SqrLength(Flat(navMeshAgent->Destination() - walkTarget)) >= kSameDestination) {
-      navMeshAgent->SetDestination(walkTarget);
-    }
+    destination = tactic->WalkTarget();
     if (tactic->ShootTarget() == kZero) continue;
     character->RotateToPosition(true, tactic->ShootTarget());
     character->AttackToPosition(tactic->ShootTarget());
   }
+  if (destination == kZero) return;
+  // The path finder keeps the nearest point that it found, which may be off the one asked for.
+  const bool isOnItsWay = navMeshAgent->HasPath() && destination == walkTarget;
+  walkTarget = destination;
+  if (isOnItsWay || SqrLength(Flat(navMeshAgent->Destination() - destination)) < kSameDestination) {
+    return;
+  }
+  navMeshAgent->SetDestination(destination);
 }
 
 void AiHandler::HoldStill() {
@@ -136,8 +144,7 @@ void AiHandler::HoldStill() {
                                                              course);
 }
 
-/// The finder has a target at any distance. It is the chase that drops those far away, and no
-/// tactic runs during a cast.
+// It is the chase that drops those far away.
 bool AiHandler::IsEnemyNear() const {
   if (!playerFinder->HasTarget()) return false;
   const auto* chase = FindTactic<PlayerFollower>();
@@ -199,6 +206,14 @@ bool AiHandler::IsAchievedTargetLowPrecision(Vec3 targetPosition) const {
 }
 
 bool AiHandler::IsAchievedTarget() const { return IsAchievedTarget(navMeshAgent->Destination()); }
+
+bool AiHandler::IsAsNearAsItGets(Vec3 targetPosition) const {
+  if (IsAchievedTarget(targetPosition)) return true;
+  // The path finder keeps the nearest point that it could find, not the point it was given.
+  const bool isGoingThere =
+      navMeshAgent->HasPath() && SqrLength(Flat(walkTarget - targetPosition)) < kSameDestination;
+  return isGoingThere && IsAchievedTarget(navMeshAgent->PathEndPosition());
+}
 
 bool AiHandler::TargetAtGround(Vec3 newTargetPosition) {
   const LayerMask fences = LayerMask::Of(LayerManager::DestroyableObstacleLayer());

@@ -71,10 +71,14 @@ class AiHandler final : public BaseBehaviour {
 
   bool CanMove() const;
   bool InAir() const;
+  /// The finder keeps an enemy at any distance; this is one that the chase would not drop.
+  bool IsEnemyNear() const;
   bool IsAchievedTarget(Vec3 targetPosition) const;
   bool IsAchievedTargetLowPrecision(Vec3 targetPosition) const;
   /// Of the path finder's destination.
   bool IsAchievedTarget() const;
+  /// There, or at the end of the way there when the point itself lies off the walkable ground.
+  bool IsAsNearAsItGets(Vec3 targetPosition) const;
   /// Walkable, clear of fences and safe from the zone. False without a zone.
   bool TargetAtGround(Vec3 newTargetPosition);
   bool IsWalkable(Vec3 position) const;
@@ -114,7 +118,6 @@ class AiHandler final : public BaseBehaviour {
   SceneObject& TacticsRoot() const;
   void RunTactics();
   void HoldStill();
-  bool IsEnemyNear() const;
   void OnLocationChanged(Location& location);
   void OnZoneStageCompletion();
 

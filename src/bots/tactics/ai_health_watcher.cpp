@@ -29,7 +29,8 @@ void AiHealthWatcher::Initialize(BackpackSupply& supplies) { backpackSupply = su
 void AiHealthWatcher::OnStart() { initialHealth = character->GetCharacterHealth().CurrentHealth(); }
 
 void AiHealthWatcher::Handle() {
-  if (!backpackSupply || Enemy()) return Reset();
+  // The finder always has someone in its sights while anyone else lives.
+  if (!backpackSupply || aiHandler->IsEnemyNear()) return Reset();
   const float now = Time::Now();
   if (now >= resetTime) multipleTargets = false;
 

@@ -41,7 +41,10 @@ void Fighter::Handle() {
 }
 
 void Fighter::Move() {
-  if (footwork == Footwork::Evading && aiHandler->IsAchievedTarget()) footwork = Footwork::Closing;
+  // Its own point, not the path finder's goal: the tactics before it have just set that.
+  if (footwork == Footwork::Evading && aiHandler->IsAchievedTarget(walkTarget)) {
+    footwork = Footwork::Closing;
+  }
 
   if (footwork == Footwork::AboutToEvade && Time::Now() >= timeToAwade) {
     footwork = Footwork::Evading;

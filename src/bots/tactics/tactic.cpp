@@ -26,7 +26,8 @@ void Tactics::OnCreate() {
 }
 
 void CustomTargetFollower::Handle() {
-  if (walkTarget == kZero || !aiHandler->IsAchievedTarget(walkTarget)) return;
+  // Loot by a wall may lie off the walkable ground, and would otherwise never be reached.
+  if (walkTarget == kZero || !aiHandler->IsAsNearAsItGets(walkTarget)) return;
   aiHandler->GetNavMeshAgent().ResetPath();
   // The callback comes last, because it may give the next order.
   const AiHandler::Callback onArrival = aiHandler->AchieveCallback();

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <tuple>
 
 namespace holdout {
@@ -22,6 +23,21 @@ Viewpoint Viewpoint::Of(Vec3 position, Quat rotation, Vec2 halfExtent, bool orth
           .pixelsPerUnit = pixelHeight / (2 * halfExtent.y)};
 }
 
+Rect Viewpoint::AreaOf(const Bounds& bounds) const {
+  constexpr float kNearest = 1e-4f;
+  const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+  Vec2 least(std::numeric_limits<float>::max());
+  Vec2 most = -least;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    const Vec4 clip = viewProjection * Vec4(bounds.center + sign * bounds.Extents(), 1);
+    if (clip.w < kNearest) return everywhere;
+    least = glm::min(least, Vec2(clip) / clip.w);
+    most = glm::max(most, Vec2(clip) / clip.w);
+  }
+  return Rect::FromCorners(least, most);
+}
+
 float Viewpoint::PixelsCovered(float length, Vec3 point) const {
   constexpr float kNearest = 0.01f;
   return length * pixelsPerUnit /
@@ -36,13 +52,15 @@ void AppendQuadIndices(std::vector<uint32_t>& indices, size_t first, size_t coun
 
 void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& transform, Color tint,
                        std::span<const Mat4> bones) {
+  const Bounds bounds = mesh.GetBounds().Transformed(transform);
   Add({.material = &material,
        .mesh = &mesh,
        .transform = transform,
        .tint = tint,
        .bones = bones,
-       .mirrored = glm::determinant(glm::mat3(transform)) < 0},
-      mesh.GetBounds().Transformed(transform));
+       .mirrored = glm::determinant(glm::mat3(transform)) < 0,
+       .area = viewpoint.AreaOf(bounds)},
+      bounds);
 }
 
 void DrawList::AddTriangles(const Material& material, std::span<const Vertex> vertices,
@@ -63,9 +81,16 @@ void DrawList::AddLoose(const Material& material, std::span<const Vertex> vertic
                         size_t firstIndex) {
   if (vertices.empty()) return;
   loose.vertices.insert(loose.vertices.end(), vertices.begin(), vertices.end());
+  Vec3 least(std::numeric_limits<float>::max());
+  Vec3 most = -least;
+  for (const Vertex& vertex : vertices) {
+    least = glm::min(least, vertex.position);
+    most = glm::max(most, vertex.position);
+  }
   Add({.material = &material,
        .firstIndex = static_cast<uint32_t>(firstIndex),
-       .indexCount = static_cast<uint32_t>(loose.indices.size() - firstIndex)},
+       .indexCount = static_cast<uint32_t>(loose.indices.size() - firstIndex),
+       .area = viewpoint.AreaOf(Bounds::FromCorners(least, most))},
       {(vertices.front().position + vertices.back().position) / 2.0f, kZero});
 }
 
@@ -74,9 +99,7 @@ void DrawList::Add(Item item, const Bounds& bounds) {
   if (replacement != nullptr) item.material = replacement;
   item.order = order;
 
-  const BlendMode blend = item.material->State().blend;
-  if (blend == BlendMode::Additive || blend == BlendMode::Lighten) {
-    // These give the same picture in any order.
+  if (item.material->IsOrderFree()) {
     item.rank = 0;
   } else if (item.material->Queue() >= Material::kFirstSortedQueue) {
     const float distance = Dot(bounds.center - viewpoint.position, viewpoint.forward);
@@ -93,8 +116,8 @@ void DrawList::Add(Item item, const Bounds& bounds) {
 void DrawList::Sort() {
   // Addresses only bring equal meshes together; the picture does not depend on their order.
   const auto key = [](const Item& item) {
-    const bool isSorted = item.material->Queue() >= Material::kFirstSortedQueue &&
-                          item.material->State().blend != BlendMode::Additive;
+    const bool isSorted =
+        item.material->Queue() >= Material::kFirstSortedQueue && !item.material->IsOrderFree();
     return std::tuple(item.material->Queue(), item.order, item.rank,
                       isSorted ? 0 : item.material->BatchKey(), isSorted ? nullptr : item.mesh,
                       item.mirrored);

@@ -24,6 +24,9 @@ struct Viewpoint {
   static Viewpoint Of(Vec3 position, Quat rotation, Vec2 halfExtent, bool orthographic,
                       Vec2 clipRange, float pixelHeight);
 
+  /// The part of the view, from -1 to 1 across, that `bounds` may cover; all of it when they reach
+  /// behind the eye.
+  Rect AreaOf(const Bounds& bounds) const;
   /// How many pixels a length at `point` covers.
   float PixelsCovered(float length, Vec3 point) const;
   /// Whether something at `point` is so far off that its coarse mesh will do.
@@ -48,6 +51,7 @@ class DrawList {
     int order = 0;
     bool mirrored = false;
     float rank = 0;  ///< Among items of one queue and order, the lowest is drawn first.
+    Rect area{};     ///< What it may cover of the view, from -1 to 1 across.
   };
 
   explicit DrawList(const Viewpoint& viewpoint) : viewpoint(viewpoint) {}
@@ -58,8 +62,8 @@ class DrawList {
   /// `bones` take the mesh from its rest pose to its present one, before `transform`.
   void AddMesh(Mesh& mesh, const Material& material, const Mat4& transform,
                Color tint = {1, 1, 1, 1}, std::span<const Mat4> bones = {});
-  /// Copies triangles given in world space. Those of one material that end up next to each other
-  /// in the drawing order share a draw call; additive ones always do.
+  /// Copies triangles given in world space. Those of one material share a draw call when nothing
+  /// drawn between them covers their part of the view; additive ones always do.
   void AddTriangles(const Material& material, std::span<const Vertex> vertices,
                     std::span<const uint32_t> indices);
   /// The same for four vertices a quad, in order round it.

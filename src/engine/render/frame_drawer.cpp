@@ -102,11 +102,13 @@ void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
     return ShadowMap::IsTallEnough(caster) &&
            sieve.Passes(WithShadow(caster, setting.towardsSun), layer, kSmallestShadow);
   };
-  for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
-    if (showsShadow(chunk->bounds, chunk->layer)) chunk->SubmitShadow(casters);
+  for (StaticScenery::ShadowSquare* square : scenery.ShadowSquares()) {
+    if (showsShadow(square->bounds, square->layer)) square->Submit(casters, setting.towardsSun);
   }
-  for (const auto& [renderer, bounds, layer] : scenery.Singles()) {
-    if (renderer->CastsShadow() && showsShadow(bounds, layer)) renderer->SubmitShadow(casters);
+  for (const auto& [renderer, bounds, layer, shadowInSquare] : scenery.Singles()) {
+    if (!shadowInSquare && renderer->CastsShadow() && showsShadow(bounds, layer)) {
+      renderer->SubmitShadow(casters);
+    }
   }
   if (!casters.Items().empty()) shadows.Draw(device, casters, setting);
 }
@@ -117,7 +119,7 @@ void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
   for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
     if (sieve.Passes(chunk->bounds, chunk->layer)) chunk->Submit(list);
   }
-  for (const auto& [renderer, bounds, layer] : scenery.Singles()) {
+  for (const auto& [renderer, bounds, layer, shadowInSquare] : scenery.Singles()) {
     if (sieve.Passes(bounds, layer)) Submit(*renderer, list);
   }
   if (&camera == Camera::Main()) DebugLines::Submit(list);

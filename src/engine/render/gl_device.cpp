@@ -121,30 +121,58 @@ void GlDevice::DrawRange(Mesh& mesh, const Material& material, const DrawSetting
 
 std::vector<GlDevice::Call> GlDevice::Batch(const DrawList& list) {
   const Geometry& loose = list.LooseTriangles();
-  Geometry ordered{loose.vertices, {}};
   std::vector<Call> calls;
+  std::vector<std::vector<uint32_t>> looseIndices;
+  std::vector<Rect> areas;  ///< What each call covers so far.
   for (const DrawList::Item& item : list.Items()) {
     Instance instance{Rows(item.transform), item.material->PerInstance()};
     instance.values.color *= item.tint.ToVec4();
     Mesh* mesh = item.mesh != nullptr ? item.mesh : &looseTriangles;
 
-    const Call* last = calls.empty() ? nullptr : &calls.back();
-    const bool joins = last != nullptr && last->mesh == mesh && last->mirrored == item.mirrored &&
-                       last->material->BatchKey() == item.material->BatchKey() &&
-                       last->bones.empty() && item.bones.empty() &&
-                       (item.mesh != nullptr || last->instances[0].values == instance.values);
-    if (!joins) calls.push_back({mesh, item.material, item.bones, item.mirrored});
+    const auto canJoin = [&](const Call& call) {
+      return call.mesh == mesh && call.mirrored == item.mirrored &&
+             call.material->BatchKey() == item.material->BatchKey() && call.bones.empty() &&
+             item.bones.empty() &&
+             (item.mesh != nullptr || call.instances[0].values == instance.values);
+    };
+    size_t joined = calls.size();
+    if (!calls.empty() && canJoin(calls.back())) joined = calls.size() - 1;
+    // What writes no depth may move to an earlier call of its own, past calls that
+    // cover none of their pixels.
+    if (joined == calls.size() && !item.material->State().depthWrite) {
+      for (size_t i = calls.size(); i-- > 0;) {
+        if (canJoin(calls[i])) {
+          joined = i;
+          break;
+        }
+        if (areas[i].Overlaps(item.area)) break;
+      }
+    }
+    if (joined == calls.size()) {
+      calls.push_back({mesh, item.material, item.bones, item.mirrored});
+      looseIndices.emplace_back();
+      areas.push_back(item.area);
+    }
 
-    Call& call = calls.back();
-    if (item.mesh != nullptr || !joins) call.instances.push_back(instance);
+    Call& call = calls[joined];
+    areas[joined] = Rect::FromCorners(glm::min(areas[joined].Min(), item.area.Min()),
+                                      glm::max(areas[joined].Max(), item.area.Max()));
     if (item.mesh != nullptr) {
+      call.instances.push_back(instance);
       call.indexCount = mesh->Indices().size();
       continue;
     }
-    if (!joins) call.firstIndex = ordered.indices.size();
-    call.indexCount += item.indexCount;
+    if (call.instances.empty()) call.instances.push_back(instance);
     const auto first = loose.indices.begin() + item.firstIndex;
-    ordered.indices.insert(ordered.indices.end(), first, first + item.indexCount);
+    looseIndices[joined].insert(looseIndices[joined].end(), first, first + item.indexCount);
+  }
+
+  Geometry ordered{loose.vertices, {}};
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].mesh != &looseTriangles) continue;
+    calls[i].firstIndex = ordered.indices.size();
+    calls[i].indexCount = looseIndices[i].size();
+    ordered.indices.insert(ordered.indices.end(), looseIndices[i].begin(), looseIndices[i].end());
   }
   looseTriangles.SetGeometry(std::move(ordered));
   return calls;

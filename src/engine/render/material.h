@@ -87,6 +87,13 @@ class Material {
   bool CastsShadows() const {
     return queue < kFirstSortedQueue && state.blend == BlendMode::Opaque;
   }
+  /// True when the order of its draws leaves the picture as it is: colours that add up or keep the
+  /// brightest, or a stencil that lets only the first draw cover a pixel, as copies in one colour
+  /// do.
+  bool IsOrderFree() const {
+    return state.blend == BlendMode::Additive || state.blend == BlendMode::Lighten ||
+           (state.stencilWrite && state.stencilTest == Comparison::NotEqual);
+  }
   const InstanceValues& PerInstance() const { return perInstance; }
   /// Equal for materials that can share a draw call.
   size_t BatchKey() const;

@@ -8,6 +8,8 @@ namespace holdout {
 namespace {
 
 constexpr float kChunkSize = 12;
+/// Shadows are drawn into a small picture, where a larger mesh costs next to nothing more.
+constexpr float kShadowSquareSize = 24;
 /// A larger mesh is better drawn as an instance, and only when it is itself in view.
 constexpr size_t kMostTriangles = 200;
 /// Anything smaller is a speck in the distance.
@@ -19,6 +21,26 @@ bool CanMerge(MeshRenderer& renderer, const Bounds& bounds) {
          std::max(bounds.size.x, bounds.size.z) <= kChunkSize && !renderer.OwnsMaterial() &&
          renderer.SortingOrder() == 0 && renderer.SharedMaterial()->CastsShadows() &&
          renderer.IsStatic();
+}
+
+bool CastsStaticShadow(MeshRenderer& renderer, const Bounds& bounds) {
+  const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
+  return mesh && mesh->BoneNames().empty() && renderer.IsStatic() && renderer.CastsShadow() &&
+         renderer.SharedMaterial()->CastsShadows() && ShadowMap::IsTallEnough(bounds);
+}
+
+/// Keeps the triangles that face the sun. Culling would drop the others, and a closed shape's
+/// shadow is whole without them.
+void KeepFacing(Geometry& geometry, Vec3 towardsSun) {
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+    const Vec3 a = geometry.vertices[geometry.indices[i]].position;
+    const Vec3 b = geometry.vertices[geometry.indices[i + 1]].position;
+    const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
+    if (Dot(Cross(b - a, c - a), towardsSun) <= 0) continue;
+    kept.insert(kept.end(), geometry.indices.begin() + i, geometry.indices.begin() + i + 3);
+  }
+  geometry.indices = std::move(kept);
 }
 
 void Tint(std::span<Vertex> vertices, Color tint) {
@@ -33,18 +55,13 @@ void Tint(std::span<Vertex> vertices, Color tint) {
 
 void StaticScenery::Chunk::Submit(DrawList& list) {
   const bool distant = list.View().IsDistant(bounds.center);
-  list.AddMesh(Merged(distant ? farMesh : nearMesh, distant, false), *material, Mat4(1));
+  list.AddMesh(Merged(distant ? farMesh : nearMesh, distant), *material, Mat4(1));
 }
 
-void StaticScenery::Chunk::SubmitShadow(DrawList& list) {
-  list.AddMesh(Merged(shadowMesh, true, true), *material, Mat4(1));
-}
-
-Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse, bool castersOnly) {
+Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse) {
   if (builtSignature != signature) {
     nearMesh = nullptr;
     farMesh = nullptr;
-    shadowMesh = nullptr;
     builtSignature = signature;
   }
   if (mesh) return *mesh;
@@ -52,9 +69,7 @@ Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse, boo
   std::ranges::stable_sort(members, {}, [](MeshRenderer* m) { return -m->WorldBounds().Max().y; });
   Geometry geometry;
   for (MeshRenderer* member : members) {
-    const Bounds own = member->WorldBounds();
-    if (castersOnly && !(member->CastsShadow() && ShadowMap::IsTallEnough(own))) continue;
-    if (coarse && !castersOnly && Length(own.size) < kSmallestSeenFromAfar) continue;
+    if (coarse && Length(member->WorldBounds().size) < kSmallestSeenFromAfar) continue;
 
     Mesh& source = coarse ? member->GetMesh()->Coarse() : *member->GetMesh();
     const size_t first = geometry.vertices.size();
@@ -65,46 +80,81 @@ Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse, boo
   return *mesh;
 }
 
+void StaticScenery::ShadowSquare::Submit(DrawList& list, Vec3 towardsSun) {
+  if (!mesh || builtSignature != signature || builtTowardsSun != towardsSun) {
+    Geometry geometry;
+    for (MeshRenderer* member : members) {
+      geometry.Append(member->GetMesh()->Coarse().GetGeometry(), member->Object().LocalToWorld());
+    }
+    KeepFacing(geometry, towardsSun);
+    mesh = std::make_unique<Mesh>(std::move(geometry));
+    builtSignature = signature;
+    builtTowardsSun = towardsSun;
+  }
+  list.AddMesh(*mesh, *material, Mat4(1));
+}
+
 void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {
   singles.clear();
   for (auto& [key, chunk] : byKey) {
     chunk.members.clear();
     chunk.signature = 0;
   }
+  for (auto& [key, square] : squaresByKey) {
+    square.members.clear();
+    square.signature = 0;
+  }
 
   for (Renderer* renderer : renderers) {
     const Bounds bounds = renderer->WorldBounds();
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+    const bool castsStaticShadow =
+        meshRenderer != nullptr && CastsStaticShadow(*meshRenderer, bounds);
+    size_t own = 0;
+    if (meshRenderer != nullptr && meshRenderer->GetMesh()) {
+      MixInto(own, meshRenderer->GetMesh().get(), meshRenderer->GetMesh()->Version(),
+              renderer->Object().LocalToWorld());
+    }
+    if (castsStaticShadow) EnrolShadow(*meshRenderer, bounds, own);
     if (meshRenderer != nullptr && CanMerge(*meshRenderer, bounds)) {
-      Enrol(*meshRenderer, bounds);
+      Enrol(*meshRenderer, bounds, own);
     } else {
-      singles.push_back({renderer, bounds, renderer->Object().Layer()});
+      singles.push_back({renderer, bounds, renderer->Object().Layer(), castsStaticShadow});
     }
   }
 
   std::erase_if(byKey, [](const auto& entry) { return entry.second.members.empty(); });
   chunks.clear();
   for (auto& [key, chunk] : byKey) chunks.push_back(&chunk);
+  std::erase_if(squaresByKey, [](const auto& entry) { return entry.second.members.empty(); });
+  shadowSquares.clear();
+  for (auto& [key, square] : squaresByKey) shadowSquares.push_back(&square);
 }
 
-void StaticScenery::Enrol(MeshRenderer& renderer, const Bounds& bounds) {
-  const int layer = renderer.Object().Layer();
-  Chunk& chunk =
-      byKey[{FloorToInt(bounds.center.x / kChunkSize), FloorToInt(bounds.center.z / kChunkSize),
-             layer, renderer.SharedMaterial().get()}];
-  if (chunk.members.empty()) {
-    chunk.bounds = bounds;
-    chunk.layer = layer;
-    chunk.material = renderer.SharedMaterial();
+template <class Group>
+void StaticScenery::Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  if (group.members.empty()) {
+    group.bounds = bounds;
+    group.layer = renderer.Object().Layer();
+    group.material = renderer.SharedMaterial();
   }
-  chunk.bounds.Encapsulate(bounds);
-  chunk.members.push_back(&renderer);
-
+  group.bounds.Encapsulate(bounds);
+  group.members.push_back(&renderer);
   // A sum, because the order of the renderers changes as others come and go.
-  size_t own = renderer.CastsShadow();
-  MixInto(own, renderer.GetMesh().get(), renderer.GetMesh()->Version(),
-          renderer.Object().LocalToWorld(), renderer.GetColor());
-  chunk.signature += own;
+  group.signature += own;
+}
+
+void StaticScenery::EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  Join(squaresByKey[{FloorToInt(bounds.center.x / kShadowSquareSize),
+                     FloorToInt(bounds.center.z / kShadowSquareSize), renderer.Object().Layer()}],
+       renderer, bounds, own);
+}
+
+void StaticScenery::Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  MixInto(own, renderer.GetColor());
+  Join(byKey[{FloorToInt(bounds.center.x / kChunkSize), FloorToInt(bounds.center.z / kChunkSize),
+              renderer.Object().Layer(), renderer.SharedMaterial().get()}],
+       renderer, bounds, own);
 }
 
 }  // namespace holdout

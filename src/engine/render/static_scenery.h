@@ -11,14 +11,14 @@ namespace holdout {
 class MeshRenderer;
 class Renderer;
 
-/// Merges small static things into one mesh for each square of ground and material. A chunk is
-/// built when it is first seen, and again after one of its members has changed.
+/// Merges small static things into one mesh for each square of ground and material, and the
+/// shadows of all static things into one mesh for each larger square. A mesh is built when it is
+/// first seen, and again after one of its members has changed.
 class StaticScenery {
  public:
   class Chunk {
    public:
     void Submit(DrawList& list);
-    void SubmitShadow(DrawList& list);
 
     Bounds bounds;
     int layer = 0;
@@ -26,7 +26,7 @@ class StaticScenery {
    private:
     friend class StaticScenery;
 
-    Mesh& Merged(std::unique_ptr<Mesh>& mesh, bool coarse, bool castersOnly);
+    Mesh& Merged(std::unique_ptr<Mesh>& mesh, bool coarse);
 
     std::shared_ptr<Material> material;
     std::vector<MeshRenderer*> members;
@@ -34,13 +34,33 @@ class StaticScenery {
     size_t builtSignature = 0;
     std::unique_ptr<Mesh> nearMesh;
     std::unique_ptr<Mesh> farMesh;
-    std::unique_ptr<Mesh> shadowMesh;
+  };
+
+  /// Every caster is drawn with one material, whatever its own, so their shadows can be merged
+  /// across materials and over more ground than a chunk covers.
+  class ShadowSquare {
+   public:
+    void Submit(DrawList& list, Vec3 towardsSun);
+
+    Bounds bounds;
+    int layer = 0;
+
+   private:
+    friend class StaticScenery;
+
+    std::shared_ptr<Material> material;
+    std::vector<MeshRenderer*> members;
+    size_t signature = 0;
+    size_t builtSignature = 0;
+    Vec3 builtTowardsSun{0};
+    std::unique_ptr<Mesh> mesh;
   };
 
   struct Single {
     Renderer* renderer;
     Bounds bounds;
     int layer;
+    bool shadowInSquare;
   };
 
   /// Sorts the renderers into chunks and singles, which hold until one is destroyed.
@@ -48,15 +68,22 @@ class StaticScenery {
 
   const std::vector<Chunk*>& Chunks() const { return chunks; }
   const std::vector<Single>& Singles() const { return singles; }
+  const std::vector<ShadowSquare*>& ShadowSquares() const { return shadowSquares; }
 
  private:
   /// The square's column and row, the layer and the material.
   using Key = std::tuple<int, int, int, const Material*>;
+  using SquareKey = std::tuple<int, int, int>;
 
-  void Enrol(MeshRenderer& renderer, const Bounds& bounds);
+  template <class Group>
+  static void Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own);
+  void Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own);
+  void EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, size_t own);
 
   std::map<Key, Chunk> byKey;
   std::vector<Chunk*> chunks;
+  std::map<SquareKey, ShadowSquare> squaresByKey;
+  std::vector<ShadowSquare*> shadowSquares;
   std::vector<Single> singles;
 };
 

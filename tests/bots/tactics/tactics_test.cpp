@@ -1,10 +1,10 @@
-#include "bots/bot_field.h"
 #include "bots/finders/ai_house_loot_finder.h"
 #include "bots/finders/ai_place_finders.h"
 #include "bots/finders/ai_sound_indicator.h"
 #include "bots/finders/ai_target_finder.h"
 #include "bots/tactics/ai_handler.h"
 #include "bots/tactics/ai_health_watcher.h"
+#include "bots/tactics/tactics_bot.h"
 #include "bots/waiters/waiters.h"
 #include "characters/air/character_air_controller.h"
 #include "combat/backpack/backpack_supply.h"
@@ -14,26 +14,6 @@
 
 namespace holdout {
 namespace {
-
-class TacticsBot : public BotField {
- protected:
-  /// Unless it `searches`, its finders rest and it only wanders.
-  AiHandler& Spawn(Vec3 position, bool searches = true) {
-    Character& bot = Instantiate(Content::Template<Character>("bots/tactician"), position,
-                                 kNoRotation, &match.Room().CharactersRoot());
-    bot.Initialize(CharacterType::Soldier, true, Character::LocationType::Location);
-    bot.GetCharacterAirController().SetCurrentStage(CharacterAirController::Stage::SpawnedOnLand);
-
-    AiHandler& handler = *bot.GetComponent<AiHandler>();
-    handler.Initialize();
-    handler.Tactic<AiHealthWatcher>().Initialize(*bot.Info().GetBackpackSupply());
-    bot.GetComponent<AiTargetFinder>()->Initialize();
-    bot.GetComponent<AiTargetFinder>()->SetEnabled(searches);
-    bot.OnDeadStateChanged.Subscribe(&handler, [&handler](Character&, bool) { handler.Die(); });
-    match.RunFrames(3);
-    return handler;
-  }
-};
 
 TEST_F(TacticsBot, AnArrivalMayGiveTheNextErrandAndALockRefusesOthers) {
   AiHandler& handler = Spawn(At(0), false);

@@ -95,6 +95,38 @@ TEST_F(Drawing, SceneryAndRepeatsShareDrawsAndCanStillBeRemoved) {
   ExpectColorAt({2, 0.5f, 2}, grass);
 }
 
+TEST_F(Drawing, StaticShadowsStayWholeAndShareOneDrawAcrossMaterials) {
+  // Mirrored, which turns its triangles round.
+  Cube({0, 4, 0}, true).Object().SetLocalScale({-2, 0.1f, 2});
+  Cube({-6, 0, -6}, true).SetMaterial(Content::Load<Material>("character"));
+  Shader::SetGlobalFloat("_ZoneRadius", 8);
+  ExpectColorAt({2.5f, 0, 1.65f}, {81, 140, 66, 255});
+  ExpectColorAt({-3, 0, -3}, grass);
+  // A chunk for each material, one shadow for both, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 5);
+}
+
+TEST_F(Drawing, SeeThroughThingsShareADrawOnlyPastThingsTheyDoNotOverlap) {
+  const auto sprite = [&](std::string_view name, Vec3 position) -> SceneObject& {
+    SceneObject& object = game.Make(fmt::format(
+        R"({{"components": {{"SpriteRenderer": {{"sprite": "particles/{}", "size": [2, 2],
+             "billboard": true}}}}}})",
+        name));
+    object.SetPosition(position);
+    return object;
+  };
+  // Drawn from the farthest: a disc, a dot, then a disc that may join the first.
+  sprite("disc", {-6, 1, 0});
+  SceneObject& dot = sprite("dot", {0, 2, 0});
+  sprite("disc", {6, 3, 0});
+  game.Capture();
+  EXPECT_EQ(Graphics::Stats().draws, 3);  // With the lawn.
+
+  dot.SetPosition({6, 2, 0});
+  game.Capture();
+  EXPECT_EQ(Graphics::Stats().draws, 4);
+}
+
 TEST_F(Drawing, ShapesFollowTheirBonesFromTheRestPose) {
   SceneObject& puppet = game.Make(R"({
     "position": [1, 1, 0],

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "bots/finders/nearest.h"
 #include "combat/projectiles/ricochet_surface.h"
 #include "core/behaviour/collider_link.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "match/tools/house_colliders_updater.h"
 #include "match/tools/prefab_replace_by_type.h"
 #include "match/tools/road_creator.h"
+#include "match/world/breakables/destroyable_obstacle.h"
 #include "match/world/house_health.h"
 #include "match/world/plants/bush.h"
 #include "support/test_game.h"
@@ -143,6 +145,65 @@ TEST(MiniMapCapture, WritesTheMapNorthUpWithMarksOnlyForAuthors) {
   EXPECT_LT(map.At(4, 4).r, 100);
   EXPECT_GT(map.At(16, 32).b, 100);
   EXPECT_LT(CaptureMap(true).At(16, 32).b, 20);
+}
+
+/// The island on its own, as the map authors work on it.
+DriverOptions IslandScene() { return {.scene = "map_capture"}; }
+
+TEST(PrefabReplaceByType, SwapsEveryBushOfTheIslandWhereItStood) {
+  TestGame game(IslandScene());
+  std::vector<Vec3> bushes;
+  for (const Bush* bush : Scenes::FindAll<Bush>()) bushes.push_back(bush->Position());
+  ASSERT_GE(bushes.size(), 10u);
+  const auto fences = [] { return Scenes::FindAll<DestroyableObstacle>().size(); };
+  const std::size_t fencesBefore = fences();
+
+  game.Make<PrefabReplaceByType>(
+          R"({ "components": { "PrefabReplaceByType": { "newObject": "@world/fence" } } })")
+      .ReplaceByType();
+  game.RunFrames();
+  EXPECT_EQ(Scenes::FindFirst<Bush>(), nullptr);
+  EXPECT_EQ(fences(), fencesBefore + bushes.size());
+  for (const Vec3& bush : bushes) {
+    const auto* fence = Nearest(Scenes::FindAll<DestroyableObstacle>(), bush);
+    EXPECT_LT(Distance(fence->Position(), bush), 0.01f);
+  }
+}
+
+TEST(HouseCollidersUpdater, LinksTheRicochetingWallsOfARealHouse) {
+  TestGame game(EmptyScene());
+  // A warehouse as it would come from its modeller, before its walls were linked.
+  auto& tool = game.Make<HouseCollidersUpdater>(R"({ "base": "world/houses/warehouse",
+    "components": { "HouseCollidersUpdater": {} },
+    "children": { "Body": { "components": { "ColliderLink": null } } } })");
+  const SceneObject& body = *tool.Object().Find("Body");
+  ASSERT_EQ(body.GetComponent<ColliderLink>(), nullptr);
+  tool.UpdateColliderLinks();
+  tool.UpdateColliderLinks();
+  ASSERT_EQ(body.GetComponents<ColliderLink>().size(), 1u);
+  EXPECT_NE(body.GetComponent<ColliderLink>()->GetEventHandler<RicochetSurface>(), nullptr);
+}
+
+TEST(MiniMapCapture, MadeTheIslandsMapPicture) {
+  TestGame game(IslandScene());
+  // As tools/capture_map.sh does, once everything has settled.
+  game.Wait(1);
+  game.Call("MiniMapCapture.Capture");
+  const Picture drawn =
+      Picture::Decode(Files::Read(Files::DataFolder() / "TEMP/Textures/MiniMap/map.png").value())
+          .value();
+  const Picture shipped = Picture::Decode(Content::ReadFile("sprites/island/map.png")).value();
+  ASSERT_EQ(IVec2(drawn.Width(), drawn.Height()), IVec2(shipped.Width(), shipped.Height()));
+  int differing = 0;
+  for (int y = 0; y < drawn.Height(); y += 4) {
+    for (int x = 0; x < drawn.Width(); x += 4) {
+      const PackedColor a = drawn.At(x, y);
+      const PackedColor b = shipped.At(x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    }
+  }
+  // Run tools/capture_map.sh after changing the island.
+  EXPECT_LT(differing, drawn.Width() * drawn.Height() / 16 / 100);
 }
 
 }  // namespace
