@@ -97,6 +97,7 @@ void FrameDrawer::Draw(Camera& camera) {
 void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
   DrawList casters(shadows.Fit(camera, setting.towardsSun));
   casters.SetReplacement(Content::Load<Material>("engine/shadow_caster").get());
+  casters.SetShapeOnly(true);
   const Sieve sieve(setting.view, camera.CullingMask());
   const auto showsShadow = [&](const Bounds& caster, int layer) {
     return ShadowMap::IsTallEnough(caster) &&
@@ -129,6 +130,7 @@ void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
 void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
   for (const std::shared_ptr<CameraPass>& pass : camera.Passes()) {
     DrawList list(setting.view);
+    list.SetShapeOnly(pass->shapeOnly);
     for (const auto& [renderer, material] : pass->draws) {
       if (!renderer || !renderer->IsActiveAndEnabled()) continue;
       list.SetReplacement(material.get());
