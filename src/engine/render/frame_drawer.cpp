@@ -103,9 +103,12 @@ void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
     return ShadowMap::IsTallEnough(caster) &&
            sieve.Passes(WithShadow(caster, setting.towardsSun), layer, kSmallestShadow);
   };
+  // Together in one draw, kept while the same squares are in view.
+  std::vector<StaticScenery::ShadowSquare*> squares;
   for (StaticScenery::ShadowSquare* square : scenery.ShadowSquares()) {
-    if (showsShadow(square->bounds, square->layer)) square->Submit(casters, setting.towardsSun);
+    if (showsShadow(square->bounds, square->layer)) squares.push_back(square);
   }
+  scenery.SubmitShadows(squares, casters, setting.towardsSun);
   for (const auto& [renderer, bounds, layer, shadowInSquare] : scenery.Singles()) {
     if (!shadowInSquare && renderer->CastsShadow() && showsShadow(bounds, layer)) {
       renderer->SubmitShadow(casters);
