@@ -1,5 +1,7 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFiles[] = {"data2.json", "preferences.json"};
-constexpr uid_t kNobody = 65534;
 
 DriverOptions On(const TemporaryFolder& folder) {
   DriverOptions options;
@@ -35,6 +36,20 @@ std::vector<std::string> StoreSomething(const TemporaryFolder& folder) {
   PlayAShortMatch(game);
   game.Quit();
   return Contents(folder);
+}
+
+/// Whoever runs the tests may be root, who writes into folders that are not writable. Without these
+/// two rights root is held to the folder's mode like anyone else; others never had them.
+bool GiveUpWritingAnywhere() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, rights) != 0) return false;
+  for (const int right : {CAP_DAC_OVERRIDE, CAP_FOWNER}) {
+    rights[0].effective &= ~(1u << right);
+    rights[0].permitted &= ~(1u << right);
+    rights[0].inheritable &= ~(1u << right);
+  }
+  return syscall(SYS_capset, &header, rights) == 0;
 }
 
 /// Runs `play` in a process of its own, after `setUp`, and gives its exit code.
@@ -59,11 +74,7 @@ TEST(AReadOnlyFolder, LosesNothingThatWasStoredAndIsReported) {
   const std::vector<std::string> stored = StoreSomething(folder);
   chmod(folder.Path().c_str(), 0555);
 
-  // Whoever runs the tests may be allowed to write anywhere; someone else is not.
-  const auto becomeSomeoneElse = [] {
-    return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
-  };
-  const int exitCode = InAnotherProcess(becomeSomeoneElse, [&] {
+  const int exitCode = InAnotherProcess(GiveUpWritingAnywhere, [&] {
     TestGame game(On(folder));
     game.ExpectError("Permission denied");
     PlayAShortMatch(game);
