@@ -291,10 +291,13 @@ TEST_F(CombatPlaythrough, PunchesABoxAndOpensACrateAndAnAirDrop) {
     WalkTowards(crate.Position(), [&] { return Distance(crate.Position(), Near(0, 0)) < 1.4f; });
     if (!match.WaitUntil([&] { return crate.IsOpened(); }, 2.5f)) return false;
     match.Wait(1.5f);
+    // Walking to one may pick up another on the way.
+    std::vector<Ref<const Loot>> spilled;
     for (const Loot* loot : Scenes::FindAll<Loot>()) {
-      if (Distance(loot->Position(), crate.Position()) > 4) continue;
-      const Ref<const Loot> lying = loot;
-      WalkTowards(loot->Position(), [&] { return !lying; });
+      if (Distance(loot->Position(), crate.Position()) <= 6) spilled.emplace_back(loot);
+    }
+    for (const Ref<const Loot>& lying : spilled) {
+      if (lying) WalkTowards(lying->Position(), [&] { return !lying; });
     }
     return true;
   };

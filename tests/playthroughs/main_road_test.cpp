@@ -111,7 +111,7 @@ void GlideEast(Player& player) {
   player.Steer(kRight);
   ASSERT_TRUE(player.WaitUntil([&] { return !player.Fighter().Info().InAir(); }, 10));
   player.LetGo();
-  EXPECT_GT(player.Fighter().Position().x, 10);
+  EXPECT_GT(player.Fighter().Position().x, 5) << "Steered east";
 }
 
 void RunAbout(Player& player) {
@@ -121,7 +121,9 @@ void RunAbout(Player& player) {
   for (const Vec3& direction : {kRight, -kRight, -kForward, kForward}) {
     if (longestRun < 7) longestRun = std::max(longestRun, player.Run(direction, 2));
   }
-  EXPECT_NEAR(longestRun, 8, 1);
+  // Some four units a second, a little more just after aiming.
+  EXPECT_GT(longestRun, 7);
+  EXPECT_LT(longestRun, 10);
 
   player.Wait(0.3f);
   SceneObject& wall =

@@ -54,9 +54,12 @@ void Loot::OnUpdate() {
 
 Routine Loot::LateInitialize() {
   co_await Seconds(kHouseProbeDelay);
-  for (House* found : HousesAround(Position(), kHouseProbeRadius)) {
+  for (const auto [found, hider] : HousesAround(Position(), kHouseProbeRadius)) {
     house = found;
     house->AddLoot(*this);
+    // Loot that lay inside from the start never entered the roof's trigger, so the roof would
+    // never hear of it and its outline would show through.
+    if (hider != nullptr && !currentHider) hider->AddHandler(*this);
   }
 }
 

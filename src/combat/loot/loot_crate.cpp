@@ -31,8 +31,8 @@ void LootCrate::OnDisable() {
 Routine LootCrate::LateInitialize() {
   co_await Seconds(kHouseProbeDelay);
   if (IsOpened()) co_return;
-  for (House* found : HousesAround(Position(), kHouseProbeRadius)) {
-    house = found;
+  for (const HouseAround& found : HousesAround(Position(), kHouseProbeRadius)) {
+    house = found.house;
     house->AddLootCrate(*this);
   }
 }

@@ -162,6 +162,11 @@ void LocationTriggerHider::CustomOnTriggerExit(BaseBehaviour& other, Collider*) 
   if (isLast) RemoveHandler(*handler);
 }
 
+void LocationTriggerHider::AddHandler(ILocationTriggerHiderHandler& handler) {
+  if (FindOccupant(&handler) == nullptr) updateHandlersRetainCount.push_back({&handler, 1});
+  handler.OnHiderVisibilityUpdated(*this, &handler, nullptr);
+}
+
 void LocationTriggerHider::RemoveHandler(ILocationTriggerHiderHandler& handler) {
   std::erase_if(updateHandlersRetainCount, [&](const Occupant& occupant) {
     return !occupant.handler || occupant.handler == &handler;

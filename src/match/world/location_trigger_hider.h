@@ -32,6 +32,9 @@ class LocationTriggerHider final : public BaseBehaviour {
   void AddNewHidableParts(const std::vector<Ref<SceneObject>>& newParts);
   void ReplaceHidableParts(std::vector<Ref<SceneObject>> parts);
 
+  /// Takes in a handler that was inside before any contact could be seen (loot lying in the house
+  /// from the start) and tells it at once. One already inside is only told.
+  void AddHandler(ILocationTriggerHiderHandler& handler);
   /// Forgets the handler without telling anyone.
   void RemoveHandler(ILocationTriggerHiderHandler& handler);
 

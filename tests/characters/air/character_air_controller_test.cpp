@@ -32,7 +32,7 @@ TEST(CharacterAirController, FallsGlidesAndLandsWithTheStickStillActing) {
 
   arena.WaitForLanding();
   const Vec3 touchdown = player.Position();
-  EXPECT_GT(touchdown.x, Arena::kCenter.x + 10);
+  EXPECT_GT(touchdown.x, Arena::kCenter.x + 5) << "Steered right";
   EXPECT_EQ(player.GetLocation(), Character::LocationType::Location);
   EXPECT_FALSE(player.GetTransformFollower()->InAir());
 

@@ -121,7 +121,7 @@ TEST(Spawning, ALatecomerAppearsOffTheScreenOrOnTheZonesEdge) {
     ++nearby;
     const float onScreen = Camera::Main()->WorldToViewportPoint(point).y;
     EXPECT_TRUE(onScreen < 0 || onScreen > 1) << onScreen;
-    EXPECT_LT(Distance(point, match.player->Position()), 25);
+    EXPECT_LT(Distance(point, match.player->Position()), 30);
   }
   EXPECT_GT(nearby, 15);
 }

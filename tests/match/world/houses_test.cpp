@@ -2,6 +2,7 @@
 #include "combat/firing_range.h"
 #include "combat/loot/loot.h"
 #include "combat/loot/loot_crate.h"
+#include "core/rendering/silhouette_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/camera/transform_follower.h"
@@ -91,6 +92,27 @@ TEST(RoofHider, CountsOutOnlyThoseItCountedIn) {
   camera.SetTransformToTrack(&range.Player().Object());
   DestroyNow(bot.Object());
   EXPECT_EQ(hider.VisibilityDisablersCount(), 0);
+}
+
+TEST(RoofHider, HidesTheOutlineOfLootThatLayInsideFromTheStartUntilThePlayerIsIn) {
+  FiringRange range;
+  range.Place<House>("world/houses/cottage_red", range.At(kHouse));
+  auto& inside = range.Place<Loot>("loot/weapons/uzi", range.At(kHouse + kRight));
+  auto& outside = range.Place<Loot>("loot/weapons/uzi", range.At({-9, 0, 10}));
+  const auto outlined = [](const Loot& loot) {
+    return loot.GetComponent<SilhouetteRenderer>()->IsEnabled();
+  };
+  range.Wait(0.3f);
+  EXPECT_FALSE(outlined(inside)) << "The roof hides it";
+  EXPECT_TRUE(outlined(outside));
+
+  range.Put(range.Player(), kHouse - kRight);
+  range.Wait(0.1f);
+  EXPECT_TRUE(outlined(inside));
+  range.Put(range.Player(), kZero);
+  range.Wait(0.1f);
+  EXPECT_FALSE(outlined(inside));
+  EXPECT_TRUE(outlined(outside));
 }
 
 TEST(House, ListsTheLootInsideAndTheCratesThatAreStillClosed) {
