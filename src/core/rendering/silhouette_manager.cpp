@@ -23,6 +23,8 @@ void SilhouetteManager::SetUp() {
   if (!silhouetteMaterial) silhouetteMaterial = Content::Load<Material>(kDefaultMaterial);
   commandBuffer = std::make_shared<CameraPass>();
   commandBuffer->name = "SilhouetteRenderer Command Buffer";
+  // The hidden part's outline is the same with far fewer triangles.
+  commandBuffer->shapeOnly = true;
   drawCamera = Camera::Main();
   if (drawCamera) drawCamera->AddPass(commandBuffer);
   cullingController = std::make_shared<CullingController>(drawCamera);

@@ -26,6 +26,8 @@ struct CameraPass {
 
   std::string name;
   std::vector<Draw> draws;
+  /// Whether coarse meshes will do, as for an outline or a fill.
+  bool shapeOnly = false;
 };
 
 /// Draws what lies along its object's z axis. Screen points are pixels from the bottom left,

@@ -77,10 +77,25 @@ void DrawList::AddQuads(const Material& material, std::span<const Vertex> vertic
   AddLoose(material, vertices, firstIndex);
 }
 
+void DrawList::AddCopy(const Mesh& mesh, const Material& material, const Mat4& transform,
+                       Color tint) {
+  const size_t firstVertex = loose.vertices.size();
+  const size_t firstIndex = loose.indices.size();
+  loose.Append(mesh.GetGeometry(), transform);
+  AddLooseItem(material, firstVertex, firstIndex, tint);
+}
+
 void DrawList::AddLoose(const Material& material, std::span<const Vertex> vertices,
                         size_t firstIndex) {
-  if (vertices.empty()) return;
+  const size_t firstVertex = loose.vertices.size();
   loose.vertices.insert(loose.vertices.end(), vertices.begin(), vertices.end());
+  AddLooseItem(material, firstVertex, firstIndex);
+}
+
+void DrawList::AddLooseItem(const Material& material, size_t firstVertex, size_t firstIndex,
+                            Color tint) {
+  const std::span<const Vertex> vertices = std::span(loose.vertices).subspan(firstVertex);
+  if (vertices.empty()) return;
   Vec3 least(std::numeric_limits<float>::max());
   Vec3 most = -least;
   for (const Vertex& vertex : vertices) {
@@ -88,6 +103,7 @@ void DrawList::AddLoose(const Material& material, std::span<const Vertex> vertic
     most = glm::max(most, vertex.position);
   }
   Add({.material = &material,
+       .tint = tint,
        .firstIndex = static_cast<uint32_t>(firstIndex),
        .indexCount = static_cast<uint32_t>(loose.indices.size() - firstIndex),
        .area = viewpoint.AreaOf(Bounds::FromCorners(least, most))},

@@ -68,11 +68,19 @@ class DrawList {
                     std::span<const uint32_t> indices);
   /// The same for four vertices a quad, in order round it.
   void AddQuads(const Material& material, std::span<const Vertex> vertices);
+  /// Copies a small mesh's triangles at `transform` into world space, to share a call with other
+  /// loose triangles in place of a call of its own.
+  void AddCopy(const Mesh& mesh, const Material& material, const Mat4& transform,
+               Color tint = {1, 1, 1, 1});
 
   /// Applies to what is added from now on: its order within its queue, and a material to be drawn
   /// with in place of its own.
   void SetOrder(int value) { order = value; }
   void SetReplacement(const Material* material) { replacement = material; }
+  /// For what needs only the shape, such as shadows and outlines: renderers then add their coarse
+  /// meshes, and small rigid ones as copies that share a call.
+  void SetShapeOnly(bool value) { shapeOnly = value; }
+  bool IsShapeOnly() const { return shapeOnly; }
 
   /// Puts the items in drawing order.
   void Sort();
@@ -82,10 +90,14 @@ class DrawList {
  private:
   void Add(Item item, const Bounds& bounds);
   void AddLoose(const Material& material, std::span<const Vertex> vertices, size_t firstIndex);
+  /// Makes an item of the loose triangles from `firstVertex` and `firstIndex` on.
+  void AddLooseItem(const Material& material, size_t firstVertex, size_t firstIndex,
+                    Color tint = {1, 1, 1, 1});
 
   Viewpoint viewpoint;
   int order = 0;
   const Material* replacement = nullptr;
+  bool shapeOnly = false;
   std::vector<Item> items;
   Geometry loose;
 };

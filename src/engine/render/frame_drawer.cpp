@@ -97,14 +97,18 @@ void FrameDrawer::Draw(Camera& camera) {
 void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
   DrawList casters(shadows.Fit(camera, setting.towardsSun));
   casters.SetReplacement(Content::Load<Material>("engine/shadow_caster").get());
+  casters.SetShapeOnly(true);
   const Sieve sieve(setting.view, camera.CullingMask());
   const auto showsShadow = [&](const Bounds& caster, int layer) {
     return ShadowMap::IsTallEnough(caster) &&
            sieve.Passes(WithShadow(caster, setting.towardsSun), layer, kSmallestShadow);
   };
+  // Together in one draw, kept while the same squares are in view.
+  std::vector<StaticScenery::ShadowSquare*> squares;
   for (StaticScenery::ShadowSquare* square : scenery.ShadowSquares()) {
-    if (showsShadow(square->bounds, square->layer)) square->Submit(casters, setting.towardsSun);
+    if (showsShadow(square->bounds, square->layer)) squares.push_back(square);
   }
+  scenery.SubmitShadows(squares, casters, setting.towardsSun);
   for (const auto& [renderer, bounds, layer, shadowInSquare] : scenery.Singles()) {
     if (!shadowInSquare && renderer->CastsShadow() && showsShadow(bounds, layer)) {
       renderer->SubmitShadow(casters);
@@ -129,6 +133,7 @@ void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
 void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
   for (const std::shared_ptr<CameraPass>& pass : camera.Passes()) {
     DrawList list(setting.view);
+    list.SetShapeOnly(pass->shapeOnly);
     for (const auto& [renderer, material] : pass->draws) {
       if (!renderer || !renderer->IsActiveAndEnabled()) continue;
       list.SetReplacement(material.get());

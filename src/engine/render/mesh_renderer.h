@@ -27,6 +27,8 @@ class MeshRenderer : public Renderer {
   virtual std::span<const Mat4> BoneMatrices() { return {}; }
 
  private:
+  void Add(DrawList& list, Mesh& mesh, const Material& material, Color tint);
+
   std::shared_ptr<Mesh> model;
   bool isStatic = false;
 };

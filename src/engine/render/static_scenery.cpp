@@ -80,7 +80,7 @@ Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse) {
   return *mesh;
 }
 
-void StaticScenery::ShadowSquare::Submit(DrawList& list, Vec3 towardsSun) {
+const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun) {
   if (!mesh || builtSignature != signature || builtTowardsSun != towardsSun) {
     Geometry geometry;
     for (MeshRenderer* member : members) {
@@ -90,8 +90,26 @@ void StaticScenery::ShadowSquare::Submit(DrawList& list, Vec3 towardsSun) {
     mesh = std::make_unique<Mesh>(std::move(geometry));
     builtSignature = signature;
     builtTowardsSun = towardsSun;
+    ++builds;
   }
-  list.AddMesh(*mesh, *material, Mat4(1));
+  return *mesh;
+}
+
+void StaticScenery::SubmitShadows(const std::vector<ShadowSquare*>& squares, DrawList& list,
+                                  Vec3 towardsSun) {
+  if (squares.empty()) return;
+  size_t key = 0;
+  for (ShadowSquare* square : squares) {
+    square->Built(towardsSun);
+    MixInto(key, square, square->builds);
+  }
+  if (!joinedShadows || key != joinedKey) {
+    Geometry geometry;
+    for (ShadowSquare* square : squares) geometry.Append(square->mesh->GetGeometry(), Mat4(1));
+    joinedShadows = std::make_unique<Mesh>(std::move(geometry));
+    joinedKey = key;
+  }
+  list.AddMesh(*joinedShadows, *squares.front()->material, Mat4(1));
 }
 
 void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {

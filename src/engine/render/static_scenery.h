@@ -40,7 +40,8 @@ class StaticScenery {
   /// across materials and over more ground than a chunk covers.
   class ShadowSquare {
    public:
-    void Submit(DrawList& list, Vec3 towardsSun);
+    /// Its casters in world space, facing the sun.
+    const Mesh& Built(Vec3 towardsSun);
 
     Bounds bounds;
     int layer = 0;
@@ -53,6 +54,7 @@ class StaticScenery {
     size_t signature = 0;
     size_t builtSignature = 0;
     Vec3 builtTowardsSun{0};
+    int builds = 0;
     std::unique_ptr<Mesh> mesh;
   };
 
@@ -69,6 +71,8 @@ class StaticScenery {
   const std::vector<Chunk*>& Chunks() const { return chunks; }
   const std::vector<Single>& Singles() const { return singles; }
   const std::vector<ShadowSquare*>& ShadowSquares() const { return shadowSquares; }
+  /// Adds the shadows of these squares in one mesh, which is kept while they stay the same.
+  void SubmitShadows(const std::vector<ShadowSquare*>& squares, DrawList& list, Vec3 towardsSun);
 
  private:
   /// The square's column and row, the layer and the material.
@@ -84,6 +88,8 @@ class StaticScenery {
   std::vector<Chunk*> chunks;
   std::map<SquareKey, ShadowSquare> squaresByKey;
   std::vector<ShadowSquare*> shadowSquares;
+  size_t joinedKey = 0;
+  std::unique_ptr<Mesh> joinedShadows;
   std::vector<Single> singles;
 };
 

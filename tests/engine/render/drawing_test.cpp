@@ -106,6 +106,35 @@ TEST_F(Drawing, StaticShadowsStayWholeAndShareOneDrawAcrossMaterials) {
   EXPECT_EQ(Graphics::Stats().draws, 5);
 }
 
+TEST_F(Drawing, StaticShadowsFarApartShareOneDrawUntilOneGoes) {
+  Cube({-5, 4, -4}, true).Object().SetLocalScale({2, 0.1f, 2});
+  MeshRenderer& other = Cube({4, 4, -4}, true);
+  other.Object().SetLocalScale({2, 0.1f, 2});
+  Shader::SetGlobalFloat("_ZoneRadius", 20);
+  const PackedColor shadow{81, 140, 66, 255};
+  ExpectColorAt({-2.5f, 0, -2.35f}, shadow);
+  ExpectColorAt({6.5f, 0, -2.35f}, shadow);
+  // A chunk for each, one shadow for both, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 5);
+
+  DestroyNow(other.Object());
+  ExpectColorAt({6.5f, 0, -2.35f}, grass);
+  ExpectColorAt({-2.5f, 0, -2.35f}, shadow);
+}
+
+TEST_F(Drawing, ShadowsOfSmallMovingThingsShareOneDraw) {
+  Cube({0, 4, 0}).Object().SetLocalScale({-2, 0.1f, 2});
+  for (const char* color : {"wood", "stone"}) {
+    game.Make(fmt::format(R"({{"position": [-6, 0, -6], "components": {{"MeshRenderer":
+                             {{"model": {{"shapes": [{{"box": 1, "color": "{}"}}]}}}}}}}})",
+                          color));
+  }
+  Shader::SetGlobalFloat("_ZoneRadius", 8);
+  ExpectColorAt({2.5f, 0, 1.65f}, {81, 140, 66, 255});
+  // Three models, one shadow for all, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 6);
+}
+
 TEST_F(Drawing, SeeThroughThingsShareADrawOnlyPastThingsTheyDoNotOverlap) {
   const auto sprite = [&](std::string_view name, Vec3 position) -> SceneObject& {
     SceneObject& object = game.Make(fmt::format(

@@ -47,6 +47,20 @@ TEST(Model, StandsRepeatsAndMirrorsWithItsBones) {
   }
 }
 
+TEST(Model, KeepsNearAndFarShapesToTheirOwnMesh) {
+  const TestApp app;
+  const auto mesh =
+      ModelOf(R"({"box": 1, "at": [0, 0, 0]}, {"box": 1, "at": [4, 0, 0], "detail": "near"},
+                               {"group": [{"box": 1, "at": [-4, 0, 0]}], "detail": "far"})");
+  EXPECT_NEAR(mesh->GetBounds().Min().x, -0.5f, 1e-4f);
+  EXPECT_NEAR(mesh->GetBounds().Max().x, 4.5f, 1e-4f);
+  EXPECT_NEAR(mesh->Coarse().GetBounds().Min().x, -4.5f, 1e-4f);
+  EXPECT_NEAR(mesh->Coarse().GetBounds().Max().x, 0.5f, 1e-4f);
+  EXPECT_THAT([] { ModelOf(R"({"box": 1, "detail": "middle"})"); },
+              testing::ThrowsMessage<ContentError>(
+                  R"(shape 1: detail "middle" is neither "near" nor "far")"));
+}
+
 TEST(Model, NamesTheShapeThatIsWrong) {
   const TestApp app;
   EXPECT_THAT([] { ModelOf(R"({"box": 1}, {"box": 1, "colour": "wood"})"); },

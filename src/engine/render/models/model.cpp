@@ -39,7 +39,9 @@ void DropTrifles(std::vector<PlacedPiece>& placed) {
 Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::string>& bones,
                Detail detail) {
   std::vector<PlacedPiece> placed;
-  for (const ModelPiece& piece : pieces) placed.push_back({&piece, piece.GetBounds(detail)});
+  for (const ModelPiece& piece : pieces) {
+    if (!piece.only || *piece.only == detail) placed.push_back({&piece, piece.GetBounds(detail)});
+  }
   if (detail == Detail::Coarse) DropTrifles(placed);
   // Seen from above, the highest first: what they hide then costs the rasteriser next to nothing.
   // Anything see-through keeps its authored order.

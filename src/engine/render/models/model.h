@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ModelPiece {
   Color topColor = kWhite;
   float glow = 0;
   std::string bone;
+  /// The one mesh it is part of, if not both.
+  std::optional<Detail> only;
 };
 
 /// Reads a model file, with its includes, mirrors and repeats, into pieces. Throws `ContentError`.

@@ -48,6 +48,13 @@ Inherited HandDown(const DataNode& entry, Inherited inherited) {
   if (const DataNode* bone = entry.Find("bone")) inherited.piece.bone = bone->AsString();
   if (const DataNode* flat = entry.Find("flat")) inherited.flat = flat->AsBool();
   inherited.piece.glow = ReadFloat(entry, "glow", inherited.piece.glow);
+  if (const DataNode* detail = entry.Find("detail")) {
+    const std::string& value = detail->AsString();
+    if (value != "near" && value != "far") {
+      throw ContentError(fmt::format("detail \"{}\" is neither \"near\" nor \"far\"", value));
+    }
+    inherited.piece.only = value == "near" ? Detail::Fine : Detail::Coarse;
+  }
   return inherited;
 }
 
@@ -159,10 +166,10 @@ void Mirror(Pieces& pieces, std::string_view axes) {
 }
 
 Pieces ReadEntry(const DataNode& entry, const Inherited& inherited) {
-  CheckKeys(entry, {"model", "group", "colors",   "at",     "on",      "rotate", "scale",
-                    "axis",  "color", "variants", "glow",   "sides",   "flat",   "rough",
-                    "curve", "bone",  "mirror",   "repeat", "scatter", "bevel",  "taper",
-                    "round", "depth", "radius",   "width",  "inset",   "profile"},
+  CheckKeys(entry, {"model", "group", "colors",   "at",     "on",      "rotate",  "scale",
+                    "axis",  "color", "variants", "glow",   "sides",   "flat",    "rough",
+                    "curve", "bone",  "mirror",   "repeat", "scatter", "bevel",   "taper",
+                    "round", "depth", "radius",   "width",  "inset",   "profile", "detail"},
             Shape::Kinds());
   const Inherited own = HandDown(entry, inherited);
 
