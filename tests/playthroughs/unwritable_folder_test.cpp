@@ -69,19 +69,26 @@ int InAnotherProcess(const std::function<bool()>& setUp, const std::function<voi
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(AReadOnlyFolder, LosesNothingThatWasStoredAndIsReported) {
-  TemporaryFolder folder;
-  const std::vector<std::string> stored = StoreSomething(folder);
-  chmod(folder.Path().c_str(), 0555);
-
-  const int exitCode = InAnotherProcess(GiveUpWritingAnywhere, [&] {
+/// Plays a match in a process where `breakStorage` has made every write fail with `error`, and
+/// checks that both files report it and keep what was `stored`.
+void ExpectNothingLost(const TemporaryFolder& folder, const std::vector<std::string>& stored,
+                       const std::function<bool()>& breakStorage, const std::string& error) {
+  const int exitCode = InAnotherProcess(breakStorage, [&] {
     TestGame game(On(folder));
-    game.ExpectError("Permission denied");
+    game.ExpectError(error);
     PlayAShortMatch(game);
     EXPECT_GE(game.Errors().size(), 2u) << "Both files are reported.";
   });
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Contents(folder), stored);
+}
+
+TEST(AReadOnlyFolder, LosesNothingThatWasStoredAndIsReported) {
+  TemporaryFolder folder;
+  const std::vector<std::string> stored = StoreSomething(folder);
+  chmod(folder.Path().c_str(), 0555);
+
+  ExpectNothingLost(folder, stored, GiveUpWritingAnywhere, "Permission denied");
 
   chmod(folder.Path().c_str(), 0700);
   TestGame game(On(folder));
@@ -98,14 +105,7 @@ TEST(AFullDisk, LosesNothingThatWasStoredAndIsReported) {
     const rlimit limit{kRoomLeft, kRoomLeft};
     return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
   };
-  const int exitCode = InAnotherProcess(fillTheDisk, [&] {
-    TestGame game(On(folder));
-    game.ExpectError("File too large");
-    PlayAShortMatch(game);
-    EXPECT_GE(game.Errors().size(), 2u) << "Both files are reported.";
-  });
-  EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(Contents(folder), stored);
+  ExpectNothingLost(folder, stored, fillTheDisk, "File too large");
 
   TestGame game(On(folder));
   PlayAShortMatch(game);
