@@ -125,8 +125,10 @@ class BenchmarkMatch {
     driver.Draw();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     renderTimes.push_back(took.count());
-    result.drawsMax = std::max(result.drawsMax, Graphics::Stats().draws);
-    result.trianglesMax = std::max(result.trianglesMax, Graphics::Stats().triangles);
+    const DrawStats stats = Graphics::Stats();
+    if (stats.draws > result.drawsMax) result.interfaceDraws = stats.interfaceDraws;
+    result.drawsMax = std::max(result.drawsMax, stats.draws);
+    result.trianglesMax = std::max(result.trianglesMax, stats.triangles);
   }
 
   void ReturnToMenu() {
@@ -155,8 +157,9 @@ std::string BenchmarkResult::ToJson() const {
       match.botsArmed, match.longestStall, errors, frameMsMean, frameMsP99, loadMs, rssMb, objects,
       match.digest);
   if (options.render) {
-    members += fmt::format(R"(,"draws_max":{},"triangles_max":{},"render_ms_mean":{:.2f})",
-                           drawsMax, trianglesMax, renderMsMean);
+    members += fmt::format(
+        R"(,"draws_max":{},"interface_draws":{},"triangles_max":{},"render_ms_mean":{:.2f})",
+        drawsMax, interfaceDraws, trianglesMax, renderMsMean);
   }
   return "{" + members + "}";
 }

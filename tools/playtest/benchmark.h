@@ -31,6 +31,7 @@ struct BenchmarkResult {
   int objects = 0;  ///< Alive once back in the menu.
   // When it was drawn.
   int drawsMax = 0;
+  int interfaceDraws = 0;  ///< In the frame of `drawsMax`.
   int trianglesMax = 0;
   double renderMsMean = 0;
 };

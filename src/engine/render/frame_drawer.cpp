@@ -63,7 +63,9 @@ void FrameDrawer::DrawFrame() {
 
   Painter painter;
   OnPaint(painter);
+  const int sceneDraws = device.stats.draws;
   painter.Flush(device, Screen::Size());
+  device.stats.interfaceDraws = device.stats.draws - sceneDraws;
 }
 
 void FrameDrawer::DrawSmoothFrame() {

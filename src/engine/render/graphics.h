@@ -10,6 +10,7 @@ class Painter;
 struct DrawStats {
   int draws = 0;
   int triangles = 0;
+  int interfaceDraws = 0;  ///< Of `draws`, those of the painter.
 };
 
 /// Draws the game. Only `DrawFrame` and `CaptureFrame` need an OpenGL context.
