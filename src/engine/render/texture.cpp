@@ -106,24 +106,25 @@ void Texture::Upload(int x, int y, const Picture& patch) {
 }
 
 void Texture::Create() {
+  glBindTexture(GL_TEXTURE_2D, name.Get());
+  if (levels > 1) return CreateLevels();
   const bool painted = paint != nullptr;
   const Picture picture = painted ? std::exchange(paint, nullptr)() : Picture(width, height);
-  glBindTexture(GL_TEXTURE_2D, name.Get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, ForUpload(picture).data());
   // Blending two levels would double the cost of every pixel without a GPU.
-  const bool shrinks = painted || levels > 1;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (painted) return glGenerateMipmap(GL_TEXTURE_2D);
+                  painted ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (painted) glGenerateMipmap(GL_TEXTURE_2D);
+}
 
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-  for (int level = 1; level < levels; ++level) {
-    const std::vector<PackedColor> clear(static_cast<size_t>(width >> level) * (height >> level),
-                                         PackedColor(0, 0, 0, 0));
+void Texture::CreateLevels() {
+  for (int level = 0; level < levels; ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width >> level, height >> level, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, clear.data());
+                 GL_UNSIGNED_BYTE, nullptr);
   }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 }  // namespace holdout

@@ -17,7 +17,8 @@ class Texture {
   static std::shared_ptr<Texture> LoadAsset(std::string_view path);
 
   /// Clear, to be filled with `Write`. With more than one level it keeps smaller copies, each
-  /// half the size of the one before, which `Write` brings up to date for what it replaces.
+  /// half the size of the one before, which `Write` brings up to date for what it replaces; then
+  /// what has not been written is undefined, and so not to be drawn from.
   Texture(int width, int height, int levels = 1);
   explicit Texture(Picture picture);
   /// `paint` is called when the pixels are first needed.
@@ -54,6 +55,7 @@ class Texture {
   };
 
   void Create();
+  void CreateLevels();
   void Upload(int x, int y, const Picture& patch);
 
   int width;
