@@ -106,10 +106,11 @@ void Texture::Upload(int x, int y, const Picture& patch) {
 }
 
 void Texture::Create() {
-  glBindTexture(GL_TEXTURE_2D, name.Get());
   if (levels > 1) return CreateLevels();
   const bool painted = paint != nullptr;
+  // Painting may draw, and so bind another texture.
   const Picture picture = painted ? std::exchange(paint, nullptr)() : Picture(width, height);
+  glBindTexture(GL_TEXTURE_2D, name.Get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, ForUpload(picture).data());
   // Blending two levels would double the cost of every pixel without a GPU.
@@ -119,6 +120,7 @@ void Texture::Create() {
 }
 
 void Texture::CreateLevels() {
+  glBindTexture(GL_TEXTURE_2D, name.Get());
   for (int level = 0; level < levels; ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width >> level, height >> level, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
