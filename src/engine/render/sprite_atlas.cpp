@@ -48,10 +48,13 @@ std::optional<SpriteAtlas::Place> SpriteAtlas::Reserve(IVec2 size) {
   }
 
   const IVec2 inside = *corner + kMargin;
-  const Vec2 bottomLeft(inside.x, kPageSize - inside.y - size.y);
-  const Rect uv = Rect::FromCorners(bottomLeft / float{kPageSize},
-                                    (bottomLeft + Vec2(size)) / float{kPageSize});
-  return Place{page->texture, inside, size, uv};
+  return Place{page->texture, inside, size, UvOf(inside, size)};
+}
+
+Rect SpriteAtlas::UvOf(IVec2 corner, IVec2 size) {
+  const Vec2 bottomLeft(corner.x, kPageSize - corner.y - size.y);
+  return Rect::FromCorners(bottomLeft / float{kPageSize},
+                           (bottomLeft + Vec2(size)) / float{kPageSize});
 }
 
 void SpriteAtlas::Write(const Place& place, std::function<Picture()> paint) {

@@ -40,6 +40,8 @@ class SpriteAtlas {
   /// Puts a picture in its place, with its margin, when the page is next drawn. One of another
   /// size is cut or stretched by repeating its edges.
   static void Write(const Place& place, std::function<Picture()> paint);
+  /// The texture coordinates of pixels of a page, from the top left corner of the first.
+  static Rect UvOf(IVec2 corner, IVec2 size);
   /// A spot that is white at every level, for what is drawn without a picture.
   const Place& White();
 

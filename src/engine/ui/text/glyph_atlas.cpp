@@ -8,6 +8,7 @@ namespace holdout {
 namespace {
 
 constexpr int kBlockSize = SpriteAtlas::kLargestSide;
+/// Letters of sizes gone out of use may fill this many blocks before the letters start afresh.
 constexpr size_t kSpareBlocks = 12;
 /// Room for each letter starts where a page's smallest copy starts a pixel, so that each copy of
 /// the letter is its own; and a clear column and row keep it from its neighbours.
@@ -48,9 +49,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t letter, const Look& look) {
   glyph.texture = blocks[blocksUsed - 1].page.get();
   glyph.texture->Write(corner.x, corner.y, patch);
   glyph.rect = Rect::FromCorners(shape.offset, shape.offset + Vec2(size));
-  const Vec2 bottomLeft(corner.x, SpriteAtlas::kPageSize - corner.y - size.y);
-  const Vec2 page(SpriteAtlas::kPageSize);
-  glyph.uv = Rect::FromCorners(bottomLeft / page, (bottomLeft + Vec2(size)) / page);
+  glyph.uv = SpriteAtlas::UvOf(corner, size);
   return glyph;
 }
 
