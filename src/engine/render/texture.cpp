@@ -82,8 +82,9 @@ unsigned Texture::Prepare() {
 
   // Painting a patch may draw, and so bind another texture.
   std::vector<std::pair<IVec2, Picture>> painted;
-  for (const auto& [x, y, paint] : std::exchange(patches, {}))
+  for (const auto& [x, y, paint] : std::exchange(patches, {})) {
     painted.emplace_back(IVec2(x, y), paint());
+  }
   glBindTexture(GL_TEXTURE_2D, name.Get());
   // The smaller copies of a painted texture are out of date from here on.
   if (levels == 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
