@@ -122,7 +122,8 @@ TEST_F(SharedSprites, LookAsTheyWouldAloneAtEverySize) {
   }
 }
 
-TEST_F(SharedSprites, DrawAPanelOfIconsAndPlainColoursInOneCall) {
+TEST_F(SharedSprites, DrawAPanelOfIconsTextAndPlainColoursInOneCall) {
+  // A picture over the text over a picture, as in a slot of the backpack.
   game.Make(R"({
     "components": { "RectTransform": { "size": [500, 300] }, "Image": { "sprite": "ui/panel" },
                     "GridLayout": { "cellSize": 90 } },
@@ -130,7 +131,9 @@ TEST_F(SharedSprites, DrawAPanelOfIconsAndPlainColoursInOneCall) {
       "Gold": { "components": { "Image": { "sprite": "ui/icons/gold" } } },
       "Plain": { "components": { "Image": { "color": "danger" } } },
       "Weapon": { "components": { "Image": { "sprite": "weapons/uzi", "preserveAspect": true } },
-                  "children": { "Over": { "components": { "Image": { "sprite": "ui/icons/gem" } } } } },
+                  "children": {
+                    "Count": { "components": { "Label": { "text": "37", "size": 40, "outline": 0.1 } } },
+                    "Over": { "components": { "Image": { "sprite": "ui/icons/gem" } } } } },
       "Dial": { "components": { "Image": { "sprite": "ui/circle", "fill": "Clockwise", "fillAmount": 0.6 } } }
     } })",
             canvas);
