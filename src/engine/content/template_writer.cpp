@@ -19,19 +19,25 @@ using Kind = ValueType::Kind;
 
 constexpr int kColumns = 100;
 constexpr int kIndent = 2;
-/// Written numbers keep four decimals, so that 89.99999 turns back into 90.
-constexpr double kPrecision = 1e4;
+/// Poses are written to a ten-thousandth of a unit or a degree, so that 89.99999 turns back
+/// into 90.
+constexpr double kPosePrecision = 1e4;
+/// Other numbers lose only the noise of single precision.
+constexpr double kNoise = 1e-6;
 
-DataNode Number(double value) {
-  const double rounded = std::round(value * kPrecision) / kPrecision;
-  if (rounded == std::trunc(rounded) && std::abs(rounded) < 1e9) {
-    return static_cast<std::int64_t>(rounded);
-  }
-  return rounded;
+DataNode Whole(double value) {
+  if (value == std::trunc(value) && std::abs(value) < 1e9) return static_cast<std::int64_t>(value);
+  return value;
 }
 
+DataNode Number(double value) { return Whole(std::round(value * kPosePrecision) / kPosePrecision); }
+
 DataNode Tidy(const DataNode& node) {
-  if (node.IsNumber() && !node.IsInteger()) return Number(node.AsNumber());
+  if (node.IsNumber() && !node.IsInteger()) {
+    const double value = node.AsNumber();
+    const double rounded = std::round(value * kPosePrecision) / kPosePrecision;
+    return Whole(std::abs(rounded - value) <= kNoise * std::abs(value) ? rounded : value);
+  }
   if (node.IsList()) {
     DataNode list = DataNode::List();
     for (const DataNode& item : node.Items()) list.Append(Tidy(item));
