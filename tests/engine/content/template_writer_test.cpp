@@ -49,7 +49,7 @@ class Writing : public testing::Test {
         "repeat": { "at": [[0, 0], [30, 12.5, 90]] }
       },
       "Keeper": { "active": false, "scale": 0.8,
-        "components": { "Beacon": { "lamp": ".", "onFlash": "Tower:Beacon.Flash" } } } } })");
+        "components": { "Beacon": { "lamp": ".", "range": 0.00002, "onFlash": "Tower:Beacon.Flash" } } } } })");
     Beacon& first = *coast.Child(0).GetComponent<Beacon>();
     Beacon& second = *coast.Child(1).GetComponent<Beacon>();
     first.twin = &second;
@@ -83,13 +83,15 @@ TEST_F(Writing, AnObjectLoadsBackFromWhatIsWritten) {
   EXPECT_FALSE(keeper.IsActiveSelf());
   EXPECT_EQ(keeper.LocalScale(), Vec3(0.8f));
   EXPECT_EQ(keeper.GetComponent<Beacon>()->onFlash.target, beacon.twin.Get());
+  EXPECT_FLOAT_EQ(keeper.GetComponent<Beacon>()->range, 0.00002f) << "Only noise is rounded away";
 }
 
 TEST_F(Writing, SaysOnlyWhatDiffersFromANewComponent) {
   const DataNode coast = WriteTemplate(Coast());
-  EXPECT_EQ(FormatContent(coast.At("children").At("Keeper").At("components")),
-            R"json({ "Beacon": { "lamp": ".", "onFlash": "../Tower:Beacon.Flash(0)" } })json"
-            "\n");
+  EXPECT_EQ(
+      FormatContent(coast.At("children").At("Keeper").At("components")),
+      R"json({ "Beacon": { "lamp": ".", "range": 2e-05, "onFlash": "../Tower:Beacon.Flash(0)" } })json"
+      "\n");
   // What fits in a line stays on one; the rest is spread a member to a line.
   const std::string lamp =
       FormatContent(coast.At("children").At("Tower").At("children").At("Lamp"));
