@@ -17,10 +17,9 @@ class FreeSpots {
 
   const SceneObject& Draw() {
     if (spots.empty()) return root.Child(0);
-    const auto drawn = spots.begin() + Random::Range(0, static_cast<int>(spots.size()));
-    const SceneObject& spot = **drawn;
-    spots.erase(drawn);
-    return spot;
+    SceneObject* spot = Random::Pick(spots);
+    std::erase(spots, spot);
+    return *spot;
   }
 
  private:
