@@ -4,6 +4,7 @@
 
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/behaviours/ai_fighting_behaviour.h"
+#include "bots/behaviours/ai_fly_behaviour.h"
 #include "bots/bot_field.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/scheme/sm_nodes.h"
@@ -176,6 +177,20 @@ TEST_F(Bot, GetsAtAnEnemyBehindAWellNearTheEdgeOfTheZone) {
   Arm(bot);
 
   EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 8));
+}
+
+TEST_F(Bot, GlidesDownToTheGroundAndNeverOntoTheFurniture) {
+  // Over the bed of the cottage north of the village square, whose top the ways about the house
+  // never reach.
+  const Vec3 overTheBed{5.2f, 30, 16.9f};
+  int landings = 0;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const Vec3 landing = AIFlyBehaviour::GetLandingLocation(overTheBed);
+    if (landing == kZero) continue;
+    ++landings;
+    ASSERT_NEAR(landing.y, 0, 0.1f) << "at " << landing.x << ", " << landing.z;
+  }
+  EXPECT_GT(landings, 1000);
 }
 
 }  // namespace
