@@ -50,6 +50,7 @@ void Submit(Renderer& renderer, DrawList& list) {
 
 void FrameDrawer::DrawFrame() {
   device.stats = {};
+  device.breakdown.clear();
   GlDevice::SetViewport(Screen::Size());
   scenery.Gather(RenderWorld::Current().Renderers());
 
@@ -63,6 +64,7 @@ void FrameDrawer::DrawFrame() {
 
   Painter painter;
   OnPaint(painter);
+  device.pass = "interface";
   painter.Flush(device, Screen::Size());
 }
 
@@ -95,6 +97,7 @@ void FrameDrawer::Draw(Camera& camera) {
 }
 
 void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
+  device.pass = "shadows";
   DrawList casters(shadows.Fit(camera, setting.towardsSun));
   casters.SetReplacement(Content::Load<Material>("engine/shadow_caster").get());
   casters.SetShapeOnly(true);
@@ -118,11 +121,14 @@ void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
 }
 
 void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
+  device.pass = "scene";
   DrawList list(setting.view);
   const Sieve sieve(setting.view, camera.CullingMask());
+  std::vector<StaticScenery::Chunk*> chunks;
   for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
-    if (sieve.Passes(chunk->bounds, chunk->layer)) chunk->Submit(list);
+    if (sieve.Passes(chunk->bounds, chunk->layer)) chunks.push_back(chunk);
   }
+  scenery.SubmitChunks(chunks, list);
   for (const auto& [renderer, bounds, layer, shadowInSquare] : scenery.Singles()) {
     if (sieve.Passes(bounds, layer)) Submit(*renderer, list);
   }
@@ -131,6 +137,7 @@ void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
 }
 
 void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
+  device.pass = "passes";
   for (const std::shared_ptr<CameraPass>& pass : camera.Passes()) {
     DrawList list(setting.view);
     list.SetShapeOnly(pass->shapeOnly);

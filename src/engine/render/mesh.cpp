@@ -79,6 +79,11 @@ std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view path) {
 
 std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) { return MergePieces(ReadModel(node)); }
 
+void Mesh::SetName(std::string value) {
+  if (coarse) coarse->name = value + " far";
+  name = std::move(value);
+}
+
 const Geometry& Mesh::GetGeometry() const {
   if (build) {
     geometry = std::exchange(build, nullptr)();

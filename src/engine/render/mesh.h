@@ -40,7 +40,8 @@ class Mesh {
   explicit Mesh(std::function<Geometry()> build) : build(std::move(build)) {}
 
   const std::string& Name() const { return name; }
-  void SetName(std::string value) { name = std::move(value); }
+  /// Its coarse stand-in is then called the same, with " far".
+  void SetName(std::string value);
 
   const Geometry& GetGeometry() const;
   std::span<const Vertex> Vertices() const { return GetGeometry().vertices; }

@@ -53,17 +53,14 @@ void Tint(std::span<Vertex> vertices, Color tint) {
 
 }  // namespace
 
-void StaticScenery::Chunk::Submit(DrawList& list) {
-  const bool distant = list.View().IsDistant(bounds.center);
-  list.AddMesh(Merged(distant ? farMesh : nearMesh, distant), *material, Mat4(1));
-}
-
-Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse) {
+Mesh& StaticScenery::Chunk::Merged(const Viewpoint& view, size_t& builds) {
   if (builtSignature != signature) {
     nearMesh = nullptr;
     farMesh = nullptr;
     builtSignature = signature;
   }
+  const bool coarse = view.IsDistant(bounds.center);
+  std::unique_ptr<Mesh>& mesh = coarse ? farMesh : nearMesh;
   if (mesh) return *mesh;
 
   std::ranges::stable_sort(members, {}, [](MeshRenderer* m) { return -m->WorldBounds().Max().y; });
@@ -77,6 +74,7 @@ Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse) {
     Tint(std::span(geometry.vertices).subspan(first), member->GetColor());
   }
   mesh = std::make_unique<Mesh>(std::move(geometry));
+  build = ++builds;
   return *mesh;
 }
 
@@ -95,21 +93,34 @@ const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun) {
   return *mesh;
 }
 
+void StaticScenery::SubmitChunks(const std::vector<Chunk*>& seen, DrawList& list) {
+  struct Parts {
+    std::vector<const Mesh*> meshes;
+    size_t key = 0;
+  };
+  std::map<const Material*, Parts> byMaterial;
+  for (Chunk* chunk : seen) {
+    Parts& parts = byMaterial[chunk->material.get()];
+    parts.meshes.push_back(&chunk->Merged(list.View(), chunkBuilds));
+    MixInto(parts.key, chunk->build, parts.meshes.back());
+  }
+  std::erase_if(joinedChunks, [&](const auto& entry) { return !byMaterial.contains(entry.first); });
+  for (const auto& [material, parts] : byMaterial) {
+    auto joined = joinedChunks.try_emplace(material, "scenery " + material->Name()).first;
+    list.AddMesh(joined->second.Of(parts.meshes, parts.key), *material, Mat4(1));
+  }
+}
+
 void StaticScenery::SubmitShadows(const std::vector<ShadowSquare*>& squares, DrawList& list,
                                   Vec3 towardsSun) {
   if (squares.empty()) return;
+  std::vector<const Mesh*> meshes;
   size_t key = 0;
   for (ShadowSquare* square : squares) {
-    square->Built(towardsSun);
+    meshes.push_back(&square->Built(towardsSun));
     MixInto(key, square, square->builds);
   }
-  if (!joinedShadows || key != joinedKey) {
-    Geometry geometry;
-    for (ShadowSquare* square : squares) geometry.Append(square->mesh->GetGeometry(), Mat4(1));
-    joinedShadows = std::make_unique<Mesh>(std::move(geometry));
-    joinedKey = key;
-  }
-  list.AddMesh(*joinedShadows, *squares.front()->material, Mat4(1));
+  list.AddMesh(joinedShadows.Of(meshes, key), *squares.front()->material, Mat4(1));
 }
 
 void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/joined_mesh.h"
 
 namespace holdout {
 
@@ -18,20 +19,20 @@ class StaticScenery {
  public:
   class Chunk {
    public:
-    void Submit(DrawList& list);
-
     Bounds bounds;
     int layer = 0;
 
    private:
     friend class StaticScenery;
 
-    Mesh& Merged(std::unique_ptr<Mesh>& mesh, bool coarse);
+    /// Coarse when it is far from `view`. A new mesh takes the next of `builds`.
+    Mesh& Merged(const Viewpoint& view, size_t& builds);
 
     std::shared_ptr<Material> material;
     std::vector<MeshRenderer*> members;
     size_t signature = 0;
     size_t builtSignature = 0;
+    size_t build = 0;
     std::unique_ptr<Mesh> nearMesh;
     std::unique_ptr<Mesh> farMesh;
   };
@@ -71,6 +72,8 @@ class StaticScenery {
   const std::vector<Chunk*>& Chunks() const { return chunks; }
   const std::vector<Single>& Singles() const { return singles; }
   const std::vector<ShadowSquare*>& ShadowSquares() const { return shadowSquares; }
+  /// Adds these chunks in one mesh for each material, kept while they stay the same.
+  void SubmitChunks(const std::vector<Chunk*>& seen, DrawList& list);
   /// Adds the shadows of these squares in one mesh, which is kept while they stay the same.
   void SubmitShadows(const std::vector<ShadowSquare*>& squares, DrawList& list, Vec3 towardsSun);
 
@@ -88,8 +91,10 @@ class StaticScenery {
   std::vector<Chunk*> chunks;
   std::map<SquareKey, ShadowSquare> squaresByKey;
   std::vector<ShadowSquare*> shadowSquares;
-  size_t joinedKey = 0;
-  std::unique_ptr<Mesh> joinedShadows;
+  /// Of chunks, so that no two are ever the same.
+  size_t chunkBuilds = 0;
+  std::map<const Material*, JoinedMesh> joinedChunks;
+  JoinedMesh joinedShadows{"static shadows"};
   std::vector<Single> singles;
 };
 
