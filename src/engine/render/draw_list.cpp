@@ -129,6 +129,22 @@ void DrawList::Add(Item item, const Bounds& bounds) {
   items.push_back(item);
 }
 
+void DrawList::KeepLooseFacing(Vec3 direction) {
+  std::vector<uint32_t> kept;
+  for (Item& item : items) {
+    if (item.mesh != nullptr) continue;
+    const size_t first = kept.size();
+    for (size_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
+      if (loose.Faces(i, direction)) {
+        kept.insert(kept.end(), loose.indices.begin() + i, loose.indices.begin() + i + 3);
+      }
+    }
+    item.firstIndex = static_cast<uint32_t>(first);
+    item.indexCount = static_cast<uint32_t>(kept.size() - first);
+  }
+  loose.indices = std::move(kept);
+}
+
 void DrawList::Sort() {
   // Addresses only bring equal meshes together; the picture does not depend on their order.
   const auto key = [](const Item& item) {

@@ -82,6 +82,9 @@ class DrawList {
   void SetShapeOnly(bool value) { shapeOnly = value; }
   bool IsShapeOnly() const { return shapeOnly; }
 
+  /// Leaves out the loose triangles whose backs face `direction`, which culling would drop.
+  void KeepLooseFacing(Vec3 direction);
+
   /// Puts the items in drawing order.
   void Sort();
   std::span<const Item> Items() const { return items; }

@@ -117,6 +117,7 @@ void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
       renderer->SubmitShadow(casters);
     }
   }
+  casters.KeepLooseFacing(setting.towardsSun);
   if (!casters.Items().empty()) shadows.Draw(device, casters, setting);
 }
 

@@ -8,8 +8,9 @@ namespace holdout {
 namespace {
 
 constexpr float kChunkSize = 12;
-/// Shadows are drawn into a small picture, where a larger mesh costs next to nothing more.
-constexpr float kShadowSquareSize = 24;
+/// Smaller squares bring in fewer casters whose shadows are out of view; larger ones are joined
+/// again less often as the camera moves.
+constexpr float kShadowSquareSize = 12;
 /// A larger mesh is better drawn as an instance, and only when it is itself in view.
 constexpr size_t kMostTriangles = 200;
 /// Anything smaller is a speck in the distance.
@@ -27,20 +28,6 @@ bool CastsStaticShadow(MeshRenderer& renderer, const Bounds& bounds) {
   const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
   return mesh && mesh->BoneNames().empty() && renderer.IsStatic() && renderer.CastsShadow() &&
          renderer.SharedMaterial()->CastsShadows() && ShadowMap::IsTallEnough(bounds);
-}
-
-/// Keeps the triangles that face the sun. Culling would drop the others, and a closed shape's
-/// shadow is whole without them.
-void KeepFacing(Geometry& geometry, Vec3 towardsSun) {
-  std::vector<uint32_t> kept;
-  for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
-    const Vec3 a = geometry.vertices[geometry.indices[i]].position;
-    const Vec3 b = geometry.vertices[geometry.indices[i + 1]].position;
-    const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
-    if (Dot(Cross(b - a, c - a), towardsSun) <= 0) continue;
-    kept.insert(kept.end(), geometry.indices.begin() + i, geometry.indices.begin() + i + 3);
-  }
-  geometry.indices = std::move(kept);
 }
 
 void Tint(std::span<Vertex> vertices, Color tint) {
@@ -84,7 +71,8 @@ const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun) {
     for (MeshRenderer* member : members) {
       geometry.Append(member->GetMesh()->Coarse().GetGeometry(), member->Object().LocalToWorld());
     }
-    KeepFacing(geometry, towardsSun);
+    // Culling would drop the others, and a closed shape's shadow is whole without them.
+    geometry.KeepFacing(towardsSun);
     mesh = std::make_unique<Mesh>(std::move(geometry));
     builtSignature = signature;
     builtTowardsSun = towardsSun;
