@@ -129,13 +129,14 @@ void DrawList::Add(Item item, const Bounds& bounds) {
   items.push_back(item);
 }
 
-void DrawList::KeepLooseFacing(Vec3 direction) {
+void DrawList::KeepLooseFacing(Vec4 towards) {
   std::vector<uint32_t> kept;
   for (Item& item : items) {
     if (item.mesh != nullptr) continue;
     const size_t first = kept.size();
+    const bool culls = item.material->State().cull == CullMode::Back;
     for (size_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
-      if (loose.Faces(i, direction)) {
+      if (!culls || loose.Faces(i, towards)) {
         kept.insert(kept.end(), loose.indices.begin() + i, loose.indices.begin() + i + 3);
       }
     }

@@ -82,8 +82,9 @@ class DrawList {
   void SetShapeOnly(bool value) { shapeOnly = value; }
   bool IsShapeOnly() const { return shapeOnly; }
 
-  /// Leaves out the loose triangles whose backs face `direction`, which culling would drop.
-  void KeepLooseFacing(Vec3 direction);
+  /// Leaves out the loose triangles that culling would drop, whose backs face `towards`: a
+  /// direction when its w is 0, else a point.
+  void KeepLooseFacing(Vec4 towards);
 
   /// Puts the items in drawing order.
   void Sort();

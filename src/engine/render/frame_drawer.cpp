@@ -117,7 +117,7 @@ void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
       renderer->SubmitShadow(casters);
     }
   }
-  casters.KeepLooseFacing(setting.towardsSun);
+  casters.KeepLooseFacing(Vec4(setting.towardsSun, 0));
   if (!casters.Items().empty()) shadows.Draw(device, casters, setting);
 }
 
@@ -147,6 +147,8 @@ void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
       list.SetReplacement(material.get());
       Submit(*renderer, list);
     }
+    const Viewpoint& view = setting.view;
+    list.KeepLooseFacing(view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position, 1));
     device.Draw(list, setting);
   }
 }

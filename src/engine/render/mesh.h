@@ -20,8 +20,9 @@ struct Geometry {
   /// Gives each vertex the mean normal of the triangles that share it.
   void RecalculateNormals();
   Bounds CalculateBounds(const Mat4& transform = Mat4(1)) const;
-  /// Whether the front of the triangle whose indices start at `first` faces `direction`.
-  bool Faces(size_t first, Vec3 direction) const;
+  /// Whether the front of the triangle whose indices start at `first` faces `towards`: a
+  /// direction when its w is 0, else a point.
+  bool Faces(size_t first, Vec4 towards) const;
   /// Leaves out the triangles whose backs face `direction`.
   void KeepFacing(Vec3 direction);
 

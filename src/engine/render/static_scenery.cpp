@@ -24,6 +24,34 @@ bool CanMerge(MeshRenderer& renderer, const Bounds& bounds) {
          renderer.IsStatic();
 }
 
+/// Too large to merge whole, but made of triangles that can be.
+bool CanSlice(MeshRenderer& renderer, const Bounds& bounds) {
+  const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
+  return mesh && mesh->BoneNames().empty() && std::max(bounds.size.x, bounds.size.z) > kChunkSize &&
+         !renderer.OwnsMaterial() && renderer.SortingOrder() == 0 &&
+         renderer.SharedMaterial()->CastsShadows() && renderer.IsStatic();
+}
+
+/// Sorts the triangles of `geometry`, moved by `transform`, by the square their middles lie in.
+void Cut(const Geometry& geometry, const Mat4& transform,
+         std::map<std::pair<int, int>, Geometry>& squares) {
+  Geometry placed;
+  placed.Append(geometry, transform);
+  for (size_t i = 0; i + 2 < placed.indices.size(); i += 3) {
+    Vec3 middle{0};
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      middle += placed.vertices[placed.indices[corner]].position / 3.0f;
+    }
+    Geometry& square =
+        squares[{FloorToInt(middle.x / kChunkSize), FloorToInt(middle.z / kChunkSize)}];
+    const auto first = static_cast<uint32_t>(square.vertices.size());
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      square.vertices.push_back(placed.vertices[placed.indices[corner]]);
+    }
+    square.indices.insert(square.indices.end(), {first, first + 1, first + 2});
+  }
+}
+
 bool CastsStaticShadow(MeshRenderer& renderer, const Bounds& bounds) {
   const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
   return mesh && mesh->BoneNames().empty() && renderer.IsStatic() && renderer.CastsShadow() &&
@@ -59,6 +87,13 @@ Mesh& StaticScenery::Chunk::Merged(const Viewpoint& view, size_t& builds) {
     const size_t first = geometry.vertices.size();
     geometry.Append(source.GetGeometry(), member->Object().LocalToWorld());
     Tint(std::span(geometry.vertices).subspan(first), member->GetColor());
+  }
+  // The ground goes last, as it would in a draw of its own.
+  std::ranges::stable_sort(slices, {}, [](const Slice* slice) { return -slice->top; });
+  for (const Slice* slice : slices) {
+    const size_t first = geometry.vertices.size();
+    geometry.Append(coarse ? slice->coarse : slice->fine);
+    Tint(std::span(geometry.vertices).subspan(first), slice->tint);
   }
   mesh = std::make_unique<Mesh>(std::move(geometry));
   build = ++builds;
@@ -115,10 +150,14 @@ void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {
   singles.clear();
   for (auto& [key, chunk] : byKey) {
     chunk.members.clear();
+    chunk.slices.clear();
+    chunk.material = nullptr;
     chunk.signature = 0;
   }
+  std::map<size_t, Slices> slicesBefore = std::exchange(slicesByOwn, {});
   for (auto& [key, square] : squaresByKey) {
     square.members.clear();
+    square.material = nullptr;
     square.signature = 0;
   }
 
@@ -135,27 +174,36 @@ void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {
     if (castsStaticShadow) EnrolShadow(*meshRenderer, bounds, own);
     if (meshRenderer != nullptr && CanMerge(*meshRenderer, bounds)) {
       Enrol(*meshRenderer, bounds, own);
+    } else if (meshRenderer != nullptr && CanSlice(*meshRenderer, bounds)) {
+      MixInto(own, meshRenderer->GetColor());
+      if (auto before = slicesBefore.extract(own)) slicesByOwn.insert(std::move(before));
+      EnrolSlices(*meshRenderer, own);
     } else {
       singles.push_back({renderer, bounds, renderer->Object().Layer(), castsStaticShadow});
     }
   }
 
-  std::erase_if(byKey, [](const auto& entry) { return entry.second.members.empty(); });
+  std::erase_if(byKey, [](const auto& entry) { return !entry.second.material; });
   chunks.clear();
   for (auto& [key, chunk] : byKey) chunks.push_back(&chunk);
-  std::erase_if(squaresByKey, [](const auto& entry) { return entry.second.members.empty(); });
+  std::erase_if(squaresByKey, [](const auto& entry) { return !entry.second.material; });
   shadowSquares.clear();
   for (auto& [key, square] : squaresByKey) shadowSquares.push_back(&square);
 }
 
 template <class Group>
-void StaticScenery::Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own) {
-  if (group.members.empty()) {
+void StaticScenery::Begin(Group& group, MeshRenderer& renderer, const Bounds& bounds) {
+  if (!group.material) {
     group.bounds = bounds;
     group.layer = renderer.Object().Layer();
     group.material = renderer.SharedMaterial();
   }
   group.bounds.Encapsulate(bounds);
+}
+
+template <class Group>
+void StaticScenery::Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  Begin(group, renderer, bounds);
   group.members.push_back(&renderer);
   // A sum, because the order of the renderers changes as others come and go.
   group.signature += own;
@@ -165,6 +213,34 @@ void StaticScenery::EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, si
   Join(squaresByKey[{FloorToInt(bounds.center.x / kShadowSquareSize),
                      FloorToInt(bounds.center.z / kShadowSquareSize), renderer.Object().Layer()}],
        renderer, bounds, own);
+}
+
+void StaticScenery::EnrolSlices(MeshRenderer& renderer, size_t own) {
+  Slices& slices = slicesByOwn[own];
+  if (slices.empty()) {
+    std::map<std::pair<int, int>, Geometry> fine;
+    std::map<std::pair<int, int>, Geometry> coarse;
+    const Mat4& transform = renderer.Object().LocalToWorld();
+    Cut(renderer.GetMesh()->GetGeometry(), transform, fine);
+    Cut(renderer.GetMesh()->Coarse().GetGeometry(), transform, coarse);
+    for (auto& [square, geometry] : fine) slices[square].fine = std::move(geometry);
+    for (auto& [square, geometry] : coarse) slices[square].coarse = std::move(geometry);
+    for (auto& [square, slice] : slices) {
+      slice.tint = renderer.GetColor();
+      slice.top = renderer.WorldBounds().Max().y;
+    }
+  }
+  for (auto& [square, slice] : slices) {
+    Chunk& chunk = byKey[{square.first, square.second, renderer.Object().Layer(),
+                          renderer.SharedMaterial().get()}];
+    const Bounds bounds =
+        slice.fine.vertices.empty() ? slice.coarse.CalculateBounds() : slice.fine.CalculateBounds();
+    Begin(chunk, renderer, bounds);
+    chunk.slices.push_back(&slice);
+    size_t signature = own;
+    MixInto(signature, square);
+    chunk.signature += signature;
+  }
 }
 
 void StaticScenery::Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own) {

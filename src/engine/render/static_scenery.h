@@ -13,10 +13,19 @@ class MeshRenderer;
 class Renderer;
 
 /// Merges small static things into one mesh for each square of ground and material, and the
-/// shadows of all static things into one mesh for each larger square. A mesh is built when it is
-/// first seen, and again after one of its members has changed.
+/// shadows of all static things into one mesh for each larger square. Large static things, such as
+/// the layers of the ground, are cut along the squares and merged with what stands on them. A mesh
+/// is built when it is first seen, and again after one of its members has changed.
 class StaticScenery {
  public:
+  /// The triangles of a large static thing whose middles lie in one square, in world space.
+  struct Slice {
+    Geometry fine;
+    Geometry coarse;
+    Color tint;
+    float top = 0;  ///< Of the whole thing.
+  };
+
   class Chunk {
    public:
     Bounds bounds;
@@ -30,6 +39,7 @@ class StaticScenery {
 
     std::shared_ptr<Material> material;
     std::vector<MeshRenderer*> members;
+    std::vector<const Slice*> slices;
     size_t signature = 0;
     size_t builtSignature = 0;
     size_t build = 0;
@@ -82,12 +92,21 @@ class StaticScenery {
   using Key = std::tuple<int, int, int, const Material*>;
   using SquareKey = std::tuple<int, int, int>;
 
+  /// The slices of a large thing, by square.
+  using Slices = std::map<std::pair<int, int>, Slice>;
+
+  /// Takes in `bounds`; the first to do so since the last gathering gives its layer and material.
+  template <class Group>
+  static void Begin(Group& group, MeshRenderer& renderer, const Bounds& bounds);
   template <class Group>
   static void Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own);
   void Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own);
+  void EnrolSlices(MeshRenderer& renderer, size_t own);
   void EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, size_t own);
 
   std::map<Key, Chunk> byKey;
+  /// By the large thing's mesh, version and pose; only those still there are kept.
+  std::map<size_t, Slices> slicesByOwn;
   std::vector<Chunk*> chunks;
   std::map<SquareKey, ShadowSquare> squaresByKey;
   std::vector<ShadowSquare*> shadowSquares;
