@@ -92,7 +92,7 @@ Mesh& StaticScenery::Chunk::Merged(const Viewpoint& view, size_t& builds) {
   std::ranges::stable_sort(slices, {}, [](const Slice* slice) { return -slice->top; });
   for (const Slice* slice : slices) {
     const size_t first = geometry.vertices.size();
-    geometry.Append(coarse ? slice->coarse : slice->fine);
+    geometry.Append(slice->geometry);
     Tint(std::span(geometry.vertices).subspan(first), slice->tint);
   }
   mesh = std::make_unique<Mesh>(std::move(geometry));
@@ -218,24 +218,16 @@ void StaticScenery::EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, si
 void StaticScenery::EnrolSlices(MeshRenderer& renderer, size_t own) {
   Slices& slices = slicesByOwn[own];
   if (slices.empty()) {
-    std::map<std::pair<int, int>, Geometry> fine;
-    std::map<std::pair<int, int>, Geometry> coarse;
-    const Mat4& transform = renderer.Object().LocalToWorld();
-    Cut(renderer.GetMesh()->GetGeometry(), transform, fine);
-    Cut(renderer.GetMesh()->Coarse().GetGeometry(), transform, coarse);
-    for (auto& [square, geometry] : fine) slices[square].fine = std::move(geometry);
-    for (auto& [square, geometry] : coarse) slices[square].coarse = std::move(geometry);
-    for (auto& [square, slice] : slices) {
-      slice.tint = renderer.GetColor();
-      slice.top = renderer.WorldBounds().Max().y;
+    std::map<std::pair<int, int>, Geometry> squares;
+    Cut(renderer.GetMesh()->GetGeometry(), renderer.Object().LocalToWorld(), squares);
+    for (auto& [square, geometry] : squares) {
+      slices[square] = {std::move(geometry), renderer.GetColor(), renderer.WorldBounds().Max().y};
     }
   }
   for (auto& [square, slice] : slices) {
     Chunk& chunk = byKey[{square.first, square.second, renderer.Object().Layer(),
                           renderer.SharedMaterial().get()}];
-    const Bounds bounds =
-        slice.fine.vertices.empty() ? slice.coarse.CalculateBounds() : slice.fine.CalculateBounds();
-    Begin(chunk, renderer, bounds);
+    Begin(chunk, renderer, slice.geometry.CalculateBounds());
     chunk.slices.push_back(&slice);
     size_t signature = own;
     MixInto(signature, square);

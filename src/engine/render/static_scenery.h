@@ -18,10 +18,11 @@ class Renderer;
 /// is built when it is first seen, and again after one of its members has changed.
 class StaticScenery {
  public:
-  /// The triangles of a large static thing whose middles lie in one square, in world space.
+  /// The triangles of a large static thing whose middles lie in one square, in world space. A
+  /// triangle may reach into the next square, so all squares show the same detail: else a coarse
+  /// square beside a fine one could leave a hole.
   struct Slice {
-    Geometry fine;
-    Geometry coarse;
+    Geometry geometry;
     Color tint;
     float top = 0;  ///< Of the whole thing.
   };

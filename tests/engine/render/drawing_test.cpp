@@ -124,6 +124,18 @@ TEST_F(Drawing, StaticThingsFarApartShareOneDrawAndOneShadowUntilOneGoes) {
   ExpectColorAt({4, 4.05f, -4}, grass);
 }
 
+TEST_F(Drawing, LargeStaticGroundIsDrawnWholeTogetherWithWhatStandsOnIt) {
+  game.Make(R"({"static": true, "components": {"MeshRenderer":
+                 {"model": {"shapes": [{"plane": 60, "at": [0, 0.01, 0], "color": "sand"}]}}}})");
+  Cube({3, 0.5, 3}, true);
+  // Its two triangles meet in the middle, and each reaches into squares of the other.
+  for (const Vec3& point : {Vec3(-8, 0, -8), Vec3(8, 0, -8), Vec3(-8, 0, 8), Vec3(0.5f, 0, 0)}) {
+    ExpectColorAt(point, Content::ParseColor("sand"));
+  }
+  // The ground and the cube, the cube's shadow, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 4);
+}
+
 TEST_F(Drawing, ShadowsOfSmallMovingThingsShareOneDraw) {
   Cube({0, 4, 0}).Object().SetLocalScale({-2, 0.1f, 2});
   for (const char* color : {"wood", "stone"}) {
