@@ -6,7 +6,7 @@
 
 #include "characters/character_settings.h"
 #include "characters/emotes/graffity_cleaner.h"
-#include "combat/loot/coins_limiter.h"
+#include "combat/loot/crates/coins_limiter.h"
 #include "combat/weapons/weapons_controller.h"
 #include "core/batching/tm_batching_manager.h"
 #include "core/debug/custom_debug.h"

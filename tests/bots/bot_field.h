@@ -3,8 +3,8 @@
 #include "characters/character.h"
 #include "characters/health/character_health.h"
 #include "combat/backpack/backpack_weapon.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
+#include "combat/loot/pickups/loot.h"
 #include "combat/weapons/weapon.h"
 #include "support/test_match.h"
 

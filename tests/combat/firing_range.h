@@ -2,7 +2,7 @@
 
 #include "characters/character.h"
 #include "combat/damage/base_health_controller.h"
-#include "combat/loot/loot_type.h"
+#include "combat/loot/definitions/loot_type.h"
 #include "combat/weapons/weapon.h"
 #include "support/test_match.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/content/template_writer.h"
 #include "engine/content/value_type.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
@@ -272,6 +273,14 @@ void Driver::Draw() {
 Picture Driver::Capture() {
   PrepareToDraw();
   return Graphics::CaptureFrame();
+}
+
+void Driver::Save(std::string_view name, const std::string& file) const {
+  const SceneObject* object = Scenes::Find(name);
+  if (object == nullptr) throw DriverError(fmt::format("no active \"{}\"", name));
+  if (!Files::Write(file, FormatContent(WriteTemplate(*object)))) {
+    throw DriverError("the template was not saved");
+  }
 }
 
 void Driver::Shot(const std::string& file) {

@@ -109,6 +109,8 @@ class Driver {
   void Draw();
   Picture Capture();
   void Shot(const std::string& file);
+  /// Writes an active object and what is below it to a file, as a template.
+  void Save(std::string_view object, const std::string& file) const;
 
   // The run
 

@@ -93,7 +93,8 @@ class Command {
         {"press", &Command::Press}, {"move", &Command::Move},   {"release", &Command::Release},
         {"key", &Command::SetKey},  {"type", &Command::Type},   {"widgets", &Command::Widgets},
         {"print", &Command::Print}, {"skip", &Command::Skip},   {"restart", &Command::Restart},
-        {"shot", &Command::Shot},   {"call", &Command::Call},   {"autoplay", &Command::Autoplay}};
+        {"shot", &Command::Shot},   {"call", &Command::Call},   {"autoplay", &Command::Autoplay},
+        {"save", &Command::Save}};
     if (words.AtEnd()) return;
     const std::string_view name = words.Word();
     if (name.starts_with('#')) return;
@@ -154,6 +155,11 @@ class Command {
   void Skip() { driver.SkipHours(words.Number()); }
   void Restart() { driver.Restart(); }
   void Shot() { driver.Shot(std::string(words.Rest())); }
+
+  void Save() {
+    const std::string_view object = words.Word();
+    driver.Save(object, std::string(words.Rest()));
+  }
 
   Driver& driver;
   Words words;

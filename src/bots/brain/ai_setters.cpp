@@ -3,8 +3,8 @@
 #include "bots/brain/ai_controller.h"
 #include "bots/finders/nearest.h"
 #include "characters/character.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
+#include "combat/loot/pickups/loot.h"
 #include "engine/system/app_state.h"
 
 namespace holdout {

@@ -6,8 +6,8 @@
 #include "bots/tactics/random_target_follower.h"
 #include "bots/waiters/waiters.h"
 #include "characters/character.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
+#include "combat/loot/pickups/loot.h"
 
 namespace holdout {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bots/finders/ai_finder_base.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 
 namespace holdout {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "bots/finders/ai_finder_base.h"
-#include "combat/loot/loot.h"
+#include "combat/loot/pickups/loot.h"
 #include "combat/weapons/weapon_type.h"
 
 namespace holdout {

@@ -1,6 +1,6 @@
 #include "bots/finders/ai_place_finders.h"
 
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 #include "engine/content/fields.h"
 #include "engine/system/time.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "bots/tactics/tactic.h"
-#include "combat/loot/loot_type.h"
+#include "combat/loot/definitions/loot_type.h"
 
 namespace holdout {
 

@@ -6,7 +6,7 @@
 #include "bots/finders/ai_player_finder.h"
 #include "bots/tactics/ai_handler.h"
 #include "bots/tactics/player_follower.h"
-#include "combat/loot/loot_crate_explosion_opener.h"
+#include "combat/loot/crates/loot_crate_explosion_opener.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"

@@ -5,7 +5,7 @@
 #include "bots/tactics/ai_handler.h"
 #include "bots/tactics/awading.h"
 #include "combat/backpack/backpack_weapon.h"
-#include "combat/loot/loot_crate_explosion_opener.h"
+#include "combat/loot/crates/loot_crate_explosion_opener.h"
 #include "combat/weapons/weapon.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_mesh_agent.h"

@@ -5,7 +5,7 @@
 #include "bots/tactics/ai_handler.h"
 #include "characters/character.h"
 #include "combat/damage/base_health_controller.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 #include "combat/magazines/i_magazine_case.h"
 #include "engine/content/fields.h"
 #include "engine/system/time.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/backpack/backpack_slots.h"
-#include "combat/loot/on_death_loot_definition.h"
+#include "combat/loot/tables/on_death_loot_definition.h"
 #include "core/behaviour/base_behaviour.h"
 
 namespace holdout {

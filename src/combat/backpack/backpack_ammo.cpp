@@ -5,9 +5,9 @@
 
 #include "characters/character.h"
 #include "combat/backpack/backpack_weapon.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_definition_kinds.h"
-#include "combat/loot/loot_factory.h"
+#include "combat/loot/definitions/loot_definition_kinds.h"
+#include "combat/loot/drops/loot_factory.h"
+#include "combat/loot/pickups/loot.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapons_controller.h"
 #include "engine/content/fields.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/backpack/backpack_slots.h"
-#include "combat/loot/loot_throw_directions.h"
+#include "combat/loot/drops/loot_throw_directions.h"
 #include "engine/scene/component.h"
 
 namespace holdout {

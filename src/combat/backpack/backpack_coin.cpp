@@ -1,8 +1,8 @@
 #include "combat/backpack/backpack_coin.h"
 
 #include "characters/character.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_definition_kinds.h"
+#include "combat/loot/definitions/loot_definition_kinds.h"
+#include "combat/loot/pickups/loot.h"
 #include "progression/missions/missions_controller.h"
 
 namespace holdout {

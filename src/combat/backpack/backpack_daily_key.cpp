@@ -1,8 +1,8 @@
 #include "combat/backpack/backpack_daily_key.h"
 
 #include "characters/character.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_definition_kinds.h"
+#include "combat/loot/definitions/loot_definition_kinds.h"
+#include "combat/loot/pickups/loot.h"
 #include "progression/missions/missions_controller.h"
 #include "progression/missions/pickups/daily_keys_controller.h"
 

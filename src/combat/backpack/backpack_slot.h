@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/loot/loot_type.h"
+#include "combat/loot/definitions/loot_type.h"
 #include "engine/scene/ref.h"
 
 namespace holdout {

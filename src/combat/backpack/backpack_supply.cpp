@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "characters/character.h"
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_factory.h"
+#include "combat/loot/drops/loot_factory.h"
+#include "combat/loot/pickups/loot.h"
 #include "combat/supplies/character_supply_handler.h"
 #include "combat/weapons/weapon.h"
 #include "engine/content/fields.h"

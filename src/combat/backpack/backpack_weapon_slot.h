@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "combat/backpack/backpack_slot.h"
-#include "combat/loot/loot_definition_weapon.h"
+#include "combat/loot/definitions/loot_definition_weapon.h"
 
 namespace holdout {
 

@@ -1,6 +1,6 @@
 #include "combat/projectiles/loot_fly_component.h"
 
-#include "combat/loot/loot_rotation.h"
+#include "combat/loot/pickups/loot_rotation.h"
 #include "engine/content/fields.h"
 #include "engine/physics/raycast_hit.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/loot/loot_type.h"
+#include "combat/loot/definitions/loot_type.h"
 #include "engine/scene/component.h"
 
 namespace holdout {

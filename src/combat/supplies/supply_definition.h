@@ -3,7 +3,7 @@
 #include <memory>
 #include <variant>
 
-#include "combat/loot/loot_type.h"
+#include "combat/loot/definitions/loot_type.h"
 
 namespace holdout {
 

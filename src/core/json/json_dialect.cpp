@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/system/calendar/date_time.h"
+#include "engine/system/log.h"
 
 namespace holdout {
 namespace {
@@ -158,10 +159,12 @@ bool AssignEnum(const ValueType& type, void* value, const DataNode& node) {
   return true;
 }
 
-/// Null means "not given", which is never a mistake.
-bool AssignPart(const JsonDialect& dialect, const ValueType& type, void* value,
-                const DataNode& node) {
-  return dialect.Assign(type, value, node) || node.IsNull() || !dialect.isStrict;
+/// A part that does not fit keeps what it had, so one stray value costs only itself. Null means
+/// "not given", which is never a mistake.
+void AssignPart(const JsonDialect& dialect, const ValueType& type, void* value,
+                const DataNode& node, std::string_view name) {
+  if (dialect.Assign(type, value, node) || node.IsNull()) return;
+  Log::Warning("The stored {} does not fit and keeps its default", name);
 }
 
 bool AssignList(const JsonDialect& dialect, const ValueType& type, void* list,
@@ -170,7 +173,7 @@ bool AssignList(const JsonDialect& dialect, const ValueType& type, void* list,
   type.Resize(list, 0);
   type.Resize(list, node.Items().size());
   for (std::size_t i = 0; const DataNode& item : node.Items()) {
-    if (!AssignPart(dialect, *type.Element(), type.ElementAt(list, i++), item)) return false;
+    AssignPart(dialect, *type.Element(), type.ElementAt(list, i++), item, "item of a list");
   }
   return true;
 }
@@ -180,21 +183,28 @@ bool AssignTable(const JsonDialect& dialect, const ValueType& type, void* table,
   if (!node.IsObject()) return false;
   type.Resize(table, 0);
   type.Resize(table, node.Members().size());
-  for (std::size_t i = 0; const auto& [name, item] : node.Members()) {
+  std::size_t kept = 0;
+  for (const auto& [name, item] : node.Members()) {
     const bool isText = type.Key()->kind == Kind::String;
     const DataNode key = isText ? DataNode(name) : DataNode::TryParse(name).value_or(name);
-    if (!dialect.Assign(*type.Key(), type.KeyAt(table, i), key)) return false;
-    if (!AssignPart(dialect, *type.Element(), type.ElementAt(table, i++), item)) return false;
+    if (dialect.Assign(*type.Key(), type.KeyAt(table, kept), key)) {
+      AssignPart(dialect, *type.Element(), type.ElementAt(table, kept++), item, name);
+    } else {
+      Log::Warning("The stored key \"{}\" does not fit and is dropped", name);
+    }
   }
+  type.Resize(table, kept);
   return true;
 }
 
 bool AssignRecord(const JsonDialect& dialect, const TypeInfo& type, void* record,
                   const DataNode& node) {
-  return node.IsObject() && std::ranges::all_of(type.fields, [&](const FieldInfo& field) {
-           const DataNode* member = node.Find(field.name);
-           return !member || AssignPart(dialect, field.Type(), field.In(record), *member);
-         });
+  if (!node.IsObject()) return false;
+  for (const FieldInfo& field : type.fields) {
+    const DataNode* member = node.Find(field.name);
+    if (member) AssignPart(dialect, field.Type(), field.In(record), *member, field.name);
+  }
+  return true;
 }
 
 bool AssignNullable(const JsonDialect& dialect, const ValueType& type, void* holder,
@@ -216,8 +226,7 @@ const JsonDialect& JsonDialect::Typed() {
 }
 
 const JsonDialect& JsonDialect::SaveFile() {
-  static constexpr JsonDialect dialect{
-      .converters = kSaveFileConverters, .writesNullFields = true, .isStrict = true};
+  static constexpr JsonDialect dialect{.converters = kSaveFileConverters, .writesNullFields = true};
   return dialect;
 }
 

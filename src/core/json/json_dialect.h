@@ -25,12 +25,10 @@ struct JsonDialect {
 
   std::span<const JSONCustomConverter> converters;
   bool writesNullFields = false;
-  /// Whether a value of the wrong type spoils the whole, or is only dropped.
-  bool isStrict = false;
 
   const JSONCustomConverter* ConverterFor(const ValueType& type) const;
-  /// Fills a value from parsed JSON; whatever is absent or null keeps what it had. False when the
-  /// node does not fit the type.
+  /// Fills a value from parsed JSON; whatever is absent, null or of the wrong type inside it keeps
+  /// what it had. False when the node itself does not fit the type.
   bool Assign(const ValueType& type, void* value, const DataNode& node) const;
 };
 

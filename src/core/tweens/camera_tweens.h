@@ -21,11 +21,11 @@ class TweenCameraHeight final : public CameraTweener {
  public:
   static void Describe(Fields<TweenCameraHeight>& fields);
 
-  float beginHeight = 0;
-  float endHeight = 0;
-
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  float beginHeight = 0;
+  float endHeight = 0;
 };
 
 /// Zooms an orthographic camera.
@@ -33,11 +33,11 @@ class TweenCameraSize final : public CameraTweener {
  public:
   static void Describe(Fields<TweenCameraSize>& fields);
 
-  float beginSize = 0;
-  float endSize = 0;
-
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  float beginSize = 0;
+  float endSize = 0;
 };
 
 class TweenFOV final : public CameraTweener {
@@ -47,12 +47,12 @@ class TweenFOV final : public CameraTweener {
   /// Raised before each step, also during the delay.
   Event<> OnFovUpdate;
 
-  float beginFOV = 0;
-  float endFOV = 0;
-
  private:
   void OnUpdate() override;
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  float beginFOV = 0;
+  float endFOV = 0;
 };
 
 }  // namespace holdout

@@ -18,11 +18,11 @@ class TweenAmbientLight final : public Tweener {
   static void Describe(Fields<TweenAmbientLight>& fields);
   static TweenAmbientLight& SetGlobalAmbientColor(SceneObject& node, Color color, float seconds);
 
-  Color beginColor = kClear;
-  Color endColor = kClear;
-
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  Color beginColor = kClear;
+  Color endColor = kClear;
 };
 
 /// Drives a number of the own material of the renderer beside it.
@@ -32,16 +32,16 @@ class TweenMaterialTransparency final : public Tweener {
   static TweenMaterialTransparency& SetTransparency(SceneObject& node, float transparency,
                                                     float seconds);
 
-  float beginTransparency = 0;
-  float endTransparency = 1;
-  std::string shaderTransparencyId = "_Transparency";
-
   Material& TargetMaterial() const;
   float CurrentTransparency() const;
   void SetCurrentTransparency(float value);
 
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  float beginTransparency = 0;
+  float endTransparency = 1;
+  std::string shaderTransparencyId = "_Transparency";
 };
 
 class TweenParticleSystemStartSize final : public Tweener {
@@ -49,14 +49,14 @@ class TweenParticleSystemStartSize final : public Tweener {
   static void Describe(Fields<TweenParticleSystemStartSize>& fields);
   static TweenParticleSystemStartSize& SetSize(SceneObject& node, float size, float seconds);
 
-  float beginSize = 0;
-  float endSize = 1;
-
   ParticleSystem& TargetParticleSystem() const;
   float CurrentSize() const;
 
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  float beginSize = 0;
+  float endSize = 1;
 };
 
 /// Scrolls the texture of the quad beside it.
@@ -66,9 +66,6 @@ class TweenTextureOffset final : public Tweener {
   /// Unlike the others, this one leaves the playing to its caller.
   static TweenTextureOffset& SetOffset(SceneObject& node, float seconds, Vec2 offset);
 
-  Vec2 beginOffset{0};
-  Vec2 endOffset{1};
-
   /// (-1, -1) without a quad.
   Vec2 CurrentOffset() const;
   void SetCurrentOffset(Vec2 value);
@@ -76,6 +73,9 @@ class TweenTextureOffset final : public Tweener {
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
   BaseQuad* Quad() const;
+
+  Vec2 beginOffset{0};
+  Vec2 endOffset{1};
 };
 
 }  // namespace holdout

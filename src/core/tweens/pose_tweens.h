@@ -23,13 +23,13 @@ class TweenRotation final : public TargetedTweener {
   /// Starts turning the object from where it is.
   static TweenRotation& SetRatation(SceneObject& node, Vec3 rotation, float seconds);
 
-  Vec3 beginRotation = kZero;
-  Vec3 endRotation = kOne;
-
   Vec3 CurrentRotation() const { return TargetTransform().LocalEulerAngles(); }
 
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  Vec3 beginRotation = kZero;
+  Vec3 endRotation = kOne;
 };
 
 class TweenScale final : public TargetedTweener {
@@ -38,13 +38,15 @@ class TweenScale final : public TargetedTweener {
   /// Starts scaling the object from what it is.
   static TweenScale& SetScale(SceneObject& node, Vec3 scale, float seconds);
 
-  Vec3 beginScale = kZero;
-  Vec3 endScale = kOne;
-
   Vec3 CurrentScale() const { return TargetTransform().LocalScale(); }
+  void SetBeginScale(Vec3 value) { beginScale = value; }
+  void SetEndScale(Vec3 value) { endScale = value; }
 
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
+
+  Vec3 beginScale = kZero;
+  Vec3 endScale = kOne;
 };
 
 /// Carries its object from the world pose of one object to that of another.
@@ -54,13 +56,13 @@ class TweenTransform final : public Tweener {
   /// Starts closing in on the target: each step covers the factor's share of the way left.
   static TweenTransform& SetTransform(SceneObject& node, SceneObject& target, float seconds);
 
+ private:
+  void TweenUpdateRuntime(float factor, bool isFinished) override;
+
   bool ignoreZ = false;
   bool ignoreRotation = false;
   Ref<SceneObject> beginTransform;
   Ref<SceneObject> endTransform;
-
- private:
-  void TweenUpdateRuntime(float factor, bool isFinished) override;
 };
 
 }  // namespace holdout

@@ -37,9 +37,8 @@ class TweenColor final : public Tweener {
   /// Raised with every step, also when there is nothing to colour.
   Event<> OnColorChanged;
 
-  ChanelMask useChanelMask;
-  Color beginColor{1, 1, 1, 0};
-  Color endColor = kWhite;
+  void SetChanelMask(ChanelMask value) { useChanelMask = value; }
+  void SetBeginColor(Color value) { beginColor = value; }
 
   /// The tween's own object, unless another is set.
   SceneObject& Target() const { return target ? *target : Object(); }
@@ -62,6 +61,9 @@ class TweenColor final : public Tweener {
   void TweenUpdateRuntime(float factor, bool isFinished) override;
   void ShowRendererIfSeen(float alpha) const;
 
+  ChanelMask useChanelMask;
+  Color beginColor{1, 1, 1, 0};
+  Color endColor = kWhite;
   Ref<SceneObject> target;
 
   Ref<ColorQuad> quad;

@@ -213,6 +213,21 @@ std::vector<std::string> Content::LoadEverything() {
   return {errors.begin(), errors.end()};
 }
 
+std::optional<std::string> Content::PathOf(const void* asset) {
+  if (asset == nullptr) return std::nullopt;
+  const Store& store = AppState<Store>();
+  for (const auto& [key, loaded] : store.assets) {
+    if (loaded.get() == asset) return key.second;
+  }
+  for (const auto& [file, loaded] : store.described) {
+    if (loaded.object.get() != asset) continue;
+    // "content/settings/ui/gem.json" gives "ui/gem".
+    const std::size_t start = file.find('/', file.find('/') + 1) + 1;
+    return file.substr(start, file.size() - start - std::string_view(".json").size());
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<void>& Content::CacheEntry(const std::type_info& type, std::string_view path) {
   return AppState<Store>().assets[{type, std::string(path)}];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -73,6 +74,8 @@ class Content {
   /// "weapons")` gives "weapons/uzi" and so on.
   static std::vector<std::string> List(std::string_view folder, std::string_view subfolder = "");
   static bool HasAsset(std::string_view folder, std::string_view path);
+  /// The path below its folder of an asset that has been loaded, as content names it: "ui/gem".
+  static std::optional<std::string> PathOf(const void* asset);
 
   // Files, by their path below content/ with the extension. No path can lead out of it.
 

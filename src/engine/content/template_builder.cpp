@@ -243,6 +243,16 @@ SceneObject& SceneTemplate(std::string_view name) {
   return TemplateOfFile(fmt::format("scenes/{}.json", name));
 }
 
+std::optional<std::string> TemplatePathOf(const SceneObject& object) {
+  constexpr std::string_view kFolder = "templates/";
+  constexpr std::string_view kExtension = ".json";
+  for (const auto& [file, built] : AppState<Templates>().built) {
+    if (built.Get() != &object || !file.starts_with(kFolder)) continue;
+    return file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size());
+  }
+  return std::nullopt;
+}
+
 SceneObject& Content::Template(std::string_view path) { return TemplateOfFile(TemplateFile(path)); }
 
 SceneObject* Content::FindTemplate(std::string_view path) {

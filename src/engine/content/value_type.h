@@ -60,6 +60,12 @@ class ValueType {
   virtual void* ElementAt(void*, std::size_t) const { return nullptr; }
   virtual const ValueType* Key() const { return nullptr; }
   virtual void* KeyAt(void*, std::size_t) const { return nullptr; }
+  /// The path that names a shared asset, when it has one.
+  virtual std::optional<std::string> AssetPath(const void*) const { return std::nullopt; }
+  /// What a reference points to; null for other kinds.
+  virtual const Tracked* Referent(const void*) const { return nullptr; }
+  /// False for a self-reading value with no `ToData`, whose `Write` gives null.
+  virtual bool CanWrite() const { return true; }
 
   /// Reads a value outside any content file; throws `ContentError`.
   void Read(void* value, const DataNode& node) const;

@@ -110,6 +110,9 @@ class SelfReadingType final : public Assignable<V> {
     if constexpr (requires(const V v) { v.ToData(); }) return As<V>(value).ToData();
     return {};
   }
+  bool CanWrite() const override {
+    return requires(const V v) { v.ToData(); };
+  }
 };
 
 class RecordType final : public ValueType {
@@ -203,6 +206,16 @@ class SharedType final : public Assignable<std::shared_ptr<T>> {
     if constexpr (kIsDescribed) return &TypeOf<Plain>();
     return nullptr;
   }
+  std::optional<std::string> AssetPath(const void* value) const override {
+    const Plain* asset = As<Pointer>(value).get();
+    if (std::optional<std::string> path = Content::PathOf(asset)) return path;
+    if constexpr (requires(const Plain& named) { std::string(named.Name()); }) {
+      // A copy made to be changed while running keeps the name of the file it came from.
+      const std::string name(asset != nullptr ? asset->Name() : "");
+      if (!name.empty() && Content::HasAsset(FolderOf<Plain>(), name)) return name;
+    }
+    return std::nullopt;
+  }
   const ValueType* Element() const override {
     if constexpr (kIsDescribed) return &ValueTypeOf<Plain>();
     return nullptr;
@@ -231,6 +244,7 @@ class ReferenceType final : public ValueType {
     As<Ref<T>>(to) = copy != nullptr ? Ref<T>(dynamic_cast<T*>(copy)) : As<Ref<T>>(from);
   }
   DataNode Write(const void* value) const override { return WriteReference(Target(value)); }
+  const Tracked* Referent(const void* value) const override { return Target(value); }
 
  private:
   static const Tracked* Target(const void* value) {

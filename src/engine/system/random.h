@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 
 #include "engine/math/math.h"
 
@@ -25,7 +26,8 @@ class RandomStream {
   /// One element of a list that is not empty.
   template <class List>
   auto& Pick(List& list) {
-    return list.at(Range(0, static_cast<int>(std::size(list))));
+    if (std::empty(list)) throw std::out_of_range("Nothing to pick from");
+    return std::begin(list)[Range(0, static_cast<int>(std::size(list)))];
   }
 
  private:

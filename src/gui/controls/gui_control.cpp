@@ -193,8 +193,8 @@ Tweener& GUIBounceControl::BounceTween() {
   if (!bounceTween) bounceTween = GetComponent<Tweener>();
   if (bounceTween) return *bounceTween;
   auto& swell = Object().AddComponent<TweenScale>();
-  swell.beginScale = Object().LocalScale();
-  swell.endScale = swell.beginScale * kDefaultSwell;
+  swell.SetBeginScale(Object().LocalScale());
+  swell.SetEndScale(Object().LocalScale() * kDefaultSwell);
   swell.SetAnimationCurve({{{0, 0}, {0.5f, 1}, {1, 0}}});
   swell.SwitchOnCurve();
   bounceTween = swell;

@@ -1,7 +1,7 @@
 #include "gui/indicators/character_indicator.h"
 
 #include "characters/character.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 #include "engine/content/fields.h"
 #include "engine/physics/physics.h"
 #include "engine/system/time.h"

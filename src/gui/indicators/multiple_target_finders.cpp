@@ -1,8 +1,8 @@
 #include "gui/indicators/multiple_target_finders.h"
 
 #include "characters/character.h"
-#include "combat/loot/loot_crate.h"
-#include "combat/loot/loot_crate_explosion_opener.h"
+#include "combat/loot/crates/loot_crate.h"
+#include "combat/loot/crates/loot_crate_explosion_opener.h"
 #include "combat/traps/detonator.h"
 #include "core/behaviour/collider_link.h"
 

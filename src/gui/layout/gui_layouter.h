@@ -81,14 +81,13 @@ class TweenGUICellSize final : public Tweener {
   GUILayoutCell* Target() const { return target; }
   void SetTarget(GUILayoutCell* cell);
 
-  float beginSize = 0;
-  float endSize = 0;
-
  private:
   void OnCreate() override;
   void TweenUpdateRuntime(float factor, bool isFinished) override;
   void InitializeLayouters();
 
+  float beginSize = 0;
+  float endSize = 0;
   Ref<GUILayoutCell> target;
   Ref<GUILayouter> targetCellLayouter;
 };

@@ -86,13 +86,12 @@ class TweenPosition final : public Tweener {
   /// Starts moving the object from where it is.
   static TweenPosition& SetPosition(SceneObject& node, Vec3 position, float seconds);
 
-  Vec3 beginPosition = kZero;
-  Vec3 endPosition = kOne;
-
  private:
   void OnCreate() override;
   void TweenUpdateRuntime(float factor, bool isFinished) override;
 
+  Vec3 beginPosition = kZero;
+  Vec3 endPosition = kOne;
   bool useAbsolutePosValues = false;
   bool needRecalculatePositions = false;
 };

@@ -3,6 +3,7 @@
 #include "core/tweens/pose_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/system/time.h"
+#include "gui/widgets/gui_timer.h"
 #include "match/room/local_room.h"
 
 namespace holdout {
@@ -11,6 +12,7 @@ void SearchGameScreen::Describe(Fields<SearchGameScreen>& fields) {
   BaseScreen::Describe(fields);
   fields.Add("searchDuration", &SearchGameScreen::searchDuration).Required();
   fields.Add("loadingRotation", &SearchGameScreen::loadingRotation).Required();
+  fields.Add("searchProgress", &SearchGameScreen::searchProgress);
 }
 
 void SearchGameScreen::Initialize(LocalRoom& matchRoom) { room = matchRoom; }
@@ -22,7 +24,9 @@ void SearchGameScreen::Show(bool animated, CloseCallback onClose) {
 }
 
 void SearchGameScreen::OnUpdate() {
-  if (searchTimer) searchTimer->CustomUpdate(Time::Delta());
+  if (!searchTimer) return;
+  if (searchProgress) searchProgress->SetProgress(searchTimer->NormalizedElapsedTime());
+  searchTimer->CustomUpdate(Time::Delta());
 }
 
 }  // namespace holdout

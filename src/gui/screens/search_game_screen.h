@@ -8,6 +8,7 @@
 namespace holdout {
 
 class LocalRoom;
+class GUITimer;
 class TweenRotation;
 
 /// Looks for opponents for a moment, while the island loads.
@@ -23,6 +24,7 @@ class SearchGameScreen final : public BaseScreen {
 
   RangeTimer searchDuration;
   Ref<TweenRotation> loadingRotation;
+  Ref<GUITimer> searchProgress;  ///< Optional.
 
   Ref<LocalRoom> room;
   std::optional<Timer> searchTimer;

@@ -64,13 +64,12 @@ class TweenGlyxSpriteScale final : public Tweener {
 
   GlyxBaseSprite* Sprite();
 
-  Vec3 beginScale = kZero;
-  Vec3 endScale = kZero;
-
  private:
   void TweenUpdateRuntime(float factor, bool isFinished) override;
 
   Ref<GlyxBaseSprite> sprite;
+  Vec3 beginScale = kZero;
+  Vec3 endScale = kZero;
 };
 
 }  // namespace holdout

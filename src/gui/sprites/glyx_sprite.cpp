@@ -35,8 +35,8 @@ void GlyxSprite::PlaySpriteToFaceAnimation(const GlyxSprite& sprite, Color color
 
   TweenScale::SetScale(object, Vec3(kToFaceScale), kToFaceSeconds);
   TweenColor& fade = TweenColor::SetColor(object, kClear, kToFaceSeconds);
-  fade.beginColor = kWhite;
-  fade.useChanelMask = {.r = false, .g = false, .b = false};
+  fade.SetBeginColor(kWhite);
+  fade.SetChanelMask({.r = false, .g = false, .b = false});
   fade.SetOnFinishedDelegate([](Tweener& tween) { Destroy(tween.Object()); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "characters/animation/animation_parameters.h"
 #include "characters/health/character_health.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"

@@ -1,7 +1,7 @@
 #include "match/location/location.h"
 
 #include "characters/widgets/match_hud.h"
-#include "combat/loot/loot_location_config.h"
+#include "combat/loot/placement/loot_location_config.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/sprite.h"

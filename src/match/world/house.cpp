@@ -1,7 +1,7 @@
 #include "match/world/house.h"
 
-#include "combat/loot/loot.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
+#include "combat/loot/pickups/loot.h"
 #include "engine/content/fields.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/system/random.h"

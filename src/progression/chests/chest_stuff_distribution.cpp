@@ -81,7 +81,7 @@ void ChestStuffDistribution::SetCharacterValuesToCard(CardInfo& card,
 CharacterType ChestStuffDistribution::GetRandomCharacterType(
     std::span<const CharacterType> characters) {
   if (characters.empty()) throw std::logic_error("A chest has fighter cards but no fighters");
-  return characters[Random::Range(0, static_cast<int>(characters.size()))];
+  return Random::Pick(characters);
 }
 
 void ChestPresettedStuff::Describe(Fields<ChestPresettedStuff>& fields) {

@@ -7,7 +7,7 @@
 #include "bots/tactics/zone_checker.h"
 #include "characters/health/character_health.h"
 #include "characters/health/character_shield.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 #include "combat/supplies/character_supply_handler.h"
 #include "combat/weapons/weapon.h"
 #include "match/game_manager.h"

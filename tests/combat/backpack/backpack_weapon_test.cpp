@@ -1,7 +1,7 @@
 #include "combat/backpack/backpack_weapon.h"
 
 #include "combat/firing_range.h"
-#include "combat/loot/loot.h"
+#include "combat/loot/pickups/loot.h"
 
 namespace holdout {
 namespace {

@@ -104,7 +104,7 @@ TEST_F(Tweens, AStaticCallReusesTheTweenFromWhereItGot) {
 
 TEST_F(Tweens, ColorChangesOnlyItsChannels) {
   auto& quad = game.Make<ColorQuad>(R"({"components": {"ColorQuad": {"tintColor": "#FF0000"}}})");
-  TweenColor::SetColor(quad.Object(), {0, 0, 1, 0}, 0).useChanelMask = {false, false, false, true};
+  TweenColor::SetColor(quad.Object(), {0, 0, 1, 0}, 0).SetChanelMask({false, false, false, true});
   game.RunFrames();
   EXPECT_EQ(quad.TintColor(), (Color{1, 0, 0, 0}));
 }

@@ -34,7 +34,7 @@ TEST(Preferences, AreWrittenAtTheEndOfTheFrameAndAtQuitAndKeepTheirTypes) {
 TEST(Preferences, EveryDamagedFileIsKeptUnderAnotherName) {
   TestGame game(EmptyScene());
   const std::string file = StoreFile();
-  for (const char* damaged : {"{\"gold\": 7", "{\"gold\": [7]}"}) {
+  for (const char* damaged : {"{\"gold\": 7", "[{\"gold\": 7}]"}) {
     game.Quit();
     Files::Write(file, damaged);
     game.Restart();
@@ -42,7 +42,22 @@ TEST(Preferences, EveryDamagedFileIsKeptUnderAnotherName) {
     Preferences::SetInt("gold", 1);
   }
   EXPECT_EQ(Files::Read(file + ".damaged"), "{\"gold\": 7");
-  EXPECT_EQ(Files::Read(file + ".damaged-2"), "{\"gold\": [7]}");
+  EXPECT_EQ(Files::Read(file + ".damaged-2"), "[{\"gold\": 7}]");
+}
+
+TEST(Preferences, AValueOfNoKnownTypeIsDroppedAndTheRestKept) {
+  TestGame game(EmptyScene());
+  const std::string file = StoreFile();
+  for (const char* stray : {"[7]", "{\"x\": 1}", "true", "null", "99999999999"}) {
+    game.Quit();
+    Files::Write(file, fmt::format(R"({{"gold": 7, "stray": {}, "name": "Kept"}})", stray));
+    game.Restart();
+
+    EXPECT_EQ(Preferences::GetInt("gold"), 7) << stray;
+    EXPECT_EQ(Preferences::GetString("name"), "Kept") << stray;
+    EXPECT_FALSE(Preferences::HasKey("stray")) << stray;
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged")) << stray;
+  }
 }
 
 TEST(Preferences, AFullDiskLeavesTheOldFileAndIsReportedOnce) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character.h"
-#include "combat/loot/loot_crate.h"
+#include "combat/loot/crates/loot_crate.h"
 #include "gui/indicators/character_indicator_handler.h"
 #include "gui/indicators/indicator_item.h"
 #include "support/test_match.h"

@@ -2,10 +2,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/hud_probe.h"
+#include "gui/input/input_controller_element.h"
 #include "gui/input/input_handlers_controller.h"
 #include "gui/input/input_hud_element.h"
+#include "gui/input/sticks.h"
 #include "match/game_manager.h"
 #include "progression/save/save_manager.h"
 
@@ -74,6 +78,32 @@ TEST(Controls, FloatingSticksComeToTwoThumbsAndGoBack) {
   EXPECT_FALSE(game.heard.move.held);
   EXPECT_TRUE(game.heard.aim.held);
   EXPECT_LT(Distance(MiddleOf(game, "MoveStick/Knob"), rest), 1);
+}
+
+TEST(Controls, AStaticStickSendsTheScreenPlaneAndTheReleasePlaceWithAStillKnob) {
+  ControlsRig game("touch");
+  auto& stick = game.Make<StickStatic>(R"({
+    "components": {
+      "RectTransform": { "size": 290 }, "Image": {}, "InputControllerElement": {},
+      "StickStatic": { "backgroundImage": ".", "stickImage": "Knob" }
+    },
+    "children": { "Knob": { "components": { "RectTransform": { "size": 116 }, "Image": {} } } }
+  })",
+                                       Scenes::Find("Gui"));
+  auto& element = *Ref(stick.GetComponent<InputControllerElement>());
+  element.Initialize(GameManager::Instance().GetInputHandlersController());
+  stick.Initialize(element);
+  const RectTransform& ring = RectTransform::Of(stick.Object());
+  const auto at = [&](Vec2 local) { return PointerData{.position = ring.LocalToScreen(local)}; };
+
+  stick.OnPointerDown(at({kReach * 0.3f, kReach * 0.4f}));
+  game.RunFrames();
+  EXPECT_LT(Distance(game.heard.move.sample.offset, {0.3f, 0.4f, 0}), 0.01f);
+  EXPECT_EQ(stick.Object().Find("Knob")->LocalPosition(), kZero);
+
+  stick.OnPointerUp(at({0, -kReach * 3}));
+  EXPECT_FALSE(game.heard.move.held);
+  EXPECT_LT(Distance(game.heard.move.sample.offset, {0, -1, 0}), 0.01f);
 }
 
 TEST(Controls, HidingThemEndsAPressAndTheyWorkAgainAfterwards) {

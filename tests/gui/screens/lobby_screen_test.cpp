@@ -26,6 +26,19 @@ TEST(Lobby, APressMovesThePinButNotOffTheIsland) {
   EXPECT_LT(Distance(element.NormalizedPosition(), Vec3(0.1f, 0, 0.5f)), 0.01f);
 }
 
+TEST(Lobby, TheSignpostTakesTheNamesOffTheMapAndPutsThemBack) {
+  MenuGame game;
+  EnterLobby(game);
+  const Vec3 drop = game.Find<MapInteractedElement>().NormalizedPosition();
+  ASSERT_TRUE(game.Shows("Village"));
+
+  game.Click("Chart/Names");
+  EXPECT_FALSE(game.Shows("Village"));
+  game.Click("Chart/Names");
+  EXPECT_TRUE(game.Shows("Village"));
+  EXPECT_EQ(game.Find<MapInteractedElement>().NormalizedPosition(), drop);
+}
+
 TEST(Lobby, LeavingDuringTheCountdownDoesNotHurryTheNextMatch) {
   MenuGame game;
   const LobbyScreen& lobby = EnterLobby(game);

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include "bots/brain/ai_controller.h"
 #include "bots/finders/nearest.h"
+#include "bots/motion/ai_motion.h"
 #include "combat/projectiles/ricochet_surface.h"
 #include "core/behaviour/collider_link.h"
+#include "engine/content/template_writer.h"
 #include "engine/physics/collider.h"
 #include "engine/render/picture.h"
 #include "engine/system/storage/files.h"
@@ -13,7 +16,8 @@
 #include "match/world/breakables/destroyable_obstacle.h"
 #include "match/world/house_health.h"
 #include "match/world/plants/bush.h"
-#include "support/test_game.h"
+#include "match/world/plants/bush_set.h"
+#include "support/test_match.h"
 
 namespace holdout {
 namespace {
@@ -204,6 +208,84 @@ TEST(MiniMapCapture, MadeTheIslandsMapPicture) {
   }
   // Run tools/capture_map.sh after changing the island.
   EXPECT_LT(differing, drawn.Width() * drawn.Height() / 16 / 100);
+}
+
+/// The island as its authors work on it, with the tools that lay parts of it.
+DriverOptions WorksScene() { return {.scene = "island_works"}; }
+
+/// Fails while the shipped part is not what the tool makes of the island today.
+void ExpectShipped(const SceneObject& made, std::string_view part) {
+  const std::string file = fmt::format("templates/island/made/{}.json", part);
+  EXPECT_EQ(FormatContent(WriteTemplate(made)), FormatContent(Content::ReadJson(file)))
+      << "Run tools/make_island.sh after changing the island or its tools";
+}
+
+TEST(RoadCreator, LaidTheIslandsPavedLane) {
+  TestGame game(WorksScene());
+  game.Wait(0.1f);
+  game.Call("RoadCreator.Generate");
+  const SceneObject& tiles = *game.Find<RoadCreator>().Object().Find("Tiles");
+  ASSERT_EQ(tiles.ChildCount(), 10);
+  ExpectShipped(tiles, "lane");
+}
+
+TEST(BushUnion, JoinedTheIslandsHedgerow) {
+  TestGame game(WorksScene());
+  game.Wait(0.1f);
+  game.Call("BushUnion.CombineWithOtherBushes");
+  const SceneObject& hedge = *Scenes::Find("Hedgerow");
+  const std::vector<BushUnion*> cells = hedge.GetComponentsInChildren<BushUnion>();
+  ASSERT_EQ(cells.size(), 6u);
+  EXPECT_EQ(cells.back()->Bushes().size(), 6u) << "The last to join finds all the others";
+
+  // Whoever steps from one square to the next is never outside both.
+  std::vector<Bounds> triggers;
+  for (const BoxCollider* box : hedge.GetComponentsInChildren<BoxCollider>()) {
+    triggers.push_back(box->GetBounds());
+  }
+  for (const Bounds& a : triggers) {
+    for (const Bounds& b : triggers) {
+      const Vec3 apart = glm::abs(a.center - b.center);
+      const Vec3 gap = apart - (a.size + b.size) / 2.0f;
+      if (apart.x < 2 && apart.z < 2 && (apart.x < 0.1f || apart.z < 0.1f)) {
+        EXPECT_LT(std::max(gap.x, gap.z), 0.15f) << a.center.x << ", " << a.center.z;
+      }
+    }
+  }
+  ExpectShipped(hedge, "hedge");
+}
+
+/// The lane's ends and corners, and the hedgerow's middle, on the shipped island.
+constexpr Vec3 kLane[] = {{62, 0, 5.5f}, {62, 0, 11.5f}, {50, 0, 11.5f}, {50, 0, 20.5f}};
+constexpr Vec3 kHedge{53.7f, 0, 8.35f};
+
+TEST(MapTools, BotsWalkThePavedLaneAndHideInTheHedgerow) {
+  TestMatch match({.dropPoint = {53.7f, 0, 3}});
+  Character& walker = match.AddBot(kLane[0]);
+  AiMotion& motion = walker.GetComponent<AIController>()->Motion();
+  for (const Vec3& corner : std::span(kLane).subspan(1)) {
+    ASSERT_TRUE(motion.MoveTo(corner));
+    EXPECT_TRUE(match.WaitUntil([&] { return Distance(walker.Position(), corner) < 0.6f; }, 6))
+        << corner.x << ", " << corner.z;
+  }
+
+  Character& hider = match.AddBot(kHedge);
+  match.Wait(0.2f);
+  EXPECT_FALSE(hider.IsVisible());
+  EXPECT_TRUE(walker.IsVisible());
+}
+
+TEST(MapTools, ThePlayerWalksIntoTheHedgerowAndIsHidden) {
+  TestMatch match({.dropPoint = {53.7f, 0, 4.5f}});
+  Character& player = *match.player;
+  match.SetKey(Key::W, true);
+  ASSERT_TRUE(match.WaitUntil([&] { return player.IsInLeaves(); }, 3));
+  match.Wait(0.3f);
+  match.SetKey(Key::W, false);
+  match.Wait(0.2f);
+  ASSERT_NE(player.CurrentBushSet(), nullptr);
+  EXPECT_EQ(&player.CurrentBushSet()->Object(), Scenes::Find("Hedgerow"));
+  EXPECT_FALSE(player.Info().IsVisible()) << "The bots cannot see the player in the hedgerow";
 }
 
 }  // namespace

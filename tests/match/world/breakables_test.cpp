@@ -1,5 +1,5 @@
 #include "combat/firing_range.h"
-#include "combat/loot/loot.h"
+#include "combat/loot/pickups/loot.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "match/world/breakables/destroyable_obstacle.h"
 #include "match/world/breakables/explosive_health_controller.h"

@@ -77,9 +77,6 @@ TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
       "null",
       "[]",
       R"({"playerData":{"experience":5,"nick)",
-      R"({"playerData":{"experience":5,"nickname":[]}})",
-      R"({"playerData":{"experience":99999999999}})",
-      R"({"gameEventData":{"nextFreeChestTime":"2026-13-45"}})",
       std::string("\xff\xfe\0{\x80", 5),
       std::string(100000, '['),
   };
@@ -91,6 +88,52 @@ TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
     EXPECT_THAT(Text(), HasSubstr("Player1"));
     std::filesystem::remove(path + ".damaged");
   }
+}
+
+TEST_F(SaveFile, KeepsEverythingElseWhenOneValueHasTheWrongType) {
+  struct Row {
+    std::string text;
+    int experience;
+    std::string nickname;
+    InputControllerType input;
+  };
+  const Row rows[] = {
+      {R"({"playerData":{"experience":"5","nickname":"Kept"},"settingsData":{"inputType":2}})", 0,
+       "Kept", InputControllerType::SingleStick},
+      {R"({"playerData":{"experience":99999999999,"nickname":"Kept"}})", 0, "Kept",
+       InputControllerType::DoubleAutoSticks},
+      {R"({"playerData":{"experience":5,"nickname":[]},"settingsData":{"inputType":true}})", 5,
+       "Player1", InputControllerType::DoubleAutoSticks},
+      {R"({"playerData":7,"settingsData":{"inputType":2}})", 0, "Player1",
+       InputControllerType::SingleStick},
+      {R"({"playerData":{"experience":5,"nickname":"Kept"},"settingsData":[2]})", 5, "Kept",
+       InputControllerType::DoubleAutoSticks},
+  };
+  for (const Row& row : rows) {
+    StartWith(row.text);
+
+    EXPECT_EQ(Saved().GetPlayerData().Experience(), row.experience) << row.text;
+    EXPECT_EQ(Saved().GetPlayerData().Nickname(), row.nickname) << row.text;
+    EXPECT_EQ(Saved().GetSettingsData().InputType(), row.input) << row.text;
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << row.text;
+  }
+}
+
+TEST_F(SaveFile, KeepsTheItemsAndDatesThatFit) {
+  StartWith(R"({"gameEventData":{"nextFreeChestTime":"2026-01-02T03:04:05Z",)"
+            R"("openedFreeChests":[1,"2",3]},"missionsData":{"dailyQuestUpdateTime":"2026-13-45",)"
+            R"("missionValues":[{"currentValue":4},{"currentValue":"x"}],"dailyPoints":3}})");
+
+  GameEventData& events = Saved().GetGameEventData();
+  EXPECT_EQ(events.NextFreeChestTime(), DateTime(2026, 1, 2, 3, 4, 5, DateTimeKind::Utc));
+  EXPECT_THAT(events.OpenedChests(), testing::ElementsAre(1, 0, 3));
+  MissionsData& missions = Saved().GetMissionsData();
+  EXPECT_EQ(missions.DailyQuestUpdateTime(), DateTime());
+  EXPECT_EQ(missions.DailyPoints(), 3);
+  ASSERT_TRUE(missions.MissionValues().has_value());
+  ASSERT_EQ(missions.MissionValues()->size(), 2u);
+  EXPECT_EQ(missions.MissionValues()->at(0).currentValue, 4);
+  EXPECT_EQ(missions.MissionValues()->at(1).currentValue, 0);
 }
 
 TEST_F(SaveFile, IsWrittenOnLosingFocusAndNeverByASecondManager) {

@@ -29,9 +29,12 @@ std::optional<Values> Parse(const std::string& text) {
   if (!json.is_object()) return std::nullopt;
   Values values;
   for (const auto& [key, entry] : json.items()) {
-    auto value = ValueOf(entry);
-    if (!value) return std::nullopt;
-    values.emplace(key, std::move(*value));
+    // One stray value, written by hand or by an older version, must not cost the player the rest.
+    if (auto value = ValueOf(entry)) {
+      values.emplace(key, std::move(*value));
+    } else {
+      Log::Warning("The preference \"{}\" holds no number or text and is dropped", key);
+    }
   }
   return values;
 }

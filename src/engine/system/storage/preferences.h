@@ -7,6 +7,8 @@ namespace holdout {
 
 /// The typed key-value store in the data folder. It is written on `Flush`, at the end of any frame
 /// that changed it, and at quit. A key that is missing, or holds another type, gives the fallback.
+/// A stored value that is neither a number nor a text is dropped on loading; a file that is not a
+/// JSON object at all is set aside under another name.
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
