@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kMaxHeading = 30;  ///< Degrees to either side of north.
 constexpr float kLandingRange = 10;
+/// The island is flat. Walkable ground above this is the top of a bed or a shelf, which no way
+/// leads down from: a bot that came down there would stand in the furniture for good.
+constexpr float kGroundLevel = 0.25f;
 
 }  // namespace
 
@@ -43,7 +46,8 @@ void AIFlyBehaviour::Tick(AIAgent& agent, float) {
 
 Vec3 AIFlyBehaviour::GetLandingLocation(Vec3 position) {
   const Vec3 wish = Flat(position + Random::InsideUnitSphere() * kLandingRange);
-  return NavMesh::SamplePosition(wish, kLandingRange).value_or(kZero);
+  const std::optional<Vec3> ground = NavMesh::SamplePosition(wish, kLandingRange);
+  return ground && ground->y < kGroundLevel ? *ground : kZero;
 }
 
 }  // namespace holdout

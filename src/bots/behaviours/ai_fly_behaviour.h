@@ -13,7 +13,7 @@ class AIFlyBehaviour final : public SMBehaviour {
   void Init(AIAgent& agent) override;
   void Tick(AIAgent& agent, float deltaTime) override;
 
-  /// Zero when there is no ground near the point that was drawn.
+  /// Zero when there is no ground near the point that was drawn, and it is drawn again.
   static Vec3 GetLandingLocation(Vec3 position);
 
  private:

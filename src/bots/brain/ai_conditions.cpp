@@ -19,8 +19,14 @@ bool AILandedCondition::CheckCondition(AIAgent& agent) {
 
 bool AINoPlayerCondition::CheckCondition(AIAgent&) { return !AIController::Player(); }
 
+void AIEscapeZoneCondition::Describe(Fields<AIEscapeZoneCondition>& fields) {
+  AIMainDataCondition::Describe(fields);
+  fields.Add("untilDeep", &AIEscapeZoneCondition::untilDeep);
+}
+
 bool AIEscapeZoneCondition::CheckCondition(AIAgent& agent) {
-  return !Bot(agent).IsFarFromZone(agent.Position());
+  const AIController& bot = Bot(agent);
+  return untilDeep ? !bot.IsDeepInZone(agent.Position()) : !bot.IsFarFromZone(agent.Position());
 }
 
 void AIFightCondition::Describe(Fields<AIFightCondition>& fields) {

@@ -32,7 +32,13 @@ class AINoPlayerCondition final : public AIMainDataCondition {
 /// The bot is near the edge of the safe circle, or beyond it.
 class AIEscapeZoneCondition final : public AIMainDataCondition {
  public:
+  static void Describe(Fields<AIEscapeZoneCondition>& fields);
+
   bool CheckCondition(AIAgent& agent) override;
+
+ private:
+  /// Reads the deeper line, where a run from the edge ends, in place of the band along the edge.
+  bool untilDeep = false;
 };
 
 /// The bot has an enemy, at whatever distance, and something to shoot with.

@@ -16,6 +16,13 @@
 
 namespace holdout {
 
+namespace {
+
+/// Units beyond the band along the edge of the zone.
+constexpr float kEscapeDepth = 4;
+
+}  // namespace
+
 void AIController::Describe(Fields<AIController>& fields) {
   AIAgent::Describe(fields);
   fields.Add("figntSettingsSuper", &AIController::figntSettingsSuper).Required();
@@ -61,15 +68,25 @@ bool AIController::IsFarFromZone(Vec3 position) const {
   return !killZone || killZone->IsPositionFarFromZone(position);
 }
 
+bool AIController::IsDeepInZone(Vec3 position) const {
+  const KillZoneStage* stage = ZoneStage();
+  if (!stage) return IsFarFromZone(position);
+  // A point lies so much deeper when the point so much further out is still well inside. Near the
+  // middle it is less, so that a small circle keeps a middle to run to.
+  const Vec3 fromCentre = Flat(position - stage->CurrentPosition());
+  const float depth = std::min(kEscapeDepth, Length(fromCentre));
+  return IsFarFromZone(position + Normalized(fromCentre) * depth);
+}
+
 Vec3 AIController::WellInsideZone(Vec3 position) const {
   const KillZoneStage* stage = ZoneStage();
-  if (!stage || IsFarFromZone(position)) return position;
+  if (!stage || IsDeepInZone(position)) return position;
   constexpr float kStep = 1;
   const Vec3 centre{stage->CurrentPosition().x, position.y, stage->CurrentPosition().z};
   const Vec3 inwards = Normalized(centre - position);
   for (float walked = kStep; walked < Distance(position, centre); walked += kStep) {
     const Vec3 point = position + inwards * walked;
-    if (IsFarFromZone(point)) return point;
+    if (IsDeepInZone(point)) return point;
   }
   return centre;
 }

@@ -42,7 +42,10 @@ class AIController final : public AIAgent {
   const KillZoneStage* ZoneStage() const;
   /// Well inside the safe circle. Without a zone, everywhere is.
   bool IsFarFromZone(Vec3 position) const;
-  /// The point itself when it lies well inside the safe circle, else the first point on the way
+  /// Deeper still: where a run from the edge ends, and as far as a chase goes. Were the two lines
+  /// one, the way round a wall could take a bot back and forth across it for ever.
+  bool IsDeepInZone(Vec3 position) const;
+  /// The point itself when it lies deep inside the safe circle, else the first point on the way
   /// from it to the centre that does.
   Vec3 WellInsideZone(Vec3 position) const;
   /// Whether no wall stands between the bot and the point.

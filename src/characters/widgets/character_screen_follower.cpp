@@ -6,7 +6,11 @@
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
 #include "engine/system/app_state.h"
+#include "engine/system/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "gui/framework/gui_manager.h"
+#include "gui/hud/overhead_cover.h"
 #include "gui/widgets/gui_timer.h"
 #include "match/game_manager.h"
 
@@ -15,6 +19,16 @@ namespace holdout {
 namespace {
 
 constexpr float kCullingRadius = 1;
+/// Faint, not gone: a fighter's name should not vanish outright near the edge of the screen.
+constexpr float kCoveredAlpha = 0.2f;
+constexpr float kFadeTime = 0.15f;  ///< Seconds, from one end to the other.
+
+/// A place for a widget that holds one at the moment, or is one.
+bool IsShowing(const SceneObject& place) {
+  if (!place.IsActive()) return false;
+  if (place.GetComponent<Graphic>()) return true;
+  return std::ranges::any_of(place.Children(), &SceneObject::IsActive);
+}
 
 struct SharedCulling {
   std::weak_ptr<CullingController> controller;
@@ -25,6 +39,7 @@ struct SharedCulling {
 void CharacterScreenFollower::Describe(Fields<CharacterScreenFollower>& fields) {
   using Self = CharacterScreenFollower;
   fields.Add("root", &Self::root).Required();
+  fields.Add("fader", &Self::fader).Required();
   fields.Add("hpRoot", &Self::hpRoot).Required();
   fields.Add("shieldRoot", &Self::shieldRoot).Required();
   fields.Add("magazineRoot", &Self::magazineRoot).Required();
@@ -85,6 +100,26 @@ void CharacterScreenFollower::OnLateUpdate() {
   const Vec3 anchor = characterToFollow->Position() + kUp * anchorHeight;
   const Vec3 onScreen = GameManager::Instance().CameraInstance().WorldToScreenPoint(anchor);
   Object().SetPosition(GUIManager::Instance().CameraInstance().ScreenToWorldPoint(onScreen));
+  FadeUnderCovers();
+}
+
+void CharacterScreenFollower::FadeUnderCovers() {
+  const std::optional<Rect> extent = ScreenExtent();
+  const float wanted = extent && OverheadCover::Covers(*extent) ? kCoveredAlpha : 1;
+  fader->SetAlpha(MoveTowards(fader->Alpha(), wanted, Time::Delta() / kFadeTime));
+}
+
+std::optional<Rect> CharacterScreenFollower::ScreenExtent() const {
+  if (!root->IsActive()) return std::nullopt;
+  std::optional<Rect> extent;
+  for (SceneObject* place : root->Children()) {
+    if (!IsShowing(*place)) continue;
+    const Rect rect = RectTransform::Of(*place).ScreenRect();
+    extent = !extent ? rect
+                     : Rect::FromCorners(glm::min(extent->Min(), rect.Min()),
+                                         glm::max(extent->Max(), rect.Max()));
+  }
+  return extent;
 }
 
 }  // namespace holdout

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/behaviour/base_behaviour.h"
 
 namespace holdout {
 
 class BaseImageSpawner;
+class CanvasGroup;
 class Character;
 class CullingController;
 class GUITimer;
 
-/// Holds a character's bars, name and bubbles on the HUD, above its head, while it is in view.
+/// Holds a character's bars, name and bubbles on the HUD, above its head, while it is in view. They
+/// fade while they pass under a part of the HUD.
 class CharacterScreenFollower final : public BaseBehaviour {
  public:
   static void Describe(Fields<CharacterScreenFollower>& fields);
@@ -36,8 +39,12 @@ class CharacterScreenFollower final : public BaseBehaviour {
 
   void TakeCullingSlot();
   void ReturnCullingSlot();
+  /// The pixels of what it shows; none while it shows nothing.
+  std::optional<Rect> ScreenExtent() const;
+  void FadeUnderCovers();
 
   Ref<SceneObject> root;  ///< Switched off while the character is out of view.
+  Ref<CanvasGroup> fader;
   Ref<SceneObject> hpRoot;
   Ref<SceneObject> shieldRoot;
   Ref<SceneObject> magazineRoot;

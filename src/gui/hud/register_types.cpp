@@ -14,6 +14,7 @@
 #include "gui/hud/frag_info_hud_element.h"
 #include "gui/hud/health_and_shield_hud_element.h"
 #include "gui/hud/hint_hud_element.h"
+#include "gui/hud/overhead_cover.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/indicators/character_indicator.h"
 #include "gui/indicators/character_indicator_handler.h"
@@ -46,7 +47,7 @@ void RegisterHudTypes(TypeRegistry& types) {
   types.Add<NotificationHUDElement, NotificationHider, AchievementNotificationHUDElement>();
   types.Add<AfterDeathNotificationHUDElement, HintHUDElement, BuffSlotHUDElement>();
   types.Add<ButtonsHUDElement, EmojiPopupHUDElement, EmojiPopupButton>();
-  types.Add<BackpackHUDElement, BackpackSlotHUD>();
+  types.Add<BackpackHUDElement, BackpackSlotHUD, OverheadCover>();
   types.Add<MapHUDElement, MiniMapHUDElement, ZoneCircle>();
 
   types.Add<CharacterIndicator, CharacterIndicatorHandler, IndicatorHUD, IndicatorItem>();

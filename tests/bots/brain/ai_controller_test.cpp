@@ -4,6 +4,7 @@
 
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/behaviours/ai_fighting_behaviour.h"
+#include "bots/behaviours/ai_fly_behaviour.h"
 #include "bots/bot_field.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/scheme/sm_nodes.h"
@@ -147,7 +148,7 @@ TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
   const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
   const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
   match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
-  Character& bot = match.AddBot(enemy.Position() + inwards * (kBeyondTheEdge + 10), true);
+  Character& bot = match.AddBot(enemy.Position() + inwards * (kBeyondTheEdge + 16), true);
   Arm(bot);
   const float start = Distance(bot.Position(), enemy.Position());
 
@@ -157,6 +158,39 @@ TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
     ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position()));
   }
   EXPECT_LT(Distance(bot.Position(), enemy.Position()), start - 5);
+}
+
+TEST_F(Bot, GetsAtAnEnemyBehindAWellNearTheEdgeOfTheZone) {
+  // The two stand either side of the village well, a little towards the edge, so that the shorter
+  // way round leads into the band along the edge.
+  const Vec3 well{0, 0, 2};
+  match.player->SetIsGodMode(true);
+  Component& zone = match.Zone();
+  constexpr float kInside = 4;
+  while (match.Zone().IsPositionInZone(well, -kInside)) zone.OnUpdate();
+  const Vec3 centre = match.Zone().CurrentZoneStage()->CurrentPosition();
+  const Vec3 outwards = Normalized(Flat(well - centre));
+  const Vec3 aside = Cross(outwards, kUp);
+  Character& enemy = match.AddBot(well - aside * 2.4f + outwards * 0.4f);
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot(well + aside * 2.4f + outwards * 0.4f, true);
+  Arm(bot);
+
+  EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 8));
+}
+
+TEST_F(Bot, GlidesDownToTheGroundAndNeverOntoTheFurniture) {
+  // Over the bed of the cottage north of the village square, whose top the ways about the house
+  // never reach.
+  const Vec3 overTheBed{5.2f, 30, 16.9f};
+  int landings = 0;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const Vec3 landing = AIFlyBehaviour::GetLandingLocation(overTheBed);
+    if (landing == kZero) continue;
+    ++landings;
+    ASSERT_NEAR(landing.y, 0, 0.1f) << "at " << landing.x << ", " << landing.z;
+  }
+  EXPECT_GT(landings, 1000);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "characters/character.h"
+#include "characters/widgets/character_screen_follower.h"
 #include "combat/backpack/backpack_weapon.h"
 #include "combat/weapons/weapon.h"
+#include "engine/render/camera.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/hud/frag_info_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/hud_probe.h"
+#include "match/game_manager.h"
 #include "support/test_match.h"
 
 namespace holdout {
@@ -102,6 +107,34 @@ TEST(MatchHud, TheAfterDeathPanelFollowsTheCameraButKeepsThePlayersPlace) {
   match.Wait(5);
   EXPECT_EQ(TextOf(match, "Panel/Name"), next.GetNickname().substr(0, 8));
   EXPECT_EQ(TextOf(match, "Place/Number"), place);
+}
+
+/// Where a fighter stands whose head shows at this pixel, counted from the top left.
+Vec3 GroundUnder(Vec2 pixel) {
+  constexpr float kHeadHeight = 2.3f;
+  const Vec2 fromBottom{pixel.x, Screen::Height() - pixel.y};
+  const Ray ray = GameManager::Instance().CameraInstance().ScreenPointToRay(fromBottom);
+  const Vec3 head = ray.GetPoint((kHeadHeight - ray.origin.y) / ray.direction.y);
+  return Flat(head);
+}
+
+TEST(MatchHud, OverheadWidgetsFadeUnderTheHudAndComeBackInTheOpen) {
+  TestMatch match;
+  Character& bot = match.AddBot(match.player->Position() + kRight * 3.0f);
+  const CharacterScreenFollower& overhead = *Ref(bot.GetCharacterScreenFollower());
+  const CanvasGroup& fader = *Ref(overhead.Object().GetComponentInChildren<CanvasGroup>());
+  match.Wait(0.5f);
+  EXPECT_EQ(fader.Alpha(), 1);
+
+  match.Teleport(bot, GroundUnder(MiddleOf(match, "MiniMap/OpenMap")));
+  match.Wait(0.5f);
+  ASSERT_TRUE(overhead.NicknameRoot().IsActive());
+  EXPECT_GT(fader.Alpha(), 0);
+  EXPECT_LT(fader.Alpha(), 0.5f);
+
+  GUIManager::Instance().HideHUDElementByType(HUDElementType::MiniMap);
+  match.Wait(0.5f);
+  EXPECT_EQ(fader.Alpha(), 1);
 }
 
 TEST(BackpackHud, ATapSelectsAndALongHoldThrowsOut) {
