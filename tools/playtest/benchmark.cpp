@@ -37,6 +37,19 @@ double Mean(const std::vector<double>& values) {
   return values.empty() ? 0 : std::reduce(values.begin(), values.end()) / values.size();
 }
 
+/// {"scene lit":[draws,triangles],...}, the most triangles first.
+std::string ToJson(const std::map<std::string, DrawStats>& parts) {
+  std::vector<std::pair<std::string, DrawStats>> sorted(parts.begin(), parts.end());
+  std::ranges::stable_sort(sorted, std::greater{},
+                           [](const auto& part) { return part.second.triangles; });
+  std::string json;
+  for (const auto& [name, stats] : sorted) {
+    json += fmt::format(R"({}"{}":[{},{}])", json.empty() ? "" : ",", name, stats.draws,
+                        stats.triangles);
+  }
+  return "{" + json + "}";
+}
+
 double Percentile(std::vector<double> values, int percent) {
   if (values.empty()) return 0;
   const auto at = values.begin() + values.size() * percent / 100;
@@ -64,6 +77,7 @@ class BenchmarkMatch {
 
  private:
   void Start() {
+    Graphics::SetBreakdown(result.options.breakdown);
     driver.Until("MainMenuScreen");
     driver.Wait(kSettlingTime);
     Random::Seed(result.options.seed);
@@ -126,7 +140,8 @@ class BenchmarkMatch {
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     renderTimes.push_back(took.count());
     const DrawStats stats = Graphics::Stats();
-    if (stats.draws > result.drawsMax) result.interfaceDraws = stats.interfaceDraws;
+    if (stats.draws > result.drawsMax) result.mostDraws = Graphics::Breakdown();
+    if (stats.triangles > result.trianglesMax) result.mostTriangles = Graphics::Breakdown();
     result.drawsMax = std::max(result.drawsMax, stats.draws);
     result.trianglesMax = std::max(result.trianglesMax, stats.triangles);
   }
@@ -157,9 +172,12 @@ std::string BenchmarkResult::ToJson() const {
       match.botsArmed, match.longestStall, errors, frameMsMean, frameMsP99, loadMs, rssMb, objects,
       match.digest);
   if (options.render) {
-    members += fmt::format(
-        R"(,"draws_max":{},"interface_draws":{},"triangles_max":{},"render_ms_mean":{:.2f})",
-        drawsMax, interfaceDraws, trianglesMax, renderMsMean);
+    members += fmt::format(R"(,"draws_max":{},"triangles_max":{},"render_ms_mean":{:.2f})",
+                           drawsMax, trianglesMax, renderMsMean);
+  }
+  if (options.breakdown) {
+    members += fmt::format(R"(,"most_draws":{},"most_triangles":{})", holdout::ToJson(mostDraws),
+                           holdout::ToJson(mostTriangles));
   }
   return "{" + members + "}";
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
+#include "engine/render/graphics.h"
 #include "playtest/match_watcher.h"
 
 namespace holdout {
@@ -14,6 +16,7 @@ struct BenchmarkOptions {
   /// How many are alive at once; 0 leaves it to the content.
   int bots = 0;
   bool render = false;
+  bool breakdown = false;
 };
 
 /// What one match cost. Frame times are the processor's, so a busy machine does not add to them.
@@ -31,9 +34,11 @@ struct BenchmarkResult {
   int objects = 0;  ///< Alive once back in the menu.
   // When it was drawn.
   int drawsMax = 0;
-  int interfaceDraws = 0;  ///< In the frame of `drawsMax`.
   int trianglesMax = 0;
   double renderMsMean = 0;
+  /// Of the frames with the most draws and the most triangles, with `breakdown`.
+  std::map<std::string, DrawStats> mostDraws;
+  std::map<std::string, DrawStats> mostTriangles;
 };
 
 /// Has the autoplayer play one match, from the main menu back to it, and watches it to its end.

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
   std::uint64_t matches = 0;
   std::uint64_t bots = 0;
   bool render = false;
+  bool breakdown = false;
   std::uint64_t monkeyMinutes = 0;
   CommandLine commandLine("holdout-playtest", "Plays Holdout from a script; see docs/playtest.md.",
                           options.game);
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
   commandLine.AddOption("--matches", matches, "Instead of a script: play and measure this many");
   commandLine.AddOption("--bots", bots, "With --matches: how many bots are alive at once");
   commandLine.AddFlag("--render", render, "With --matches: also measure the drawing");
+  commandLine.AddFlag("--breakdown", breakdown,
+                      "With --render: where the busiest frames' draws and triangles went");
   commandLine.AddOption("--monkey", monkeyMinutes,
                         "Instead of a script: random input for this many minutes of game time");
   commandLine.AddOption("SCRIPT", script, "A file, or - for standard input");
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
     if (monkeyMinutes > 0) return PlayLikeAMonkey(options, monkeyMinutes);
     if (script.empty() == (matches == 0)) throw DriverError("give a SCRIPT or --matches");
     if (matches == 0) return Playtest(options, script);
-    return Benchmark(options, matches, {options.game.seed, static_cast<int>(bots), render});
+    return Benchmark(options, matches,
+                     {options.game.seed, static_cast<int>(bots), render || breakdown, breakdown});
   });
 }

@@ -129,6 +129,23 @@ void DrawList::Add(Item item, const Bounds& bounds) {
   items.push_back(item);
 }
 
+void DrawList::KeepLooseFacing(Vec4 towards) {
+  std::vector<uint32_t> kept;
+  for (Item& item : items) {
+    if (item.mesh != nullptr) continue;
+    const size_t first = kept.size();
+    const bool culls = item.material->State().cull == CullMode::Back;
+    for (size_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
+      if (!culls || loose.Faces(i, towards)) {
+        kept.insert(kept.end(), loose.indices.begin() + i, loose.indices.begin() + i + 3);
+      }
+    }
+    item.firstIndex = static_cast<uint32_t>(first);
+    item.indexCount = static_cast<uint32_t>(kept.size() - first);
+  }
+  loose.indices = std::move(kept);
+}
+
 void DrawList::Sort() {
   // Addresses only bring equal meshes together; the picture does not depend on their order.
   const auto key = [](const Item& item) {

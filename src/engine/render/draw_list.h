@@ -82,6 +82,10 @@ class DrawList {
   void SetShapeOnly(bool value) { shapeOnly = value; }
   bool IsShapeOnly() const { return shapeOnly; }
 
+  /// Leaves out the loose triangles that culling would drop, whose backs face `towards`: a
+  /// direction when its w is 0, else a point.
+  void KeepLooseFacing(Vec4 towards);
+
   /// Puts the items in drawing order.
   void Sort();
   std::span<const Item> Items() const { return items; }

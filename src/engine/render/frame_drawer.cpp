@@ -50,6 +50,7 @@ void Submit(Renderer& renderer, DrawList& list) {
 
 void FrameDrawer::DrawFrame() {
   device.stats = {};
+  device.breakdown.clear();
   GlDevice::SetViewport(Screen::Size());
   scenery.Gather(RenderWorld::Current().Renderers());
 
@@ -63,9 +64,8 @@ void FrameDrawer::DrawFrame() {
 
   Painter painter;
   OnPaint(painter);
-  const int sceneDraws = device.stats.draws;
+  device.pass = "interface";
   painter.Flush(device, Screen::Size());
-  device.stats.interfaceDraws = device.stats.draws - sceneDraws;
 }
 
 void FrameDrawer::DrawSmoothFrame() {
@@ -97,6 +97,7 @@ void FrameDrawer::Draw(Camera& camera) {
 }
 
 void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
+  device.pass = "shadows";
   DrawList casters(shadows.Fit(camera, setting.towardsSun));
   casters.SetReplacement(Content::Load<Material>("engine/shadow_caster").get());
   casters.SetShapeOnly(true);
@@ -116,15 +117,19 @@ void FrameDrawer::DrawShadows(const Camera& camera, DrawSetting& setting) {
       renderer->SubmitShadow(casters);
     }
   }
+  casters.KeepLooseFacing(Vec4(setting.towardsSun, 0));
   if (!casters.Items().empty()) shadows.Draw(device, casters, setting);
 }
 
 void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
+  device.pass = "scene";
   DrawList list(setting.view);
   const Sieve sieve(setting.view, camera.CullingMask());
+  std::vector<StaticScenery::Chunk*> chunks;
   for (StaticScenery::Chunk* chunk : scenery.Chunks()) {
-    if (sieve.Passes(chunk->bounds, chunk->layer)) chunk->Submit(list);
+    if (sieve.Passes(chunk->bounds, chunk->layer)) chunks.push_back(chunk);
   }
+  scenery.SubmitChunks(chunks, list);
   for (const auto& [renderer, bounds, layer, shadowInSquare] : scenery.Singles()) {
     if (sieve.Passes(bounds, layer)) Submit(*renderer, list);
   }
@@ -133,6 +138,7 @@ void FrameDrawer::DrawScene(const Camera& camera, const DrawSetting& setting) {
 }
 
 void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
+  device.pass = "passes";
   for (const std::shared_ptr<CameraPass>& pass : camera.Passes()) {
     DrawList list(setting.view);
     list.SetShapeOnly(pass->shapeOnly);
@@ -141,6 +147,8 @@ void FrameDrawer::DrawPasses(const Camera& camera, const DrawSetting& setting) {
       list.SetReplacement(material.get());
       Submit(*renderer, list);
     }
+    const Viewpoint& view = setting.view;
+    list.KeepLooseFacing(view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position, 1));
     device.Draw(list, setting);
   }
 }

@@ -20,6 +20,8 @@ class FrameDrawer {
   void DrawAlone(Camera& camera);
 
   DrawStats Stats() const { return device.stats; }
+  const std::map<std::string, DrawStats>& Breakdown() const { return device.breakdown; }
+  void SetBreakdown(bool on) { device.breaksDown = on; }
 
   Event<Painter&> OnPaint;
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl_device.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/system/time.h"
 
@@ -201,8 +202,19 @@ void GlDevice::Issue(const Call& call, const DrawSetting& setting) {
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(call.firstIndex * sizeof(uint32_t)),
                           static_cast<GLsizei>(call.instances.size()));
+  Count(call);
+}
+
+void GlDevice::Count(const Call& call) {
+  const auto triangles = static_cast<int>(call.indexCount / 3 * call.instances.size());
   ++stats.draws;
-  stats.triangles += static_cast<int>(call.indexCount / 3 * call.instances.size());
+  stats.triangles += triangles;
+  if (!breaksDown) return;
+  const std::string& mesh = call.mesh->Name();
+  DrawStats& part =
+      breakdown[fmt::format("{} {}", pass, mesh.empty() ? call.material->Name() : mesh)];
+  ++part.draws;
+  part.triangles += triangles;
 }
 
 void GlDevice::BindTextures(const Shader::Program& program, const Material& material,

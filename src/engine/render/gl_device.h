@@ -40,6 +40,10 @@ class GlDevice {
                  size_t count);
 
   DrawStats stats;
+  /// What the draws are for, as the breakdown tells it: "scene", "shadows".
+  std::string_view pass;
+  bool breaksDown = false;
+  std::map<std::string, DrawStats> breakdown;
 
  private:
   /// What the vertex shaders know of each copy.
@@ -63,6 +67,7 @@ class GlDevice {
   void BindTextures(const Shader::Program& program, const Material& material,
                     const DrawSetting& setting);
   void UploadInstances(std::span<const Instance> instances);
+  void Count(const Call& call);
 
   Mesh looseTriangles;
   GlName instanceBuffer{GlName::Kind::Buffer};

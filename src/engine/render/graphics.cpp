@@ -37,4 +37,10 @@ void Graphics::Finish() { glFinish(); }
 
 DrawStats Graphics::Stats() { return AppState<FrameDrawer>().Stats(); }
 
+const std::map<std::string, DrawStats>& Graphics::Breakdown() {
+  return AppState<FrameDrawer>().Breakdown();
+}
+
+void Graphics::SetBreakdown(bool on) { AppState<FrameDrawer>().SetBreakdown(on); }
+
 }  // namespace holdout

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/render/picture.h"
 #include "engine/scene/event.h"
 
@@ -10,7 +13,6 @@ class Painter;
 struct DrawStats {
   int draws = 0;
   int triangles = 0;
-  int interfaceDraws = 0;  ///< Of `draws`, those of the painter.
 };
 
 /// Draws the game. Only `DrawFrame` and `CaptureFrame` need an OpenGL context.
@@ -32,6 +34,10 @@ class Graphics {
   static void Finish();
   /// Of the last frame drawn, shadows and interface included.
   static DrawStats Stats();
+  /// The same by pass and by what was drawn, its mesh or else its material, such as
+  /// "shadows world/plants/bush". Kept only while asked for, since it costs a look-up a draw.
+  static const std::map<std::string, DrawStats>& Breakdown();
+  static void SetBreakdown(bool on);
 };
 
 }  // namespace holdout

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frustum.h"
+#include "engine/render/hash.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/system/random.h"
 
@@ -122,14 +123,17 @@ void GroundCover::Submit(DrawList& list) {
   const Frustum frustum(list.View().viewProjection);
   const Vec3 least = WorldBounds().Min() / kTileSize;
   const Vec3 most = WorldBounds().Max() / kTileSize;
+  std::vector<const Mesh*> seen;
+  size_t key = 0;
   for (int x = FloorToInt(least.x); x < most.x; ++x) {
     for (int z = FloorToInt(least.z); z < most.z; ++z) {
       const Bounds bounds{Vec3(x + 0.5f, 0, z + 0.5f) * kTileSize, {kTileSize, kHeight, kTileSize}};
       if (list.View().IsDistant(bounds.center) || !frustum.Touches(bounds)) continue;
-      Mesh& tile = Tile(x, z);
-      if (!tile.Indices().empty()) list.AddMesh(tile, *SharedMaterial(), Mat4(1), GetColor());
+      seen.push_back(&Tile(x, z));
+      MixInto(key, x, z);
     }
   }
+  if (!seen.empty()) list.AddMesh(joined.Of(seen, key), *SharedMaterial(), Mat4(1), GetColor());
 }
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/joined_mesh.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -11,7 +12,7 @@ namespace holdout {
 
 /// Strews tufts, flowers and pebbles over the ground, each on the colours that it grows on. The
 /// ground is every mesh on this object's layer below its parent. Nothing is made until a camera
-/// comes close enough to see it.
+/// comes close enough to see it. What is in view is drawn in one call.
 class GroundCover final : public Renderer {
  public:
   struct Kind {
@@ -39,6 +40,7 @@ class GroundCover final : public Renderer {
   Vec2 area{100};  ///< Round the object.
 
   std::map<std::pair<int, int>, std::shared_ptr<Mesh>> tiles;
+  JoinedMesh joined{"ground cover"};
 };
 
 }  // namespace holdout

@@ -71,6 +71,23 @@ Bounds Geometry::CalculateBounds(const Mat4& transform) const {
   return Bounds::FromCorners(least, most);
 }
 
+bool Geometry::Faces(size_t first, Vec4 towards) const {
+  const Vec3 a = vertices[indices[first]].position;
+  const Vec3 b = vertices[indices[first + 1]].position;
+  const Vec3 c = vertices[indices[first + 2]].position;
+  return Dot(Cross(b - a, c - a), Vec3(towards) - towards.w * a) > 0;
+}
+
+void Geometry::KeepFacing(Vec3 direction) {
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    if (Faces(i, Vec4(direction, 0))) {
+      kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+  }
+  indices = std::move(kept);
+}
+
 std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view path) {
   std::shared_ptr<Mesh> mesh = ReadAssetFile(kFolder, path, ReadAsset);
   mesh->SetName(std::string(path));
@@ -78,6 +95,11 @@ std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view path) {
 }
 
 std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) { return MergePieces(ReadModel(node)); }
+
+void Mesh::SetName(std::string value) {
+  if (coarse) coarse->name = value + " far";
+  name = std::move(value);
+}
 
 const Geometry& Mesh::GetGeometry() const {
   if (build) {

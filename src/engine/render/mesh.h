@@ -20,6 +20,11 @@ struct Geometry {
   /// Gives each vertex the mean normal of the triangles that share it.
   void RecalculateNormals();
   Bounds CalculateBounds(const Mat4& transform = Mat4(1)) const;
+  /// Whether the front of the triangle whose indices start at `first` faces `towards`: a
+  /// direction when its w is 0, else a point.
+  bool Faces(size_t first, Vec4 towards) const;
+  /// Leaves out the triangles whose backs face `direction`.
+  void KeepFacing(Vec3 direction);
 
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
@@ -40,7 +45,8 @@ class Mesh {
   explicit Mesh(std::function<Geometry()> build) : build(std::move(build)) {}
 
   const std::string& Name() const { return name; }
-  void SetName(std::string value) { name = std::move(value); }
+  /// Its coarse stand-in is then called the same, with " far".
+  void SetName(std::string value);
 
   const Geometry& GetGeometry() const;
   std::span<const Vertex> Vertices() const { return GetGeometry().vertices; }

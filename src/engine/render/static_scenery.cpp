@@ -8,8 +8,9 @@ namespace holdout {
 namespace {
 
 constexpr float kChunkSize = 12;
-/// Shadows are drawn into a small picture, where a larger mesh costs next to nothing more.
-constexpr float kShadowSquareSize = 24;
+/// Smaller squares bring in fewer casters whose shadows are out of view; larger ones are joined
+/// again less often as the camera moves.
+constexpr float kShadowSquareSize = 12;
 /// A larger mesh is better drawn as an instance, and only when it is itself in view.
 constexpr size_t kMostTriangles = 200;
 /// Anything smaller is a speck in the distance.
@@ -23,24 +24,38 @@ bool CanMerge(MeshRenderer& renderer, const Bounds& bounds) {
          renderer.IsStatic();
 }
 
+/// Too large to merge whole, but made of triangles that can be.
+bool CanSlice(MeshRenderer& renderer, const Bounds& bounds) {
+  const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
+  return mesh && mesh->BoneNames().empty() && std::max(bounds.size.x, bounds.size.z) > kChunkSize &&
+         !renderer.OwnsMaterial() && renderer.SortingOrder() == 0 &&
+         renderer.SharedMaterial()->CastsShadows() && renderer.IsStatic();
+}
+
+/// Sorts the triangles of `geometry`, moved by `transform`, by the square their middles lie in.
+void Cut(const Geometry& geometry, const Mat4& transform,
+         std::map<std::pair<int, int>, Geometry>& squares) {
+  Geometry placed;
+  placed.Append(geometry, transform);
+  for (size_t i = 0; i + 2 < placed.indices.size(); i += 3) {
+    Vec3 middle{0};
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      middle += placed.vertices[placed.indices[corner]].position / 3.0f;
+    }
+    Geometry& square =
+        squares[{FloorToInt(middle.x / kChunkSize), FloorToInt(middle.z / kChunkSize)}];
+    const auto first = static_cast<uint32_t>(square.vertices.size());
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      square.vertices.push_back(placed.vertices[placed.indices[corner]]);
+    }
+    square.indices.insert(square.indices.end(), {first, first + 1, first + 2});
+  }
+}
+
 bool CastsStaticShadow(MeshRenderer& renderer, const Bounds& bounds) {
   const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
   return mesh && mesh->BoneNames().empty() && renderer.IsStatic() && renderer.CastsShadow() &&
          renderer.SharedMaterial()->CastsShadows() && ShadowMap::IsTallEnough(bounds);
-}
-
-/// Keeps the triangles that face the sun. Culling would drop the others, and a closed shape's
-/// shadow is whole without them.
-void KeepFacing(Geometry& geometry, Vec3 towardsSun) {
-  std::vector<uint32_t> kept;
-  for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
-    const Vec3 a = geometry.vertices[geometry.indices[i]].position;
-    const Vec3 b = geometry.vertices[geometry.indices[i + 1]].position;
-    const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
-    if (Dot(Cross(b - a, c - a), towardsSun) <= 0) continue;
-    kept.insert(kept.end(), geometry.indices.begin() + i, geometry.indices.begin() + i + 3);
-  }
-  geometry.indices = std::move(kept);
 }
 
 void Tint(std::span<Vertex> vertices, Color tint) {
@@ -53,17 +68,14 @@ void Tint(std::span<Vertex> vertices, Color tint) {
 
 }  // namespace
 
-void StaticScenery::Chunk::Submit(DrawList& list) {
-  const bool distant = list.View().IsDistant(bounds.center);
-  list.AddMesh(Merged(distant ? farMesh : nearMesh, distant), *material, Mat4(1));
-}
-
-Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse) {
+Mesh& StaticScenery::Chunk::Merged(const Viewpoint& view, size_t& builds) {
   if (builtSignature != signature) {
     nearMesh = nullptr;
     farMesh = nullptr;
     builtSignature = signature;
   }
+  const bool coarse = view.IsDistant(bounds.center);
+  std::unique_ptr<Mesh>& mesh = coarse ? farMesh : nearMesh;
   if (mesh) return *mesh;
 
   std::ranges::stable_sort(members, {}, [](MeshRenderer* m) { return -m->WorldBounds().Max().y; });
@@ -76,7 +88,15 @@ Mesh& StaticScenery::Chunk::Merged(std::unique_ptr<Mesh>& mesh, bool coarse) {
     geometry.Append(source.GetGeometry(), member->Object().LocalToWorld());
     Tint(std::span(geometry.vertices).subspan(first), member->GetColor());
   }
+  // The ground goes last, as it would in a draw of its own.
+  std::ranges::stable_sort(slices, {}, [](const Slice* slice) { return -slice->top; });
+  for (const Slice* slice : slices) {
+    const size_t first = geometry.vertices.size();
+    geometry.Append(slice->geometry);
+    Tint(std::span(geometry.vertices).subspan(first), slice->tint);
+  }
   mesh = std::make_unique<Mesh>(std::move(geometry));
+  build = ++builds;
   return *mesh;
 }
 
@@ -86,7 +106,8 @@ const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun) {
     for (MeshRenderer* member : members) {
       geometry.Append(member->GetMesh()->Coarse().GetGeometry(), member->Object().LocalToWorld());
     }
-    KeepFacing(geometry, towardsSun);
+    // Culling would drop the others, and a closed shape's shadow is whole without them.
+    geometry.KeepFacing(towardsSun);
     mesh = std::make_unique<Mesh>(std::move(geometry));
     builtSignature = signature;
     builtTowardsSun = towardsSun;
@@ -95,31 +116,48 @@ const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun) {
   return *mesh;
 }
 
+void StaticScenery::SubmitChunks(const std::vector<Chunk*>& seen, DrawList& list) {
+  struct Parts {
+    std::vector<const Mesh*> meshes;
+    size_t key = 0;
+  };
+  std::map<const Material*, Parts> byMaterial;
+  for (Chunk* chunk : seen) {
+    Parts& parts = byMaterial[chunk->material.get()];
+    parts.meshes.push_back(&chunk->Merged(list.View(), chunkBuilds));
+    MixInto(parts.key, chunk->build, parts.meshes.back());
+  }
+  std::erase_if(joinedChunks, [&](const auto& entry) { return !byMaterial.contains(entry.first); });
+  for (const auto& [material, parts] : byMaterial) {
+    auto joined = joinedChunks.try_emplace(material, "scenery " + material->Name()).first;
+    list.AddMesh(joined->second.Of(parts.meshes, parts.key), *material, Mat4(1));
+  }
+}
+
 void StaticScenery::SubmitShadows(const std::vector<ShadowSquare*>& squares, DrawList& list,
                                   Vec3 towardsSun) {
   if (squares.empty()) return;
+  std::vector<const Mesh*> meshes;
   size_t key = 0;
   for (ShadowSquare* square : squares) {
-    square->Built(towardsSun);
+    meshes.push_back(&square->Built(towardsSun));
     MixInto(key, square, square->builds);
   }
-  if (!joinedShadows || key != joinedKey) {
-    Geometry geometry;
-    for (ShadowSquare* square : squares) geometry.Append(square->mesh->GetGeometry(), Mat4(1));
-    joinedShadows = std::make_unique<Mesh>(std::move(geometry));
-    joinedKey = key;
-  }
-  list.AddMesh(*joinedShadows, *squares.front()->material, Mat4(1));
+  list.AddMesh(joinedShadows.Of(meshes, key), *squares.front()->material, Mat4(1));
 }
 
 void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {
   singles.clear();
   for (auto& [key, chunk] : byKey) {
     chunk.members.clear();
+    chunk.slices.clear();
+    chunk.material = nullptr;
     chunk.signature = 0;
   }
+  std::map<size_t, Slices> slicesBefore = std::exchange(slicesByOwn, {});
   for (auto& [key, square] : squaresByKey) {
     square.members.clear();
+    square.material = nullptr;
     square.signature = 0;
   }
 
@@ -136,27 +174,36 @@ void StaticScenery::Gather(const std::vector<Renderer*>& renderers) {
     if (castsStaticShadow) EnrolShadow(*meshRenderer, bounds, own);
     if (meshRenderer != nullptr && CanMerge(*meshRenderer, bounds)) {
       Enrol(*meshRenderer, bounds, own);
+    } else if (meshRenderer != nullptr && CanSlice(*meshRenderer, bounds)) {
+      MixInto(own, meshRenderer->GetColor());
+      if (auto before = slicesBefore.extract(own)) slicesByOwn.insert(std::move(before));
+      EnrolSlices(*meshRenderer, own);
     } else {
       singles.push_back({renderer, bounds, renderer->Object().Layer(), castsStaticShadow});
     }
   }
 
-  std::erase_if(byKey, [](const auto& entry) { return entry.second.members.empty(); });
+  std::erase_if(byKey, [](const auto& entry) { return !entry.second.material; });
   chunks.clear();
   for (auto& [key, chunk] : byKey) chunks.push_back(&chunk);
-  std::erase_if(squaresByKey, [](const auto& entry) { return entry.second.members.empty(); });
+  std::erase_if(squaresByKey, [](const auto& entry) { return !entry.second.material; });
   shadowSquares.clear();
   for (auto& [key, square] : squaresByKey) shadowSquares.push_back(&square);
 }
 
 template <class Group>
-void StaticScenery::Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own) {
-  if (group.members.empty()) {
+void StaticScenery::Begin(Group& group, MeshRenderer& renderer, const Bounds& bounds) {
+  if (!group.material) {
     group.bounds = bounds;
     group.layer = renderer.Object().Layer();
     group.material = renderer.SharedMaterial();
   }
   group.bounds.Encapsulate(bounds);
+}
+
+template <class Group>
+void StaticScenery::Join(Group& group, MeshRenderer& renderer, const Bounds& bounds, size_t own) {
+  Begin(group, renderer, bounds);
   group.members.push_back(&renderer);
   // A sum, because the order of the renderers changes as others come and go.
   group.signature += own;
@@ -166,6 +213,26 @@ void StaticScenery::EnrolShadow(MeshRenderer& renderer, const Bounds& bounds, si
   Join(squaresByKey[{FloorToInt(bounds.center.x / kShadowSquareSize),
                      FloorToInt(bounds.center.z / kShadowSquareSize), renderer.Object().Layer()}],
        renderer, bounds, own);
+}
+
+void StaticScenery::EnrolSlices(MeshRenderer& renderer, size_t own) {
+  Slices& slices = slicesByOwn[own];
+  if (slices.empty()) {
+    std::map<std::pair<int, int>, Geometry> squares;
+    Cut(renderer.GetMesh()->GetGeometry(), renderer.Object().LocalToWorld(), squares);
+    for (auto& [square, geometry] : squares) {
+      slices[square] = {std::move(geometry), renderer.GetColor(), renderer.WorldBounds().Max().y};
+    }
+  }
+  for (auto& [square, slice] : slices) {
+    Chunk& chunk = byKey[{square.first, square.second, renderer.Object().Layer(),
+                          renderer.SharedMaterial().get()}];
+    Begin(chunk, renderer, slice.geometry.CalculateBounds());
+    chunk.slices.push_back(&slice);
+    size_t signature = own;
+    MixInto(signature, square);
+    chunk.signature += signature;
+  }
 }
 
 void StaticScenery::Enrol(MeshRenderer& renderer, const Bounds& bounds, size_t own) {

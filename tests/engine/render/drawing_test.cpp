@@ -106,7 +106,7 @@ TEST_F(Drawing, StaticShadowsStayWholeAndShareOneDrawAcrossMaterials) {
   EXPECT_EQ(Graphics::Stats().draws, 5);
 }
 
-TEST_F(Drawing, StaticShadowsFarApartShareOneDrawUntilOneGoes) {
+TEST_F(Drawing, StaticThingsFarApartShareOneDrawAndOneShadowUntilOneGoes) {
   Cube({-5, 4, -4}, true).Object().SetLocalScale({2, 0.1f, 2});
   MeshRenderer& other = Cube({4, 4, -4}, true);
   other.Object().SetLocalScale({2, 0.1f, 2});
@@ -114,12 +114,26 @@ TEST_F(Drawing, StaticShadowsFarApartShareOneDrawUntilOneGoes) {
   const PackedColor shadow{81, 140, 66, 255};
   ExpectColorAt({-2.5f, 0, -2.35f}, shadow);
   ExpectColorAt({6.5f, 0, -2.35f}, shadow);
-  // A chunk for each, one shadow for both, the blur and the lawn.
-  EXPECT_EQ(Graphics::Stats().draws, 5);
+  // Their two chunks in one draw, one shadow for both, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 4);
 
   DestroyNow(other.Object());
   ExpectColorAt({6.5f, 0, -2.35f}, grass);
   ExpectColorAt({-2.5f, 0, -2.35f}, shadow);
+  // Where the other was, the lawn shows through: the shared mesh was built again.
+  ExpectColorAt({4, 4.05f, -4}, grass);
+}
+
+TEST_F(Drawing, LargeStaticGroundIsDrawnWholeTogetherWithWhatStandsOnIt) {
+  game.Make(R"({"static": true, "components": {"MeshRenderer":
+                 {"model": {"shapes": [{"plane": 60, "at": [0, 0.01, 0], "color": "sand"}]}}}})");
+  Cube({3, 0.5, 3}, true);
+  // Its two triangles meet in the middle, and each reaches into squares of the other.
+  for (const Vec3& point : {Vec3(-8, 0, -8), Vec3(8, 0, -8), Vec3(-8, 0, 8), Vec3(0.5f, 0, 0)}) {
+    ExpectColorAt(point, Content::ParseColor("sand"));
+  }
+  // The ground and the cube, the cube's shadow, the blur and the lawn.
+  EXPECT_EQ(Graphics::Stats().draws, 4);
 }
 
 TEST_F(Drawing, ShadowsOfSmallMovingThingsShareOneDraw) {

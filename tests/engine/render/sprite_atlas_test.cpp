@@ -138,8 +138,13 @@ TEST_F(SharedSprites, DrawAPanelOfIconsTextAndPlainColoursInOneCall) {
     } })",
             canvas);
   game.RunFrames();
+  Graphics::SetBreakdown(true);
   game.Capture();
-  EXPECT_EQ(Graphics::Stats().interfaceDraws, 1);
+  int interfaceDraws = 0;
+  for (const auto& [what, stats] : Graphics::Breakdown()) {
+    if (what.starts_with("interface ")) interfaceDraws += stats.draws;
+  }
+  EXPECT_EQ(interfaceDraws, 1);
 }
 
 }  // namespace
