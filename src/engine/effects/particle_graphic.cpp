@@ -16,12 +16,14 @@ void ParticleGraphic::Paint(const PaintContext& context) {
   const auto* system = GetComponent<ParticleSystem>();
   if (system == nullptr || system->ParticleCount() == 0) return;
 
+  const std::shared_ptr<Sprite>& sprite = system->GetSprite();
+  const Sprite::Region region = sprite ? sprite->Painted() : Sprite::Region();
   std::vector<ScreenVertex> corners;
   for (const Vertex& vertex : system->BuildQuads(Viewpoint(), GetColor() * context.state.tint)) {
-    corners.push_back({context.state.ToScreen(vertex.position), vertex.uv, vertex.color});
+    corners.push_back(
+        {context.state.ToScreen(vertex.position), region.UvAt(vertex.uv), vertex.color});
   }
-  const std::shared_ptr<Sprite>& sprite = system->GetSprite();
-  context.painter.DrawQuads(sprite ? sprite->GetTexture().get() : nullptr, corners);
+  context.painter.DrawQuads(region.texture, corners);
 }
 
 }  // namespace holdout

@@ -4,6 +4,8 @@
 
 #include "engine/content/content.h"
 #include "engine/render/gl_device.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/system/app_state.h"
 
 namespace holdout {
 namespace {
@@ -67,9 +69,13 @@ void Painter::DrawModels(std::span<const Model> models) {
 }
 
 Painter::Batch& Painter::BatchFor(Texture* texture, std::span<const ScreenVertex> added) {
+  // Plain colour comes from a white spot among the sprites, and so joins their calls.
+  const SpriteAtlas::Place* white = texture ? nullptr : &AppState<SpriteAtlas>().White();
+  if (white != nullptr) texture = white->page.get();
   Vec4 area = kNowhere;
   for (const ScreenVertex& vertex : added) {
-    vertices.push_back({Vec3(vertex.position, 0), vertex.uv, vertex.color});
+    const Vec2 uv = white != nullptr ? white->uv.Center() : vertex.uv;
+    vertices.push_back({Vec3(vertex.position, 0), uv, vertex.color});
     area = Joined(area, {vertex.position, vertex.position});
   }
 

@@ -6,6 +6,7 @@
 #include "engine/render/asset_file.h"
 #include "engine/render/model_picture.h"
 #include "engine/render/texture.h"
+#include "engine/system/app_state.h"
 
 namespace holdout {
 namespace {
@@ -54,7 +55,7 @@ std::shared_ptr<Sprite> LoadSvg(const std::string& file, std::string name) {
     throw ContentError(fmt::format("content/{}: data-border takes one number or four", file));
   }
   return std::make_shared<Sprite>(
-      std::make_shared<Texture>(size.x, size.y, [file, svg] { return Decode(file, svg); }),
+      size, [file, svg] { return Decode(file, svg); },
       Vec4(border[0], border[1], border[2], border[3]), std::move(name));
 }
 
@@ -65,20 +66,40 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(std::string_view path) {
   const std::string stem = fmt::format("{}/{}", kFolder, path);
   if (Content::Exists(stem + ".json")) {
     const ModelPicture picture = ReadAssetFile(kFolder, path, ModelPicture::Read);
-    const auto paint = [picture] { return picture.Draw(); };
     return std::make_shared<Sprite>(
-        std::make_shared<Texture>(picture.size.x, picture.size.y, paint), Vec4(0), name);
+        picture.size, [picture] { return picture.Draw(); }, Vec4(0), name);
   }
   for (const std::string& file : {stem + ".png", stem + ".jpg"}) {
     if (!Content::Exists(file)) continue;
+    Picture decoded = Decode(file, Content::ReadFile(file));
+    const IVec2 size(decoded.Width(), decoded.Height());
     return std::make_shared<Sprite>(
-        std::make_shared<Texture>(Decode(file, Content::ReadFile(file))), Vec4(0), name);
+        size, [decoded = std::move(decoded)] { return decoded; }, Vec4(0), name);
   }
   return LoadSvg(stem + ".svg", name);
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Vec4 border, std::string name)
     : texture(std::move(texture)), border(border), name(std::move(name)) {}
+
+Sprite::Sprite(IVec2 size, std::function<Picture()> paint, Vec4 border, std::string name)
+    : border(border), name(std::move(name)) {
+  // Shared, for it may hold a whole file.
+  const auto shared = std::make_shared<std::function<Picture()>>(std::move(paint));
+  const auto painted = [shared] { return (*shared)(); };
+  texture = std::make_shared<Texture>(size.x, size.y, painted);
+  if (SpriteAtlas::Fits(size)) this->paint = painted;
+}
+
+Sprite::Region Sprite::Painted() {
+  if (paint) {
+    place = AppState<SpriteAtlas>().Reserve(IVec2(texture->Width(), texture->Height()));
+    if (place) SpriteAtlas::Write(*place, std::move(paint));
+    paint = nullptr;
+  }
+  if (!place) return {texture.get()};
+  return {place->page.get(), place->uv};
+}
 
 Vec2 Sprite::Size() const { return texture->Size(); }
 

@@ -16,8 +16,10 @@ class Texture {
   /// For `Content::Load`, which is how to get one.
   static std::shared_ptr<Texture> LoadAsset(std::string_view path);
 
-  /// Clear, to be filled with `Write`.
-  Texture(int width, int height);
+  /// Clear, to be filled with `Write`. With more than one level it keeps smaller copies, each
+  /// half the size of the one before, which `Write` brings up to date for what it replaces; then
+  /// what has not been written is undefined, and so not to be drawn from.
+  Texture(int width, int height, int levels = 1);
   explicit Texture(Picture picture);
   /// `paint` is called when the pixels are first needed.
   Texture(int width, int height, std::function<Picture()> paint);
@@ -30,8 +32,11 @@ class Texture {
   Vec2 Size() const { return Vec2(width, height); }
 
   /// Replaces the pixels whose top left corner is `x` from the left and `y` from the top, that is
-  /// at the texture coordinates (x / width, 1 - y / height).
+  /// at the texture coordinates (x / width, 1 - y / height). With several levels, the corner and
+  /// the size of the patch are multiples of the step that the smallest level takes.
   void Write(int x, int y, const Picture& patch);
+  /// The same, with a patch that is painted when the pixels are next needed.
+  void Write(int x, int y, std::function<Picture()> paint);
 
   /// Takes the picture's size and pixels.
   void Replace(Picture picture);
@@ -46,13 +51,16 @@ class Texture {
   struct Patch {
     int x;
     int y;
-    Picture picture;
+    std::function<Picture()> paint;
   };
 
   void Create();
+  void CreateLevels();
+  void Upload(int x, int y, const Picture& patch);
 
   int width;
   int height;
+  int levels = 1;
   std::function<Picture()> paint;
   std::vector<Patch> patches;
 };

@@ -45,7 +45,7 @@ Slices Slice(const Rect& rect, const Sprite* sprite, float borderScale) {
           {Vec2(0), lower / spriteSize, 1.0f - upper / spriteSize, Vec2(1)}};
 }
 
-void PaintSlices(const PaintContext& context, Texture* texture, const Slices& slices,
+void PaintSlices(const PaintContext& context, const Sprite::Region& region, const Slices& slices,
                  const Rect& shown, PackedColor color) {
   std::array<ScreenVertex, 9 * 4> vertices;
   auto end = vertices.begin();
@@ -63,11 +63,13 @@ void PaintSlices(const PaintContext& context, Texture* texture, const Slices& sl
       const auto uvAt = [&](Vec2 point) {
         return glm::mix(corner(slices.uvs, 0), corner(slices.uvs, 1), (point - from) / (to - from));
       };
-      const Rect uv = Rect::FromCorners(uvAt(min), uvAt(max));
+      const Rect uv = Rect::FromCorners(region.UvAt(uvAt(min)), region.UvAt(uvAt(max)));
       end = std::ranges::copy(Quad(context, Rect::FromCorners(min, max), uv, color), end).out;
     }
   }
-  if (end != vertices.begin()) context.painter.DrawQuads(texture, {vertices.begin(), end});
+  if (end != vertices.begin()) {
+    context.painter.DrawQuads(region.texture, {vertices.begin(), end});
+  }
 }
 
 Rect LinearlyFilled(Rect rect, Image::Fill fill, float amount) {
@@ -79,10 +81,10 @@ Rect LinearlyFilled(Rect rect, Image::Fill fill, float amount) {
 }
 
 /// A fan from the middle, in eighths of a turn so that it takes in the corners.
-void PaintSector(const PaintContext& context, Texture* texture, const Rect& rect, float turns,
-                 PackedColor color) {
-  const auto vertexAt = [&](Vec2 uv) {
-    return context.Corner(rect.Min() + rect.Size() * uv, uv, color);
+void PaintSector(const PaintContext& context, const Sprite::Region& region, const Rect& rect,
+                 float turns, PackedColor color) {
+  const auto vertexAt = [&](Vec2 share) {
+    return context.Corner(rect.Min() + rect.Size() * share, region.UvAt(share), color);
   };
   std::vector<ScreenVertex> vertices{vertexAt(Vec2(0.5f))};
   std::vector<uint32_t> indices;
@@ -94,7 +96,7 @@ void PaintSector(const PaintContext& context, Texture* texture, const Rect& rect
     vertices.push_back(vertexAt(0.5f + direction * toEdge));
     if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
   }
-  if (!indices.empty()) context.painter.DrawTriangles(texture, vertices, indices);
+  if (!indices.empty()) context.painter.DrawTriangles(region.texture, vertices, indices);
 }
 
 }  // namespace
@@ -123,13 +125,13 @@ Rect Image::SpriteRect() const {
 void Image::Paint(const PaintContext& context) {
   const Rect rect = SpriteRect();
   if (rect.width <= 0 || rect.height <= 0) return;
-  Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+  const Sprite::Region region = sprite ? sprite->Painted() : Sprite::Region();
   const PackedColor tint = GetColor() * context.state.tint;
   const float amount = Clamp01(fillAmount);
   if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
-    PaintSector(context, texture, rect, fill == Fill::Clockwise ? amount : -amount, tint);
+    PaintSector(context, region, rect, fill == Fill::Clockwise ? amount : -amount, tint);
   } else {
-    PaintSlices(context, texture, Slice(rect, sprite.get(), borderScale),
+    PaintSlices(context, region, Slice(rect, sprite.get(), borderScale),
                 LinearlyFilled(rect, fill, amount), tint);
   }
 }

@@ -7,8 +7,12 @@
 namespace holdout {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr size_t kSparePages = 3;
+constexpr int kBlockSize = SpriteAtlas::kLargestSide;
+/// Letters of sizes gone out of use may fill this many blocks before the letters start afresh.
+constexpr size_t kSpareBlocks = 12;
+/// Room for each letter starts where a page's smallest copy starts a pixel, so that each copy of
+/// the letter is its own; and a clear column and row keep it from its neighbours.
+constexpr int kStep = SpriteAtlas::kMargin;
 
 /// Sizes count to a quarter of a pixel.
 std::uint64_t KeyOf(char32_t letter, const GlyphAtlas::Look& look) {
@@ -20,11 +24,11 @@ std::uint64_t KeyOf(char32_t letter, const GlyphAtlas::Look& look) {
 }  // namespace
 
 void GlyphAtlas::BeginFrame() {
-  if (startedAfresh) pagesNeeded = pages.size();
-  startedAfresh = pages.size() > pagesNeeded + kSparePages;
+  if (startedAfresh) blocksNeeded = blocksUsed;
+  startedAfresh = blocksUsed > blocksNeeded + kSpareBlocks;
   if (!startedAfresh) return;
   glyphs.clear();
-  pages.clear();
+  blocksUsed = 0;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t letter, const Look& look) {
@@ -34,29 +38,35 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t letter, const Look& look) {
 
   const Font::Shape shape = AppState<Font>().Draw(letter, look.size, look.outline, look.drop);
   const IVec2 size(shape.picture.Width(), shape.picture.Height());
-  if (size.x == 0 || size.x > kPageSize || size.y > kPageSize) return glyph;
+  const IVec2 room = (size + kStep) / kStep * kStep;
+  if (size.x == 0 || room.x > kBlockSize || room.y > kBlockSize) return glyph;
 
-  const IVec2 corner = Reserve(size);
-  glyph.texture = pages.back().get();
-  glyph.texture->Write(corner.x, corner.y, shape.picture);
+  const IVec2 corner = Reserve(room);
+  Picture patch(room.x, room.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) patch.At(x, y) = shape.picture.At(x, y);
+  }
+  glyph.texture = blocks[blocksUsed - 1].page.get();
+  glyph.texture->Write(corner.x, corner.y, patch);
   glyph.rect = Rect::FromCorners(shape.offset, shape.offset + Vec2(size));
-  const Vec2 bottomLeft(corner.x, kPageSize - corner.y - size.y);
-  const Vec2 page(kPageSize);
-  glyph.uv = Rect::FromCorners(bottomLeft / page, (bottomLeft + Vec2(size)) / page);
+  glyph.uv = SpriteAtlas::UvOf(corner, size);
   return glyph;
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
-  if (pen.x + size.x > kPageSize) {
+  if (pen.x + size.x > kBlockSize) {
     pen = {0, pen.y + shelfHeight};
     shelfHeight = 0;
   }
-  if (pages.empty() || pen.y + size.y > kPageSize) {
-    pages.push_back(std::make_shared<Texture>(kPageSize, kPageSize));
+  if (blocksUsed == 0 || pen.y + size.y > kBlockSize) {
+    if (blocksUsed == blocks.size()) {
+      blocks.push_back(*AppState<SpriteAtlas>().Reserve(IVec2(kBlockSize)));
+    }
+    ++blocksUsed;
     pen = {0, 0};
     shelfHeight = 0;
   }
-  const IVec2 corner = pen;
+  const IVec2 corner = blocks[blocksUsed - 1].corner + pen;
   pen.x += size.x;
   shelfHeight = std::max(shelfHeight, size.y);
   return corner;

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/sprite_atlas.h"
 
 namespace holdout {
 
 class Texture;
 
-/// Keeps each letter, at each size in pixels that it is shown in, on a few shared textures.
+/// Keeps each letter, at each size in pixels that it is shown in, in a few blocks of the sprites'
+/// pages, so that text and pictures are drawn together.
 class GlyphAtlas {
  public:
   /// The largest size that letters are drawn in; beyond it they are magnified.
@@ -30,20 +32,22 @@ class GlyphAtlas {
     Rect uv;
   };
 
-  /// Starts afresh when sizes that have gone out of use have filled too many pages.
+  /// Starts afresh when sizes that have gone out of use have filled too many blocks.
   void BeginFrame();
   /// Good until the next frame.
   const Glyph& Find(char32_t letter, const Look& look);
 
  private:
-  /// The top left corner of free room on the last page.
+  /// The top left corner on its page of free room in the last block in use.
   IVec2 Reserve(IVec2 size);
 
   std::unordered_map<std::uint64_t, Glyph> glyphs;
-  std::vector<std::shared_ptr<Texture>> pages;
-  size_t pagesNeeded = 0;  ///< By the one frame after the last fresh start.
+  /// Kept after a fresh start, to be filled again.
+  std::vector<SpriteAtlas::Place> blocks;
+  size_t blocksUsed = 0;
+  size_t blocksNeeded = 0;  ///< By the one frame after the last fresh start.
   bool startedAfresh = false;
-  IVec2 pen{0};
+  IVec2 pen{0};  ///< In the last block in use.
   int shelfHeight = 0;
 };
 
