@@ -24,12 +24,13 @@ bool CanMerge(MeshRenderer& renderer, const Bounds& bounds) {
          renderer.IsStatic();
 }
 
-/// Too large to merge whole, but made of triangles that can be.
+/// Too large to merge whole, but made of triangles that can be. The sea is one: only what is in
+/// view of it is drawn, and its draws are not sorted by distance, so its squares go in any order.
 bool CanSlice(MeshRenderer& renderer, const Bounds& bounds) {
   const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
   return mesh && mesh->BoneNames().empty() && std::max(bounds.size.x, bounds.size.z) > kChunkSize &&
          !renderer.OwnsMaterial() && renderer.SortingOrder() == 0 &&
-         renderer.SharedMaterial()->CastsShadows() && renderer.IsStatic();
+         renderer.SharedMaterial()->Queue() < Material::kFirstSortedQueue && renderer.IsStatic();
 }
 
 /// Sorts the triangles of `geometry`, moved by `transform`, by the square their middles lie in.
