@@ -98,6 +98,7 @@ std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) { return MergePieces
 
 void Mesh::SetName(std::string value) {
   if (coarse) coarse->name = value + " far";
+  if (sketch) sketch->name = value + " sketch";
   name = std::move(value);
 }
 
@@ -112,6 +113,7 @@ const Geometry& Mesh::GetGeometry() const {
 void Mesh::SetGeometry(Geometry value) {
   build = nullptr;
   coarse = nullptr;
+  sketch = nullptr;
   geometry = std::move(value);
   bounds = geometry.CalculateBounds();
   uploaded = false;

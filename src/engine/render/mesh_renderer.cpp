@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/shadow_map.h"
 
 namespace holdout {
 
@@ -25,7 +26,8 @@ void MeshRenderer::Submit(DrawList& list) {
 
 void MeshRenderer::SubmitShadow(DrawList& list) {
   if (!model || !SharedMaterial()->CastsShadows()) return;
-  Add(list, model->Coarse(), *SharedMaterial(), kWhite);
+  Mesh& caster = ShadowMap::IsBlurredToBlots(list.View()) ? model->Sketch() : model->Coarse();
+  Add(list, caster, *SharedMaterial(), kWhite);
 }
 
 void MeshRenderer::Add(DrawList& list, Mesh& mesh, const Material& material, Color tint) {

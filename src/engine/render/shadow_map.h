@@ -14,6 +14,8 @@ class ShadowMap {
  public:
   /// The ground and whatever lies flat on it casts no shadow.
   static bool IsTallEnough(const Bounds& bounds) { return bounds.Max().y > 0.15f; }
+  /// Whether its texels are so large, as only from high above, that sketched casters will do.
+  static bool IsBlurredToBlots(const Viewpoint& view) { return view.pixelsPerUnit < 7.5f; }
 
   /// The sun's view of the ground that the camera sees.
   Viewpoint Fit(const Camera& camera, Vec3 towardsSun) const;

@@ -24,12 +24,13 @@ bool CanMerge(MeshRenderer& renderer, const Bounds& bounds) {
          renderer.IsStatic();
 }
 
-/// Too large to merge whole, but made of triangles that can be.
+/// Too large to merge whole, but made of triangles that can be. The sea is one: only what is in
+/// view of it is drawn, and its draws are not sorted by distance, so its squares go in any order.
 bool CanSlice(MeshRenderer& renderer, const Bounds& bounds) {
   const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
   return mesh && mesh->BoneNames().empty() && std::max(bounds.size.x, bounds.size.z) > kChunkSize &&
          !renderer.OwnsMaterial() && renderer.SortingOrder() == 0 &&
-         renderer.SharedMaterial()->CastsShadows() && renderer.IsStatic();
+         renderer.SharedMaterial()->Queue() < Material::kFirstSortedQueue && renderer.IsStatic();
 }
 
 /// Sorts the triangles of `geometry`, moved by `transform`, by the square their middles lie in.
@@ -100,17 +101,20 @@ Mesh& StaticScenery::Chunk::Merged(const Viewpoint& view, size_t& builds) {
   return *mesh;
 }
 
-const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun) {
-  if (!mesh || builtSignature != signature || builtTowardsSun != towardsSun) {
+const Mesh& StaticScenery::ShadowSquare::Built(Vec3 towardsSun, bool blots) {
+  if (!mesh || builtSignature != signature || builtTowardsSun != towardsSun ||
+      builtBlots != blots) {
     Geometry geometry;
     for (MeshRenderer* member : members) {
-      geometry.Append(member->GetMesh()->Coarse().GetGeometry(), member->Object().LocalToWorld());
+      Mesh& caster = blots ? member->GetMesh()->Sketch() : member->GetMesh()->Coarse();
+      geometry.Append(caster.GetGeometry(), member->Object().LocalToWorld());
     }
     // Culling would drop the others, and a closed shape's shadow is whole without them.
     geometry.KeepFacing(towardsSun);
     mesh = std::make_unique<Mesh>(std::move(geometry));
     builtSignature = signature;
     builtTowardsSun = towardsSun;
+    builtBlots = blots;
     ++builds;
   }
   return *mesh;
@@ -139,8 +143,9 @@ void StaticScenery::SubmitShadows(const std::vector<ShadowSquare*>& squares, Dra
   if (squares.empty()) return;
   std::vector<const Mesh*> meshes;
   size_t key = 0;
+  const bool blots = ShadowMap::IsBlurredToBlots(list.View());
   for (ShadowSquare* square : squares) {
-    meshes.push_back(&square->Built(towardsSun));
+    meshes.push_back(&square->Built(towardsSun, blots));
     MixInto(key, square, square->builds);
   }
   list.AddMesh(joinedShadows.Of(meshes, key), *squares.front()->material, Mat4(1));

@@ -52,8 +52,8 @@ class StaticScenery {
   /// across materials and over more ground than a chunk covers.
   class ShadowSquare {
    public:
-    /// Its casters in world space, facing the sun.
-    const Mesh& Built(Vec3 towardsSun);
+    /// Its casters in world space, facing the sun; sketched when `blots`.
+    const Mesh& Built(Vec3 towardsSun, bool blots);
 
     Bounds bounds;
     int layer = 0;
@@ -66,6 +66,7 @@ class StaticScenery {
     size_t signature = 0;
     size_t builtSignature = 0;
     Vec3 builtTowardsSun{0};
+    bool builtBlots = false;
     int builds = 0;
     std::unique_ptr<Mesh> mesh;
   };

@@ -136,6 +136,15 @@ TEST_F(Drawing, LargeStaticGroundIsDrawnWholeTogetherWithWhatStandsOnIt) {
   EXPECT_EQ(Graphics::Stats().draws, 4);
 }
 
+TEST_F(Drawing, OnlyThePartOfALargeStaticSeaInViewIsDrawn) {
+  game.Make(R"({"static": true, "components": {"MeshRenderer": {"material": "water", "model":
+                 {"shapes": [{"plane": [5, 200], "at": [-100, 0.01, 0], "color": "water",
+                              "repeat": {"count": 40, "step": [5, 0, 0]}}]}}}})");
+  ExpectColorAt({1, 0, 1}, Content::ParseColor("water"));
+  // Of its 80 triangles, those of the strips in view and their neighbours' and the lawn's two.
+  EXPECT_LE(Graphics::Stats().triangles, 2 + 8 * 2);
+}
+
 TEST_F(Drawing, ShadowsOfSmallMovingThingsShareOneDraw) {
   Cube({0, 4, 0}).Object().SetLocalScale({-2, 0.1f, 2});
   for (const char* color : {"wood", "stone"}) {

@@ -56,9 +56,22 @@ TEST(Model, KeepsNearAndFarShapesToTheirOwnMesh) {
   EXPECT_NEAR(mesh->GetBounds().Max().x, 4.5f, 1e-4f);
   EXPECT_NEAR(mesh->Coarse().GetBounds().Min().x, -4.5f, 1e-4f);
   EXPECT_NEAR(mesh->Coarse().GetBounds().Max().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(mesh->Sketch().GetBounds().Min().x, -4.5f, 1e-4f);
+  EXPECT_NEAR(mesh->Sketch().GetBounds().Max().x, 0.5f, 1e-4f);
   EXPECT_THAT([] { ModelOf(R"({"box": 1, "detail": "middle"})"); },
               testing::ThrowsMessage<ContentError>(
                   R"(shape 1: detail "middle" is neither "near" nor "far")"));
+}
+
+TEST(Model, SketchesAShadowWithFewerSidesAndWithoutItsPoints) {
+  const TestApp app;
+  const auto mesh =
+      ModelOf(R"({"sphere": 1, "sides": 12}, {"cone": [0.2, 0.6], "at": [0, 1.2, 0]})");
+  const Mesh& sketch = mesh->Sketch();
+  EXPECT_LT(sketch.Indices().size(), mesh->Coarse().Indices().size() / 2);
+  EXPECT_NEAR(sketch.GetBounds().Max().y, 1, 1e-4f);
+  EXPECT_NEAR(sketch.GetBounds().Min().y, -1, 1e-4f);
+  EXPECT_NEAR(mesh->Coarse().GetBounds().Max().y, 1.5f, 1e-4f);
 }
 
 TEST(Model, NamesTheShapeThatIsWrong) {

@@ -27,8 +27,9 @@ std::vector<std::string> CollectBones(const std::vector<ModelPiece>& pieces) {
 }
 
 /// Leaves out the buttons, nails and petals, which are lost in a shadow or from afar.
-void DropTrifles(std::vector<PlacedPiece>& placed) {
-  constexpr float kLargestTrifle = 0.55f;
+void DropTrifles(std::vector<PlacedPiece>& placed, Detail detail) {
+  // A blurred shadow from high above loses the leaves' points and the window frames as well.
+  const float kLargestTrifle = detail == Detail::Sketch ? 0.9f : 0.55f;
   constexpr float kShareOfLargest = 0.3f;
   float largest = 0;
   for (const PlacedPiece& one : placed) largest = std::max(largest, Length(one.bounds.size));
@@ -40,9 +41,10 @@ Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::str
                Detail detail) {
   std::vector<PlacedPiece> placed;
   for (const ModelPiece& piece : pieces) {
-    if (!piece.only || *piece.only == detail) placed.push_back({&piece, piece.GetBounds(detail)});
+    const Detail level = detail == Detail::Sketch ? Detail::Coarse : detail;
+    if (!piece.only || *piece.only == level) placed.push_back({&piece, piece.GetBounds(detail)});
   }
-  if (detail == Detail::Coarse) DropTrifles(placed);
+  if (detail != Detail::Fine) DropTrifles(placed, detail);
   // Seen from above, the highest first: what they hide then costs the rasteriser next to nothing.
   // Anything see-through keeps its authored order.
   const auto isOpaque = [](const ModelPiece& p) { return p.bottomColor.a * p.topColor.a >= 1; };
@@ -82,6 +84,7 @@ std::shared_ptr<Mesh> MergePieces(std::vector<ModelPiece> pieces) {
   };
   std::shared_ptr<Mesh> mesh = meshAt(Detail::Fine);
   mesh->SetCoarse(meshAt(Detail::Coarse));
+  mesh->SetSketch(meshAt(Detail::Sketch));
   return mesh;
 }
 

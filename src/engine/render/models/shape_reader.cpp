@@ -58,11 +58,16 @@ class Sides {
     coarse = std::min(fine, std::max(radius < 0.16f ? 4 : 7, fine / 2));
   }
 
-  int operator()(Detail detail) const { return detail == Detail::Fine ? fine : coarse; }
+  int operator()(Detail detail) const {
+    if (detail == Detail::Sketch) return std::min(coarse, std::max(kFewestSketched, coarse / 2));
+    return detail == Detail::Fine ? fine : coarse;
+  }
   /// The segments over a quarter turn from equator to pole.
   int Quarter(Detail detail) const { return std::max(2, ((*this)(detail) + 1) / 4); }
 
  private:
+  static constexpr int kFewestSketched = 4;
+
   int fine;
   int coarse;
 };
@@ -107,7 +112,7 @@ SolidBuilder ReadCylinder(const DataNode& value, const DataNode& entry) {
   const float bevel = std::min({ReadBevel(entry, std::min(radius, size.y)), radius, top * 0.98f});
   const Sides sides(entry, radius);
   return [=](Detail detail) {
-    if (detail == Detail::Coarse || bevel <= 0) {
+    if (detail != Detail::Fine || bevel <= 0) {
       return shapes::Lathe({{radius, -top}, {radius, top}}, sides(detail));
     }
     return shapes::Lathe({{radius - bevel, -top},

@@ -12,7 +12,8 @@ namespace holdout {
 
 class DataNode;
 
-enum class Detail { Fine, Coarse };
+/// Sketch is for a shadow seen from high above, which the blur leaves only as a blot.
+enum class Detail { Fine, Coarse, Sketch };
 
 /// One shape of a model file. It is checked when read, and cut into triangles when first needed.
 class Shape {
@@ -26,7 +27,7 @@ class Shape {
 
  private:
   std::function<Geometry(Detail)> build;
-  std::array<std::optional<Geometry>, 2> built;
+  std::array<std::optional<Geometry>, 3> built;
 };
 
 /// A list of so many numbers, or one number that stands for all of them.
