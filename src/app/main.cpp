@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/game_config.h"
 #include "engine/application.h"
-#include "engine/render/graphics.h"
+#include "engine/render/frame/graphics.h"
 #include "engine/system/frame_limiter.h"
 #include "engine/system/screen.h"
 #include "engine/system/storage/data_folder.h"

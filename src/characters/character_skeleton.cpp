@@ -1,8 +1,8 @@
 #include "characters/character_skeleton.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/solver/physics_world.h"
 #include "engine/register_types.h"
-#include "engine/render/graphics.h"
+#include "engine/render/frame/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/app_state.h"

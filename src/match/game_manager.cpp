@@ -14,7 +14,7 @@
 #include "core/textures/tm_manager.h"
 #include "core/textures/tm_settings.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
 #include "engine/ui/debug/debug_gui.h"

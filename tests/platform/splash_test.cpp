@@ -1,5 +1,5 @@
 #include "core/textures/texture_manager.h"
-#include "engine/render/picture.h"
+#include "engine/render/assets/picture.h"
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/files.h"
 #include "platform/device/zr_splash_manager.h"

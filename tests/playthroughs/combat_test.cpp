@@ -7,7 +7,7 @@
 #include "combat/loot/pickups/loot.h"
 #include "combat/weapons/weapon.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"

@@ -18,7 +18,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "match/location/location.h"
 #include "match/world/breakables/dissected_wall.h"

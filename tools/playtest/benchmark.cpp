@@ -7,7 +7,7 @@
 #include <fstream>
 #include <numeric>
 
-#include "engine/render/graphics.h"
+#include "engine/render/frame/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/random.h"
 #include "engine/system/screen.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/render/graphics.h"
+#include "engine/render/frame/graphics.h"
 #include "playtest/match_watcher.h"
 
 namespace holdout {

@@ -1,7 +1,7 @@
 #include "playtest/controls.h"
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"

@@ -8,7 +8,7 @@
 
 #include "engine/content/template_writer.h"
 #include "engine/content/value_type.h"
-#include "engine/render/graphics.h"
+#include "engine/render/frame/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/screen.h"
 #include "engine/system/storage/data_folder.h"

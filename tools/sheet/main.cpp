@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/painter.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/frame/camera.h"
+#include "engine/render/frame/graphics.h"
+#include "engine/render/frame/painter.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/screen.h"
 #include "engine/system/storage/files.h"
 #include "playtest/driver.h"

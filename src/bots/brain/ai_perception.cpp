@@ -1,7 +1,7 @@
 #include "bots/brain/ai_perception.h"
 
 #include "characters/character.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 
 namespace holdout {

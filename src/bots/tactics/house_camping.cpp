@@ -2,7 +2,7 @@
 
 #include "bots/tactics/ai_handler.h"
 #include "characters/character.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/random.h"
 #include "match/world/house.h"
 

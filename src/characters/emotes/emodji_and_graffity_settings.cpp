@@ -1,8 +1,8 @@
 #include "characters/emotes/emodji_and_graffity_settings.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/sprite.h"
 
 namespace holdout {
 

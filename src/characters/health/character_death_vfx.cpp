@@ -6,8 +6,8 @@
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

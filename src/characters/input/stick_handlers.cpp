@@ -7,7 +7,7 @@
 #include "core/utility/layer_manager.h"
 #include "engine/content/fields.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "match/game_manager.h"
 
 namespace holdout {

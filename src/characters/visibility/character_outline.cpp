@@ -9,7 +9,7 @@
 #include "combat/weapons/weapon.h"
 #include "core/rendering/silhouette_renderer.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/system/time.h"
 #include "match/camera/transform_follower.h"
 

@@ -1,8 +1,8 @@
 #include "characters/widgets/character_ground_circle.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 namespace holdout {
 

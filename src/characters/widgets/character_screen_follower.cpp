@@ -4,7 +4,7 @@
 #include "characters/emotes/image_spawners.h"
 #include "core/rendering/culling_controller.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/app_state.h"
 #include "engine/system/time.h"
 #include "engine/ui/canvas_group.h"

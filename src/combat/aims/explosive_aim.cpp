@@ -7,7 +7,7 @@
 #include "combat/weapons/weapon_element.h"
 #include "engine/content/fields.h"
 #include "engine/effects/line_renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 namespace holdout {
 namespace {

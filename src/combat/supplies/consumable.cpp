@@ -1,7 +1,7 @@
 #include "combat/supplies/consumable.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 namespace {

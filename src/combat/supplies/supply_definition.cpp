@@ -4,7 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/system/app_state.h"
 
 namespace holdout {

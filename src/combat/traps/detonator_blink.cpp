@@ -2,10 +2,10 @@
 
 #include "core/pools/object_pool_helper.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 namespace holdout {
 

@@ -10,7 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/app_state.h"
 #include "engine/system/time.h"
 #include "match/camera/transform_follower.h"

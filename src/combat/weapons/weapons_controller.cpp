@@ -5,7 +5,7 @@
 #include "characters/effects/vfx.h"
 #include "combat/weapons/weapon.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 
 namespace holdout {
 namespace {

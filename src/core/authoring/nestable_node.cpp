@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/guid.h"
 
 namespace holdout {

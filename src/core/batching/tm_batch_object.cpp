@@ -5,8 +5,8 @@
 #include "core/textures/tm_settings.h"
 #include "core/textures/tm_texture_render.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh.h"
-#include "engine/render/skinned_renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/skinned_renderer.h"
 
 namespace holdout {
 

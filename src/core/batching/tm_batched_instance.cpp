@@ -3,8 +3,8 @@
 #include "core/batching/tm_batch_object.h"
 #include "core/batching/tm_batching_manager.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/textures/tm_texture_render.h"
 #include "core/utility/string_extension.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 namespace {

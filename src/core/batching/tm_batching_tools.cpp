@@ -3,7 +3,7 @@
 #include "core/batching/tm_batch_object.h"
 #include "core/utility/inspector_attributes.h"
 #include "engine/content/fields.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/frame/debug_lines.h"
 
 namespace holdout {
 namespace {

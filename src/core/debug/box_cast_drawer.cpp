@@ -1,6 +1,6 @@
 #include "core/debug/box_cast_drawer.h"
 
-#include "engine/render/debug_lines.h"
+#include "engine/render/frame/debug_lines.h"
 
 namespace holdout {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/utility/extentions.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 namespace {

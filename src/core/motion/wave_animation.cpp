@@ -2,8 +2,8 @@
 
 #include "core/utility/inspector_attributes.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

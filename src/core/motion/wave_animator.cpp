@@ -1,7 +1,7 @@
 #include "core/motion/wave_animator.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/renderer.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/culling_group.h"
+#include "engine/render/frame/culling_group.h"
 
 namespace holdout {
 

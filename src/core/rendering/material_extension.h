@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace holdout {
 

@@ -1,7 +1,7 @@
 #include "core/rendering/mesh_filter_extention.h"
 
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/rendering/culling_controller.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/camera.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/rendering/silhouette_manager.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

@@ -1,7 +1,7 @@
 #include "core/singletons/manager_base_object.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include "core/debug/custom_debug.h"
 #include "core/json/json_convert.h"
 #include "engine/content/fields.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace holdout {
 namespace {

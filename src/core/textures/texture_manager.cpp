@@ -8,7 +8,7 @@
 #include "core/assets/async_operation.h"
 #include "core/assets/www.h"
 #include "core/debug/custom_debug.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/system/app_state.h"
 #include "engine/system/storage/files.h"
 

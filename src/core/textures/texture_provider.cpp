@@ -3,7 +3,7 @@
 #include "core/assets/www.h"
 #include "core/debug/custom_debug.h"
 #include "engine/content/data_node.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/system/time.h"
 
 namespace holdout {

@@ -4,7 +4,7 @@
 #include "core/rendering/material_extension.h"
 #include "core/textures/tm_texture_collection.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace holdout {
 namespace {

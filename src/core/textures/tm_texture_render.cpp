@@ -4,8 +4,8 @@
 #include "core/rendering/material_extension.h"
 #include "core/textures/tm_texture_collection.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh.h"
-#include "engine/render/skinned_renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/skinned_renderer.h"
 
 namespace holdout {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/tweens/camera_tweens.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 
 namespace holdout {
 

@@ -3,9 +3,9 @@
 #include "core/rendering/quads.h"
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
-#include "engine/render/lighting.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/lighting.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

@@ -4,8 +4,8 @@
 #include "core/debug/custom_debug.h"
 #include "core/rendering/quads.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/utility/scenenode_extension.h"
 
-#include "engine/render/draw_list.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/app_state.h"
 #include "engine/system/time.h"
 #include "engine/ui/canvas.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/playback.h"
 #include "engine/animation/rig.h"
 #include "engine/content/fields.h"
-#include "engine/render/skinned_renderer.h"
+#include "engine/render/renderers/skinned_renderer.h"
 #include "engine/system/app_state.h"
 #include "engine/system/time.h"
 

@@ -1,8 +1,8 @@
 #include "engine/animation/rig.h"
 
 #include "engine/animation/playback.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 namespace {

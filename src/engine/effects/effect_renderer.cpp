@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/system/app_state.h"
 
 namespace holdout {

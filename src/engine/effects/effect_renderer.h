@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
-#include "engine/render/renderer.h"
-#include "engine/render/vertex.h"
+#include "engine/render/device/vertex.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

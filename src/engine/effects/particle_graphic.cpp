@@ -1,9 +1,9 @@
 #include "engine/effects/particle_graphic.h"
 
 #include "engine/effects/particle_system.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/painter.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/frame/painter.h"
 
 namespace holdout {
 

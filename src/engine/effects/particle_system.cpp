@@ -1,8 +1,8 @@
 #include "engine/effects/particle_system.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/system/app_state.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"

@@ -1,7 +1,7 @@
 #include "engine/effects/ribbon_renderer.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 
 namespace holdout {
 

@@ -1,13 +1,13 @@
 #include "engine/render/register_types.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
-#include "engine/render/ground_cover.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/skinned_renderer.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/frame/camera.h"
+#include "engine/render/renderers/ground_cover.h"
+#include "engine/render/renderers/skinned_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 namespace holdout {
 

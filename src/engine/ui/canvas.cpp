@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/app_state.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_stack.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/render/graphics.h"
-#include "engine/render/painter.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/frame/graphics.h"
+#include "engine/render/frame/painter.h"
 #include "engine/system/app_state.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/vertex.h"
+#include "engine/render/device/vertex.h"
 #include "engine/ui/widget.h"
 
 namespace holdout {

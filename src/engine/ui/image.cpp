@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/content/fields.h"
-#include "engine/render/painter.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/frame/painter.h"
 
 namespace holdout {
 namespace {

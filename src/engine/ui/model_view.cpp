@@ -1,7 +1,7 @@
 #include "engine/ui/model_view.h"
 
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 

@@ -5,7 +5,7 @@
 
 #include "core/utility/layer_manager.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "match/camera/transform_follower.h"

@@ -1,7 +1,7 @@
 #include "gui/hud/buff_slot_hud_element.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/image.h"
 
 namespace holdout {

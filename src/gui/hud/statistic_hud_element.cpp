@@ -2,7 +2,7 @@
 
 #include "core/motion/bounce.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gui/framework/gui_manager.h"

@@ -1,7 +1,7 @@
 #include "gui/input/touch_receivers.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/input/input_controller_element.h"
 #include "gui/input/sticks.h"

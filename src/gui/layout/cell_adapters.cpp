@@ -3,7 +3,7 @@
 #include "core/debug/custom_debug.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/frame/renderer.h"
 #include "gui/layout/gui_layouter.h"
 #include "gui/layout/size_helper.h"
 #include "gui/sprites/glyx_base_sprite.h"

@@ -4,7 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "gui/sprites/glyx_sprite.h"
 #include "gui/sprites/glyx_text_mesh.h"

@@ -1,7 +1,7 @@
 #include "gui/map/mini_map_hud_element.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/framework/gui_manager.h"

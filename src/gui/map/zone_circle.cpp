@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/content/fields.h"
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 #include "engine/ui/rect_transform.h"
 
 namespace holdout {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
 #include "engine/ui/label.h"

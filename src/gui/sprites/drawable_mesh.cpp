@@ -1,8 +1,8 @@
 #include "gui/sprites/drawable_mesh.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "gui/layout/size_helper.h"
 #include "gui/sprites/glyx_sprite_collection_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tweens/tween_color.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace holdout {
 

@@ -2,7 +2,7 @@
 
 #include "core/batching/tm_batch_object.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/app_state.h"
 
 namespace holdout {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/scene/component.h"
 
 namespace holdout {

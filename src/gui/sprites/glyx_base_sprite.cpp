@@ -2,7 +2,7 @@
 
 #include "core/debug/custom_debug.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "gui/layout/layout_cell_handler.h"
 
 namespace holdout {

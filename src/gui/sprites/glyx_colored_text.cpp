@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/utility/string_extension.h"
-#include "engine/render/vertex.h"
+#include "engine/render/device/vertex.h"
 #include "engine/ui/text/utf8.h"
 
 namespace holdout {

@@ -1,8 +1,8 @@
 #include "gui/sprites/glyx_font_data.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/system/log.h"
 #include "engine/ui/text/font.h"
 

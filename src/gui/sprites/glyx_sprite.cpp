@@ -2,7 +2,7 @@
 
 #include "core/tweens/pose_tweens.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace holdout {
 namespace {

@@ -1,8 +1,8 @@
 #include "gui/sprites/glyx_sprite_collection_data.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 
 namespace holdout {
 

@@ -3,8 +3,8 @@
 #include "core/debug/custom_debug.h"
 #include "core/textures/glyx_system.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/frame/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "gui/localisation/localisation_manager.h"
 #include "gui/sprites/glyx_font_data.h"
 

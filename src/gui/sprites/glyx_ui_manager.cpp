@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "gui/layout/size_helper.h"
 
 namespace holdout {

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
 #include "gui/sprites/glyx_ui_manager.h"

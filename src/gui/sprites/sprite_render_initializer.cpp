@@ -3,9 +3,9 @@
 #include "core/debug/custom_debug.h"
 #include "core/textures/glyx_system.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 namespace holdout {
 namespace {

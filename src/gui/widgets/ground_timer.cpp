@@ -2,7 +2,7 @@
 
 #include "core/rendering/mesh_filter_extention.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 

@@ -1,7 +1,7 @@
 #include "gui/widgets/gui_texture_renderer.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/device/render_texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 

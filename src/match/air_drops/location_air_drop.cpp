@@ -7,8 +7,8 @@
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/physics.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 #include "engine/system/time.h"
 
 namespace holdout {

@@ -2,7 +2,7 @@
 
 #include "characters/character.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "match/game_manager.h"
 #include "match/room/local_room.h"
 

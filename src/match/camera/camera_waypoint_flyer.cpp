@@ -1,7 +1,7 @@
 #include "match/camera/camera_waypoint_flyer.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "match/game_manager.h"
 
 namespace holdout {

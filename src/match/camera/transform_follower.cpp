@@ -7,7 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/time.h"
 #include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/map/mini_map_hud_element.h"

@@ -2,8 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "match/location/spawn_points.h"
 
 namespace holdout {

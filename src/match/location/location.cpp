@@ -4,7 +4,7 @@
 #include "combat/loot/placement/loot_location_config.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/system/time.h"
 #include "gui/map/map_hud_element.h"
 #include "match/air_drops/location_air_drop_loot_spawner.h"

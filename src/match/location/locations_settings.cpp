@@ -1,7 +1,7 @@
 #include "match/location/locations_settings.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include "characters/character.h"
 #include "characters/widgets/match_hud.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/system/time.h"
 #include "engine/ui/debug/debug_gui.h"

@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "combat/weapons/weapon.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
 #include "match/game_manager.h"

@@ -8,7 +8,7 @@
 #include "characters/widgets/match_hud.h"
 #include "core/debug/custom_debug.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/screens/lobby_screen.h"

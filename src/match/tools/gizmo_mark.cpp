@@ -3,9 +3,9 @@
 #include "engine/application.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/frame/draw_list.h"
 
 namespace holdout {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/singletons/scriptable_singleton.h"
-#include "engine/render/renderer.h"
+#include "engine/render/frame/renderer.h"
 
 namespace holdout {
 

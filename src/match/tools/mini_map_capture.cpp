@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/shader.h"
+#include "engine/render/device/render_texture.h"
+#include "engine/render/device/shader.h"
+#include "engine/render/frame/camera.h"
+#include "engine/render/frame/graphics.h"
 #include "engine/system/storage/files.h"
 #include "match/zone/shapes.h"
 

@@ -3,7 +3,7 @@
 #include "combat/loot/crates/loot_crate.h"
 #include "combat/loot/pickups/loot.h"
 #include "engine/content/fields.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/system/random.h"
 
 namespace holdout {

@@ -4,8 +4,8 @@
 
 #include "characters/character.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 #include "match/world/house.h"
 #include "match/world/relayed.h"
 

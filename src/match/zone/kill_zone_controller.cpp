@@ -3,7 +3,7 @@
 #include "characters/widgets/match_hud.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/render/shader.h"
+#include "engine/render/device/shader.h"
 #include "engine/system/random.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "match/location/spawn_points.h"

@@ -1,8 +1,8 @@
 #include "match/zone/kill_zone_scaler.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/shader.h"
+#include "engine/render/device/shader.h"
 
 namespace holdout {
 

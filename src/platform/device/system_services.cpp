@@ -1,6 +1,6 @@
 #include "platform/device/system_services.h"
 
-#include "engine/render/picture.h"
+#include "engine/render/assets/picture.h"
 #include "engine/system/app_state.h"
 
 namespace holdout {

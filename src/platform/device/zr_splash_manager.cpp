@@ -3,9 +3,9 @@
 #include "core/assets/path_utils.h"
 #include "core/debug/custom_debug.h"
 #include "core/textures/texture_manager.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/system/screen.h"
 
 namespace holdout {

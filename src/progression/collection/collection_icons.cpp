@@ -1,7 +1,7 @@
 #include "progression/collection/collection_icons.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 
 namespace holdout {
 

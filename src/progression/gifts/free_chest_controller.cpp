@@ -6,7 +6,7 @@
 #include "core/storage/custom_player_prefs.h"
 #include "core/timing/time_span_extension.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/system/number_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

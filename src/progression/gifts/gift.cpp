@@ -1,7 +1,7 @@
 #include "progression/gifts/gift.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 
 namespace holdout {
 

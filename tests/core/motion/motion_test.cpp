@@ -4,8 +4,8 @@
 #include "core/motion/shaker.h"
 #include "core/motion/wave_animator.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 #include "support/test_game.h"
 
 namespace holdout {

@@ -1,5 +1,5 @@
 #include "core/rendering/culling_controller.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "support/test_game.h"
 
 namespace holdout {

@@ -1,8 +1,8 @@
 #include "core/rendering/silhouette_renderer.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/picture.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/picture.h"
+#include "engine/render/frame/camera.h"
+#include "engine/render/frame/renderer.h"
 #include "support/test_game.h"
 
 namespace holdout {

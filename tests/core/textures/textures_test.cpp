@@ -9,10 +9,10 @@
 #include "core/textures/tm_texture_collection.h"
 #include "core/textures/tm_texture_render.h"
 #include "engine/content/fields.h"
-#include "engine/render/graphics.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/frame/graphics.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "support/test_game.h"
 
 namespace holdout {

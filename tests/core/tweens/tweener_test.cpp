@@ -3,7 +3,7 @@
 #include "core/tweens/pose_tweens.h"
 #include "core/tweens/tween_color.h"
 #include "engine/content/fields.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/time.h"
 #include "support/test_game.h"
 

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animation_controller.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 #include "engine/system/app_state.h"
 #include "support/test_app.h"
 

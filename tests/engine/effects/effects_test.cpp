@@ -4,7 +4,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/effects/projector.h"
 #include "engine/effects/trail_renderer.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/system/random.h"
 #include "support/test_app.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "support/test_app.h"
 
 namespace holdout {

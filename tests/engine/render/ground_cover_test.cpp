@@ -1,4 +1,4 @@
-#include "engine/render/ground_cover.h"
+#include "engine/render/renderers/ground_cover.h"
 
 #include "support/test_game.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "support/test_app.h"
 
 namespace holdout {

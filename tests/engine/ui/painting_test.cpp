@@ -1,4 +1,4 @@
-#include "engine/render/picture.h"
+#include "engine/render/assets/picture.h"
 #include "engine/system/screen.h"
 #include "support/test_game.h"
 

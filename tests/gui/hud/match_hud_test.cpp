@@ -4,7 +4,7 @@
 #include "characters/widgets/character_screen_follower.h"
 #include "combat/backpack/backpack_weapon.h"
 #include "combat/weapons/weapon.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "gui/framework/gui_manager.h"

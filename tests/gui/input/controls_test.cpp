@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"

@@ -1,7 +1,7 @@
 #include "gui/widgets/gui_texture_renderer.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/frame/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/test_game.h"

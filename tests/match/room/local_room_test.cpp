@@ -1,5 +1,5 @@
 #include "characters/health/character_health.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "match/game_manager.h"
 #include "match/room/auto_characters_spawner.h"

@@ -7,7 +7,7 @@
 #include "core/behaviour/collider_link.h"
 #include "engine/content/template_writer.h"
 #include "engine/physics/collider.h"
-#include "engine/render/picture.h"
+#include "engine/render/assets/picture.h"
 #include "engine/system/storage/files.h"
 #include "match/tools/bush_union.h"
 #include "match/tools/house_colliders_updater.h"

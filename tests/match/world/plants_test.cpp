@@ -1,6 +1,6 @@
 #include "combat/firing_range.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/frame/renderer.h"
 #include "match/world/plants/bush_set.h"
 #include "match/world/plants/waving_stuff.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/shader.h"
+#include "engine/render/device/shader.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_flare_spawner.h"
 #include "support/test_game.h"

@@ -1,7 +1,7 @@
 #include "progression/save/save_manager.h"
 
 #include "engine/application.h"
-#include "engine/render/camera.h"
+#include "engine/render/frame/camera.h"
 #include "engine/system/storage/files.h"
 #include "support/test_game.h"
 

@@ -5,7 +5,7 @@
 
 #include "characters/effects/vfx.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "progression/missions/pickups/daily_keys_controller.h"
 
 namespace holdout {

@@ -2,8 +2,8 @@
 
 #include "combat/loot/definitions/loot_effects.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace holdout {
 

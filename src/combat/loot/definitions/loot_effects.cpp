@@ -5,7 +5,7 @@
 
 #include "characters/effects/vfx.h"
 #include "engine/content/fields.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace holdout {
 

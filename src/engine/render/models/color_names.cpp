@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/content.h"
-#include "engine/render/vertex.h"
+#include "engine/render/device/vertex.h"
 
 namespace holdout {
 

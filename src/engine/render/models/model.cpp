@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/data_node.h"
-#include "engine/render/skinned_renderer.h"
+#include "engine/render/renderers/skinned_renderer.h"
 
 namespace holdout {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/render/asset_file.h"
+#include "engine/render/assets/asset_file.h"
 #include "engine/render/models/color_names.h"
 #include "engine/render/models/model.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/content/data_node.h"
-#include "engine/render/asset_file.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/asset_file.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/models/shapes.h"
 
 namespace holdout {

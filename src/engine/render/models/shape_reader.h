@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace holdout {
 

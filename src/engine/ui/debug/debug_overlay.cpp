@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 #include "engine/system/log.h"
 #include "engine/system/screen.h"
 #include "engine/ui/graphic.h"

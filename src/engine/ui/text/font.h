@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
-#include "engine/render/picture.h"
+#include "engine/render/assets/picture.h"
 #include "engine/ui/text/kerning.h"
 
 struct FT_LibraryRec_;

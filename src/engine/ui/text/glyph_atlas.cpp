@@ -1,6 +1,6 @@
 #include "engine/ui/text/glyph_atlas.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/system/app_state.h"
 #include "engine/ui/text/font.h"
 

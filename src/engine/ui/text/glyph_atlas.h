@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/assets/sprite_atlas.h"
 
 namespace holdout {
 

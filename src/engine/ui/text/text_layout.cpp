@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 #include "engine/system/app_state.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/font.h"

@@ -5,7 +5,7 @@
 #include "combat/damage/damage_component.h"
 #include "core/motion/wave_animator.h"
 #include "engine/content/fields.h"
-#include "engine/render/renderer.h"
+#include "engine/render/frame/renderer.h"
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
 #include "match/world/plants/bushes_handler.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "gui/labels/text_label_set.h"
 #include "platform/ads/advertising_manager.h"

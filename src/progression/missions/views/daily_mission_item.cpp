@@ -1,7 +1,7 @@
 #include "progression/missions/views/daily_mission_item.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gui/labels/text_label_set.h"

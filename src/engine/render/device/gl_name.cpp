@@ -1,0 +1,57 @@
+#include "engine/render/device/gl_name.h"
+
+#include <GLES3/gl3.h>
+
+namespace holdout {
+
+unsigned GlName::Get() {
+  if (name != 0) return name;
+  switch (kind) {
+    case Kind::Buffer:
+      glGenBuffers(1, &name);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &name);
+      break;
+    case Kind::Texture:
+      glGenTextures(1, &name);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &name);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &name);
+      break;
+    case Kind::Program:
+      name = glCreateProgram();
+      break;
+  }
+  return name;
+}
+
+void GlName::Reset() {
+  if (name == 0) return;
+  switch (kind) {
+    case Kind::Buffer:
+      glDeleteBuffers(1, &name);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &name);
+      break;
+    case Kind::Texture:
+      glDeleteTextures(1, &name);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &name);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &name);
+      break;
+    case Kind::Program:
+      glDeleteProgram(name);
+      break;
+  }
+  name = 0;
+}
+
+}  // namespace holdout
