@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "bots/brain/ai_controller.h"
-#include "characters/air/character_air_controller.h"
 #include "characters/arena.h"
 #include "characters/character_skeleton.h"
-#include "engine/content/content.h"
-#include "match/room/local_room.h"
 
 namespace holdout {
 namespace {
 
-/// Nightblade wears a scarf; the fighter of the arena does not.
-Character& AddScarfWearer(Arena& arena, Vec3 position) {
-  Character& bot = Instantiate(Content::Template<Character>("characters/character"), position,
-                               kNoRotation, &Arena::Room().CharactersRoot());
-  bot.Initialize(CharacterType::Nightblade, true, Character::LocationType::Location);
-  bot.GetComponent<AIController>()->SetEnabled(false);
-  bot.GetCharacterAirController().SetCurrentStage(CharacterAirController::Stage::SpawnedOnLand);
-  arena.RunFrames(3);
-  return bot;
-}
-
 TEST(CharacterHair, SwingsWhileItsWearerWalksAndSettlesHalfASecondAfter) {
   Arena arena;
-  Character& bot = AddScarfWearer(arena, arena.player->Position() + kRight * 4.0f);
+  // Nightblade wears a scarf; the arena's own fighter does not.
+  Character& bot = arena.AddBot(kRight * 4.0f, CharacterType::Nightblade);
   const SceneObject& root = *bot.Skeleton()->Object().Find("Pelvis/Spine/Hair/HairRoot");
   const SceneObject& joint = *root.Find("HairJoint");
   const auto expectAtRest = [&] {
