@@ -1,4 +1,6 @@
 #include "gui/screens/lobby_screen.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gui/lobby/map_interacted_element.h"
 #include "match/game_manager.h"
 #include "support/menu_game.h"
@@ -53,6 +55,23 @@ TEST(Lobby, LeavingDuringTheCountdownDoesNotHurryTheNextMatch) {
   EXPECT_FALSE(lobby.IsAllUsersConnected());
   EXPECT_TRUE(game.WaitUntil([&] { return game.Has("Character"); }));
   EXPECT_FALSE(game.Has("LobbyScreen"));
+}
+
+// A keyboard player learns every key here, so the line must stay whole on any window shape.
+TEST(Lobby, TheKeysStayOnOneLineInsideTheWindowFromSquareToWide) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
+    DriverOptions options;
+    options.game.width = width;
+    options.game.height = height;
+    MenuGame game(std::move(options));
+    const Label& keys = *EnterLobby(game).Object().Find("Keys")->GetComponent<Label>();
+    const RectTransform& box = RectTransform::Of(keys.Object());
+    const Rect shown = box.ScreenRect();
+    EXPECT_LE(keys.PreferredWidth(), box.Size().x) << width;
+    EXPECT_GE(shown.x, 0) << width;
+    EXPECT_LE(shown.Max().x, width) << width;
+    EXPECT_LE(shown.Max().y, height) << width;
+  }
 }
 
 }  // namespace
