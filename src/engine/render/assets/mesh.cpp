@@ -94,7 +94,14 @@ std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view path) {
   return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) { return MergePieces(ReadModel(node)); }
+std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) {
+  bool hullSketch = false;
+  if (const DataNode* sketch = node.Find("sketch")) {
+    if (sketch->AsString() != "hull") throw ContentError("the only sketch is \"hull\"");
+    hullSketch = true;
+  }
+  return MergePieces(ReadModel(node), hullSketch);
+}
 
 void Mesh::SetName(std::string value) {
   if (coarse) coarse->name = value + " far";

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "engine/content/data_node.h"
+#include "engine/render/assets/convex_hull.h"
 #include "engine/render/renderers/skinned_renderer.h"
 
 namespace holdout {
@@ -37,8 +40,9 @@ void DropTrifles(std::vector<PlacedPiece>& placed, Detail detail) {
   std::erase_if(placed, [&](const PlacedPiece& one) { return Length(one.bounds.size) < limit; });
 }
 
+/// With `hull`, the pieces in it are wrapped in one convex shape.
 Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::string>& bones,
-               Detail detail) {
+               Detail detail, bool hull = false) {
   std::vector<PlacedPiece> placed;
   for (const ModelPiece& piece : pieces) {
     const Detail level = detail == Detail::Sketch ? Detail::Coarse : detail;
@@ -53,6 +57,36 @@ Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::str
   }
 
   Geometry merged;
+  if (hull) {
+    // A step, a flower box or a lamp would stretch the hull out from a wall, and shade the ground
+    // before it: so the main hull wraps only walls and other large pieces above the ground. A
+    // named hull, such as a roof's, wraps all of its own.
+    constexpr float kLowest = 0.3f;
+    constexpr float kSmallestInMain = 2.5f;
+    const auto wraps = [](const PlacedPiece& one) {
+      return one.piece->hull && one.bounds.Max().y >= kLowest &&
+             (!one.piece->hull->empty() || Length(one.bounds.size) >= kSmallestInMain);
+    };
+    std::map<std::string, Geometry> wrapped;
+    for (const PlacedPiece& one : placed) {
+      if (!wraps(one)) continue;
+      wrapped[*one.piece->hull].Append(one.piece->shape->Triangles(detail), one.piece->transform);
+    }
+    std::vector<Geometry> hulls;
+    for (const auto& [name, geometry] : wrapped)
+      merged.Append(hulls.emplace_back(ConvexHull(geometry)));
+    // What lies within a hull, such as the furniture, is lower than it wherever the sun may see.
+    constexpr float kTolerance = 0.01f;
+    const auto within = [&](const PlacedPiece& one) {
+      const Geometry& own = one.piece->shape->Triangles(detail);
+      return std::ranges::any_of(hulls, [&](const Geometry& hull) {
+        return std::ranges::all_of(own.vertices, [&](const Vertex& vertex) {
+          return Encloses(hull, TransformPoint(one.piece->transform, vertex.position), kTolerance);
+        });
+      });
+    };
+    std::erase_if(placed, [&](const PlacedPiece& one) { return wraps(one) || within(one); });
+  }
   for (const auto& [piece, bounds] : placed) {
     const size_t first = merged.vertices.size();
     merged.Append(piece->shape->Triangles(detail), piece->transform);
@@ -74,11 +108,12 @@ Bounds ModelPiece::GetBounds(Detail detail) const {
   return shape->Triangles(detail).CalculateBounds(transform);
 }
 
-std::shared_ptr<Mesh> MergePieces(std::vector<ModelPiece> pieces) {
+std::shared_ptr<Mesh> MergePieces(std::vector<ModelPiece> pieces, bool hullSketch) {
   const std::vector<std::string> bones = CollectBones(pieces);
   const auto shared = std::make_shared<const std::vector<ModelPiece>>(std::move(pieces));
   const auto meshAt = [&](Detail detail) {
-    auto mesh = std::make_shared<Mesh>([=] { return Merge(*shared, bones, detail); });
+    const bool hull = hullSketch && detail == Detail::Sketch;
+    auto mesh = std::make_shared<Mesh>([=] { return Merge(*shared, bones, detail, hull); });
     mesh->SetBoneNames(bones);
     return mesh;
   };
