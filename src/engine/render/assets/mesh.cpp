@@ -105,6 +105,7 @@ std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) {
 
 void Mesh::SetName(std::string value) {
   if (coarse) coarse->name = value + " far";
+  if (distant) distant->name = value + " far";
   if (sketch) sketch->name = value + " sketch";
   name = std::move(value);
 }
@@ -120,6 +121,7 @@ const Geometry& Mesh::GetGeometry() const {
 void Mesh::SetGeometry(Geometry value) {
   build = nullptr;
   coarse = nullptr;
+  distant = nullptr;
   sketch = nullptr;
   geometry = std::move(value);
   bounds = geometry.CalculateBounds();

@@ -40,13 +40,23 @@ void DropTrifles(std::vector<PlacedPiece>& placed, Detail detail) {
   std::erase_if(placed, [&](const PlacedPiece& one) { return Length(one.bounds.size) < limit; });
 }
 
-/// With `hull`, the pieces in it are wrapped in one convex shape.
+/// How to merge the pieces: `hull` wraps them in convex shapes, and `seen` leaves out those inside.
+struct Merging {
+  Detail detail;
+  bool hull = false;
+  bool seen = false;
+};
+
 Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::string>& bones,
-               Detail detail, bool hull = false) {
+               Merging merging) {
+  const Detail detail = merging.detail;
+  const bool hull = merging.hull;
   std::vector<PlacedPiece> placed;
   for (const ModelPiece& piece : pieces) {
     const Detail level = detail == Detail::Sketch ? Detail::Coarse : detail;
-    if (!piece.only || *piece.only == level) placed.push_back({&piece, piece.GetBounds(detail)});
+    if ((!piece.only || *piece.only == level) && !(merging.seen && piece.inside)) {
+      placed.push_back({&piece, piece.GetBounds(detail)});
+    }
   }
   if (detail != Detail::Fine) DropTrifles(placed, detail);
   // Seen from above, the highest first: what they hide then costs the rasteriser next to nothing.
@@ -110,16 +120,17 @@ Bounds ModelPiece::GetBounds(Detail detail) const {
 
 std::shared_ptr<Mesh> MergePieces(std::vector<ModelPiece> pieces, bool hullSketch) {
   const std::vector<std::string> bones = CollectBones(pieces);
+  const bool hides = std::ranges::any_of(pieces, &ModelPiece::inside);
   const auto shared = std::make_shared<const std::vector<ModelPiece>>(std::move(pieces));
-  const auto meshAt = [&](Detail detail) {
-    const bool hull = hullSketch && detail == Detail::Sketch;
-    auto mesh = std::make_shared<Mesh>([=] { return Merge(*shared, bones, detail, hull); });
+  const auto meshAt = [&](Merging merging) {
+    auto mesh = std::make_shared<Mesh>([=] { return Merge(*shared, bones, merging); });
     mesh->SetBoneNames(bones);
     return mesh;
   };
-  std::shared_ptr<Mesh> mesh = meshAt(Detail::Fine);
-  mesh->SetCoarse(meshAt(Detail::Coarse));
-  mesh->SetSketch(meshAt(Detail::Sketch));
+  std::shared_ptr<Mesh> mesh = meshAt({Detail::Fine});
+  mesh->SetCoarse(meshAt({Detail::Coarse}));
+  if (hides) mesh->SetDistant(meshAt({Detail::Coarse, false, true}));
+  mesh->SetSketch(meshAt({Detail::Sketch, hullSketch}));
   return mesh;
 }
 

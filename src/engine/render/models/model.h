@@ -21,6 +21,9 @@ struct ModelPiece {
   std::string bone;
   /// The one mesh it is part of, if not both.
   std::optional<Detail> only;
+  /// Hidden within the model from afar, as furniture is under a roof: it is left out of the mesh
+  /// seen from afar, but still casts its shadow.
+  bool inside = false;
   /// In a sketch drawn as convex hulls, the hull that wraps it, if any: a roof needs one of its
   /// own, lest the hull fill the shade under its eaves, and a chimney none, lest it shade the roof.
   std::optional<std::string> hull = "";

@@ -48,6 +48,7 @@ Inherited HandDown(const DataNode& entry, Inherited inherited) {
   if (const DataNode* bone = entry.Find("bone")) inherited.piece.bone = bone->AsString();
   if (const DataNode* flat = entry.Find("flat")) inherited.flat = flat->AsBool();
   inherited.piece.glow = ReadFloat(entry, "glow", inherited.piece.glow);
+  if (const DataNode* inside = entry.Find("inside")) inherited.piece.inside = inside->AsBool();
   if (const DataNode* hull = entry.Find("hull")) {
     if (hull->IsBool() && hull->AsBool()) throw ContentError("hull is false or a name");
     inherited.piece.hull = hull->IsBool() ? std::nullopt : std::optional(hull->AsString());
@@ -173,7 +174,7 @@ Pieces ReadEntry(const DataNode& entry, const Inherited& inherited) {
   CheckKeys(entry, {"model",  "group",    "colors",  "at",     "on",    "rotate", "scale", "axis",
                     "color",  "variants", "glow",    "sides",  "flat",  "rough",  "curve", "bone",
                     "mirror", "repeat",   "scatter", "bevel",  "taper", "round",  "depth", "radius",
-                    "width",  "inset",    "profile", "detail", "hull"},
+                    "width",  "inset",    "profile", "detail", "hull",  "inside"},
             Shape::Kinds());
   const Inherited own = HandDown(entry, inherited);
 
