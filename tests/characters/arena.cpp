@@ -20,8 +20,8 @@ Arena::Arena(Start start) : TestMatch({.landed = false}) {
   Wait(1);
 }
 
-Character& Arena::AddBot(Vec3 offset) {
-  Character& bot = TestMatch::AddBot(player->Position() + offset);
+Character& Arena::AddBot(Vec3 offset, CharacterType type) {
+  Character& bot = TestMatch::AddBot(player->Position() + offset, false, type);
   bot.GetCharacterHealth().SetInitialHealth(100);
   Wait(0.1f);
   return bot;

@@ -16,7 +16,7 @@ class Arena : public TestMatch {
   explicit Arena(Start start = Start::OnTheGround);
 
   /// An unarmed bot that stands still, `offset` from the player. Both have 100 health.
-  Character& AddBot(Vec3 offset = {0, 0, 6});
+  Character& AddBot(Vec3 offset = {0, 0, 6}, CharacterType type = CharacterType::Soldier);
   /// Gives the player a weapon with some ammunition, and puts it in hand.
   Weapon& Arm(WeaponType type);
   InputHandlersController& Controls();

@@ -74,6 +74,24 @@ TEST_F(RewardedVideo, RefusalsAreCountedAndTheTenthIsAMilestone) {
   EXPECT_EQ(SaveManager::Instance().GetData().GetStatisticsData().IronSourceVideoShowsCount, 11);
 }
 
+TEST_F(RewardedVideo, WaitsWhileAnInterstitialShowsWhichEndsOnce) {
+  int finished = 0;
+  const auto show = [&finished] {
+    AdvertisingManager::Instance().ShowInterstitial([&finished] { ++finished; });
+  };
+  show();
+  EXPECT_EQ(finished, 1) << "the desktop has none to show";
+
+  plugin.Script("ZrIronSourceIsInterstitialAvailable", {true});
+  plugin.Script("ZrIronSourceShowInterstitial");
+  show();
+  Ask();
+  plugin.Tell("ZrIronSourceSetInterstitialCallbacks", 1, {});
+  plugin.Tell("ZrIronSourceSetInterstitialCallbacks", 0, {false});
+  EXPECT_EQ(finished, 2);
+  EXPECT_THAT(statuses, ElementsAre(NoVideoAvailable));
+}
+
 TEST_F(RewardedVideo, OfferwallCreditsCountFromTheFirstCheck) {
   std::vector<int> credits;
   ZrIronSourceManager::Events().OnIronSourceOfferwallCreditsReceived.Subscribe(

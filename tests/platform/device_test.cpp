@@ -1,4 +1,6 @@
+#include "platform/device/system_services.h"
 #include "platform/device/zr_notification_manager.h"
+#include "platform/device/zr_system_popup_manager.h"
 #include "platform/device/zr_vibration_manager.h"
 #include "platform/device/zr_vibration_settings.h"
 #include "support/recording_plugin.h"
@@ -35,6 +37,30 @@ TEST(LocalNotifications, SendTheIconsBareNameOrNull) {
       plugin.Take(),
       ElementsAre(::testing::EndsWith(R"(("k", "7", "chest", "T", "B", "03/04/2026 17:00:05", 1))"),
                   ::testing::HasSubstr(R"("7", null, "T")")));
+}
+
+TEST(NativePopupCallbacks, RunOnceUnderTheirNameAndNoneIsKeptForNothing) {
+  TestGame game(EmptyScene());
+  EXPECT_EQ(ZrSystemPopupManager::CheckCallback({}), "");
+
+  int calls = 0;
+  const std::string name = ZrSystemPopupManager::CheckCallback([&calls] { ++calls; });
+  EXPECT_EQ(name.size(), 36u);
+  for (const std::string& answer : {std::string(), std::string("someone else"), name, name}) {
+    ZrSystemPopupManager::PopUpManagerCallback(answer);
+  }
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(MemoryWarnings, ReachOnlyTheListenersStillRegistered) {
+  TestGame game(EmptyScene());
+  int warnings = 0;
+  const SubscriptionId listener =
+      ZrMemoryWarningManager::RegisterMemoryWarning([&] { ++warnings; });
+  ZrMemoryWarningManager::MemoryWarningCallback();
+  ZrMemoryWarningManager::UnregisterMemoryWarning(listener);
+  ZrMemoryWarningManager::MemoryWarningCallback();
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ Location& TestMatch::Map() { return *Ref(LocationManager::CurrentLocation()); }
 
 KillZoneController& TestMatch::Zone() { return *Map().GetKillZoneController(); }
 
-Character& TestMatch::AddBot(Vec3 position, bool thinks) {
+Character& TestMatch::AddBot(Vec3 position, bool thinks, CharacterType type) {
   Character& bot = Instantiate(Content::Template<Character>("characters/character"), position,
                                kNoRotation, &Room().CharactersRoot());
-  bot.Initialize(CharacterType::Soldier, true, Character::LocationType::Location);
+  bot.Initialize(type, true, Character::LocationType::Location);
   bot.GetComponent<AIController>()->SetEnabled(thinks);
   bot.GetCharacterAirController().SetCurrentStage(CharacterAirController::Stage::SpawnedOnLand);
   RunFrames(3);

@@ -35,7 +35,8 @@ class TestMatch : public TestGame {
   static KillZoneController& Zone();
 
   /// An unarmed bot on the ground. Unless it `thinks`, it stands still.
-  Character& AddBot(Vec3 position, bool thinks = false);
+  Character& AddBot(Vec3 position, bool thinks = false,
+                    CharacterType type = CharacterType::Soldier);
   /// Puts a character that has landed somewhere else.
   void Teleport(Character& character, Vec3 position);
   /// With nobody to credit, unless a killer is given.

@@ -6,9 +6,12 @@
 #include "engine/content/fields.h"
 #include "engine/render/frame/camera.h"
 #include "engine/system/app_state.h"
+#include "engine/system/screen.h"
 #include "engine/system/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/hud/overhead_cover.h"
 #include "gui/widgets/gui_timer.h"
@@ -28,6 +31,26 @@ bool IsShowing(const SceneObject& place) {
   if (!place.IsActive()) return false;
   if (place.GetComponent<Graphic>()) return true;
   return std::ranges::any_of(place.Children(), &SceneObject::IsActive);
+}
+
+/// The pixels a place takes; a place that shows only a text, such as the name, counts as wide as
+/// the text, which is centred in a wider box.
+Rect PlaceExtent(SceneObject& place) {
+  const Rect rect = RectTransform::Of(place).ScreenRect();
+  const Label* label = place.GetComponentInChildren<Label>();
+  if (!label || place.GetComponentInChildren<Image>()) return rect;
+  const RectTransform& box = RectTransform::Of(label->Object());
+  if (box.Size().x <= 0) return rect;
+  const Rect boxOnScreen = box.ScreenRect();
+  const float half = std::min(label->RenderedWidth() / box.Size().x, 1.0f) * boxOnScreen.width / 2;
+  const float middle = boxOnScreen.x + boxOnScreen.width / 2;
+  return Rect{middle - half, rect.y, half * 2, rect.height};
+}
+
+/// Pixels to move a widget across so that it lies within the screen's width, or starts at its left.
+float SideOverflow(const Rect& extent) {
+  const float right = std::min(0.0f, Screen::Width() - extent.Max().x);
+  return std::max(right, -extent.Min().x);
 }
 
 struct SharedCulling {
@@ -98,8 +121,14 @@ void CharacterScreenFollower::OnUpdate() {
 void CharacterScreenFollower::OnLateUpdate() {
   if (!characterToFollow) return;
   const Vec3 anchor = characterToFollow->Position() + kUp * anchorHeight;
-  const Vec3 onScreen = GameManager::Instance().CameraInstance().WorldToScreenPoint(anchor);
-  Object().SetPosition(GUIManager::Instance().CameraInstance().ScreenToWorldPoint(onScreen));
+  Vec3 onScreen = GameManager::Instance().CameraInstance().WorldToScreenPoint(anchor);
+  const Camera& hudCamera = GUIManager::Instance().CameraInstance();
+  Object().SetPosition(hudCamera.ScreenToWorldPoint(onScreen));
+  // A long name over a fighter at the side of the screen slides inwards rather than being cut.
+  if (const std::optional<Rect> extent = ScreenExtent()) {
+    onScreen.x += SideOverflow(*extent);
+    Object().SetPosition(hudCamera.ScreenToWorldPoint(onScreen));
+  }
   FadeUnderCovers();
 }
 
@@ -114,7 +143,7 @@ std::optional<Rect> CharacterScreenFollower::ScreenExtent() const {
   std::optional<Rect> extent;
   for (SceneObject* place : root->Children()) {
     if (!IsShowing(*place)) continue;
-    const Rect rect = RectTransform::Of(*place).ScreenRect();
+    const Rect rect = PlaceExtent(*place);
     extent = !extent ? rect
                      : Rect::FromCorners(glm::min(extent->Min(), rect.Min()),
                                          glm::max(extent->Max(), rect.Max()));

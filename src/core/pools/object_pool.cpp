@@ -55,6 +55,11 @@ void ObjectPool::Push(SceneObject& object) {
   currentCount = GetObjectsCount();
 }
 
+void ObjectPool::ReleaseSpares() {
+  while (GetStackLenght() > preInstantiateCount) DestroyNow(PopObject());
+  currentCount = GetObjectsCount();
+}
+
 SceneObject* ObjectPool::PopObject() {
   // A copy may have been destroyed while it waited here.
   while (!stack.empty()) {

@@ -35,6 +35,8 @@ class ObjectPool : public Component {
   SceneObject* PopObjectForUnload() { return PopObject(); }
   /// A copy that belongs to this pool but is not in it. Throws without a template.
   virtual SceneObject& CreateNewObject();
+  /// Destroys the waiting copies beyond the number made at the start.
+  void ReleaseSpares();
 
  protected:
   void OnStart() override;

@@ -10,6 +10,12 @@ PoolManager& PoolManager::Instance() {
   return SceneObject::Create("PoolManager").AddComponent<PoolManager>();
 }
 
+void PoolManager::ReleaseSpares() {
+  for (const Ref<ObjectPool>& pool : pools) {
+    if (pool) pool->ReleaseSpares();
+  }
+}
+
 void PoolManager::OnCreate() {
   SingletonScenelet::OnCreate();
   for (ObjectPool* pool : GetComponentsInChildren<ObjectPool>()) {

@@ -18,6 +18,9 @@ class PoolManager final : public SingletonScenelet<PoolManager> {
   /// Makes a pool that extends itself when there is none.
   ObjectPool& PoolForObject(SceneObject& prefab);
   void RemoveObjectPool(ObjectPool* pool);
+  /// Between matches: what a match needed more than the pools made at their start is freed, so
+  /// one busy match does not keep its copies for the rest of the run.
+  void ReleaseSpares();
 
   /// Where copies wait whose pool has not started yet.
   SceneObject& PoolObjectsRoot();

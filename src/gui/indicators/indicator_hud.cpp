@@ -42,7 +42,13 @@ void IndicatorHUD::OnCreate() {
 }
 
 void IndicatorHUD::OnDeadStateChanged(Character&, bool isDead) {
-  if (isDead) Destroy(indicatorsAnchor.Get());
+  if (!isDead || !indicatorsAnchor) return;
+  // The markers, fading ones too, go back to their pool rather than down with the anchor.
+  for (IndicatorItem* item : indicatorsAnchor->GetComponentsInChildren<IndicatorItem>(true)) {
+    ObjectPoolHelper::ReturnToPool(item->Object());
+  }
+  indicators.clear();
+  Destroy(indicatorsAnchor.Get());
 }
 
 void IndicatorHUD::OnLateUpdate() {

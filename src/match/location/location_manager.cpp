@@ -1,5 +1,6 @@
 #include "match/location/location_manager.h"
 
+#include "core/pools/pool_manager.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
 #include "match/location/location.h"
@@ -44,7 +45,10 @@ Routine LocationManager::ServeRequests() {
     // Whatever screen covers the change is drawn first, and the last match's characters are gone.
     co_await EndOfFrame();
     co_await NextFrame();
-    if (Scenes::IsLoaded(kBattleScene)) Scenes::Unload(kBattleScene);
+    if (Scenes::IsLoaded(kBattleScene)) {
+      Scenes::Unload(kBattleScene);
+      if (PoolManager* pools = PoolManager::InstanceIfExist()) pools->ReleaseSpares();
+    }
     if (requests.front() == Request::Load) Scenes::Load(kBattleScene);
     // A map is not ready before its start hooks have run.
     co_await NextFrame();

@@ -148,7 +148,26 @@ void LocalRoom::AddCharacter(Character& character) {
   player.AddCharacter(character);
   if (character.IsLocalPlayer()) playerCharacter = character;
   characters.emplace_back(character);
+  character.OnDeadStateChanged.Subscribe(this, &LocalRoom::ProtectLastStanding);
   UpdateCharacters(true);
+}
+
+// The fallen leave the room a moment after they die, the player only once the fall has been
+// watched. Whoever is left standing when everybody else has fallen has won, and a shot that was
+// still on its way, a blast or the zone must not take that away in the meantime.
+void LocalRoom::ProtectLastStanding(Character&, bool isDead) {
+  if (!isDead || isFinished) return;
+  int fallen = 0;
+  std::vector<Character*> standing;
+  for (Character* character : characters) {
+    if (character == nullptr) continue;
+    if (character->IsDead()) {
+      ++fallen;
+    } else {
+      standing.push_back(character);
+    }
+  }
+  if (CharactersCount() - fallen <= 1 && standing.size() == 1) standing.front()->SetIsGodMode(true);
 }
 
 void LocalRoom::RemoveCharacter(Character& character) {

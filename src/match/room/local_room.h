@@ -90,6 +90,7 @@ class LocalRoom final : public BaseBehaviour {
   Routine StartOnLiveLocation(Vec3 normalizePosition);
   Routine FinishGameAfterDelay(float delay, bool isSpectator);
   Character* FindSurvivor() const;
+  void ProtectLastStanding(Character& fallen, bool isDead);
   void LogFinish(std::string_view finishType, int kills) const;
 
   void SpawnTimedBot(Vec3 extents, Vec3 heightOffset);

@@ -1,8 +1,6 @@
 #include "progression/player/character_experience.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "characters/character.h"
 #include "combat/backpack/backpack_coin.h"
@@ -11,6 +9,7 @@
 #include "gui/screens/result_screen.h"
 #include "match/game_manager.h"
 #include "match/room/local_room.h"
+#include "progression/bounded_sum.h"
 #include "progression/missions/missions_controller.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/upgrade_manager.h"
@@ -37,10 +36,7 @@ int CharacterExperience::AddPlaceExperience(bool isFirst) {
   experience += expByPlaceB + place * expByPlaceK;
 
   PlayerData& player = SaveManager::Instance().GetData().GetPlayerData();
-  // The total is capped anyway, and a damaged one may sit near the end of the integers.
-  const std::int64_t total = std::int64_t{player.Experience()} + experience;
-  player.SetExperience(
-      static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+  player.SetExperience(BoundedSum(player.Experience(), experience));
   UpgradeManager::Instance().UpdateGoldAmount(coins);
 
   auto& result = GUIManager::Instance().GetScreen<ResultScreen>(ScreenType::Result);

@@ -7,6 +7,7 @@
 #include "core/storage/custom_player_prefs.h"
 #include "engine/content/fields.h"
 #include "gui/badges/gui_notification_system.h"
+#include "progression/bounded_sum.h"
 #include "progression/player/character_experience_settings.h"
 #include "progression/progress_analytics.h"
 #include "progression/upgrades/currency_controller.h"
@@ -29,7 +30,7 @@ int BadgeId(const UpgradeIdentifier& identifier) {
 }
 
 void AddToBalance(std::string_view key, int delta) {
-  CustomPlayerPrefs::SetInt(key, CustomPlayerPrefs::GetInt(key) + delta, true);
+  CustomPlayerPrefs::SetInt(key, BoundedSum(CustomPlayerPrefs::GetInt(key), delta), true);
 }
 
 std::string AnalyticsName(CharacterType type) {
@@ -130,7 +131,8 @@ int UpgradeManager::GetCardsCount(const UpgradeIdentifier& identifier) const {
 void UpgradeManager::AddUpgradeIdentifierCardsCount(const UpgradeIdentifier& identifier,
                                                     int cardsCount) {
   const bool isNew = !CustomPlayerPrefs::HasKey(CardsKey(identifier));
-  CustomPlayerPrefs::SetInt(CardsKey(identifier), GetCardsCount(identifier) + cardsCount);
+  CustomPlayerPrefs::SetInt(CardsKey(identifier),
+                            BoundedSum(GetCardsCount(identifier), cardsCount));
   if (!isNew && !IsEnoughCardsToUpgrade(identifier)) return;
   GUINotificationSystem::Instance()
       .GetGUINotificationObject(BadgeId(identifier))

@@ -8,6 +8,8 @@
 #include "bots/bot_field.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/scheme/sm_nodes.h"
+#include "combat/backpack/backpack_ammo.h"
+#include "combat/magazines/i_magazine_case.h"
 #include "engine/system/time.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
@@ -76,6 +78,23 @@ TEST_F(Bot, TakesAimBeforeItsFirstShotAndThenHitsAStandingEnemy) {
   EXPECT_GE(Time::Now() - start, settings.firstShootDelayMin);
   const float health = HealthOf(victim);
   EXPECT_TRUE(match.WaitUntil([&] { return HealthOf(victim) < health; }, 10));
+}
+
+TEST_F(Bot, FightsOnWithAnEmptyMagazineOnlyWhileItCarriesRoundsForIt) {
+  match.AddBot(At(4));
+  Character& bot = match.AddBot(At(0), true);
+  Arm(bot);
+  IMagazineCase& magazine = *bot.CurrentWeapon().GetMagazineCase();
+  magazine.SetIsReloadDisabled(true);
+  magazine.SetCurrentAmmoAmount(0);
+  BackpackAmmo& reserve = *bot.Info().GetBackpackAmmo();
+  reserve.PickUpWeapon(WeaponType::Revolver, 12);
+  match.RunFrames(2);
+  EXPECT_EQ(StateOf(bot), "Fight");
+
+  reserve.ConsumeAmmo(WeaponType::Revolver, reserve.GetTotalAmmoAmount(WeaponType::Revolver));
+  match.RunFrames(2);
+  EXPECT_EQ(StateOf(bot), "Loot");
 }
 
 TEST_F(Bot, SeesBotsWithinItsRectangleAndThePlayerOnlyFromTheScreen) {

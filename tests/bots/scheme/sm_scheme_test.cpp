@@ -100,6 +100,20 @@ TEST_F(Scheme, ACircleOfOpenLinksIsReportedAndDoesNotHang) {
   EXPECT_EQ(dynamic_cast<SMGroup&>(*grouped.GetCurrentLogicNode()).CurrentState()->Name(), "A");
 }
 
+TEST_F(Scheme, AGroupSelectsItsStateWithoutRunningItAndASequenceNeverLeaves) {
+  const AIAgent& grouped = Start(Nodes(
+      {fmt::format(R"({{"type": "SMGroup", "name": "G", "startState": 1, "states": [{}, {}, {}]}})",
+                   State("A"), State("B", LinkTo("C")), State("C"))}));
+  const AIAgent& sequence = Start(Nodes(
+      {R"({"type": "SMSequence", "name": "S", "sequenceElements": [{"type": "SMSequenceElement"}],
+           "links": [{"destinationNode": "T"}]})",
+       State("T")}));
+  game.RunFrames(2);
+  EXPECT_THAT(Calls(), ElementsAre("init B"));
+  EXPECT_EQ(dynamic_cast<SMGroup&>(*grouped.GetCurrentLogicNode()).CurrentState()->Name(), "C");
+  EXPECT_EQ(sequence.GetCurrentLogicNode()->Name(), "S");
+}
+
 TEST_F(Scheme, AuthoringMistakesAreFoundAtLoad) {
   const std::pair<std::string, std::string> mistakes[] = {
       {Nodes({State("A", LinkTo("Typo"))}), "no node \"Typo\""},

@@ -1,5 +1,7 @@
 #include "characters/ragdoll/ragdoll_controller.h"
 
+#include "characters/arena.h"
+#include "engine/physics/rigid_body.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -26,6 +28,20 @@ TEST(RagdollController, ChoosesTheThrowByWeaponThenBySide) {
     EXPECT_EQ(config.weaponType, expectedWeapon);
     EXPECT_EQ(config.sideType, expectedSide);
   }
+}
+
+TEST(RagdollController, ABodyIsKickedUpByWhoeverWalksIntoIt) {
+  Arena arena;
+  Character& bot = arena.AddBot({0, 0, 3});
+  arena.Kill(bot);
+  arena.Wait(1.5f);
+  const RigidBody& pelvis =
+      bot.GetRagdollController()->GetBodyBone(RagdollController::Bone::Pelvis);
+  EXPECT_LT(Length(pelvis.Velocity()), 0.5f);
+
+  arena.Teleport(*arena.player, Flat(pelvis.Position()) + Vec3(0, 0, -0.3f));
+  arena.RunFrames(3);
+  EXPECT_GT(pelvis.Velocity().y, 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/content/fields.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/frame/renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -28,6 +30,31 @@ TEST_F(ProceduralMotion, ABounceGoesOnWhenAskedAgainAndCallsOnlyTheLastCallback)
 
   EXPECT_EQ(called, "second");
   EXPECT_EQ(bounce.Position(), Vec3(3, 5, 0));
+}
+
+TEST_F(ProceduralMotion, EachBounceStopsOnItsCurveEndButTheLoopGoesOn) {
+  auto& scale = game.Make<ScaleBounce>(R"({"components": {
+      "ScaleBounce": {"bounceTime": 0.4, "bounceCurve": [[0, 1], [0.3, 0.5], [1, 1.2]]}}})");
+  auto& opacity = game.Make<OpacityBounce>(R"({"components": {"Image": {"color": [1, 0, 0, 1]},
+      "OpacityBounce": {"image": ".", "bounceTime": 0.4, "bounceCurve": [[0, 1], [1, 0.25]]}}})");
+  auto& fade = game.Make<CanvasOpacityBounce>(R"({"components": {"CanvasGroup": {},
+      "CanvasOpacityBounce": {"canvasGroup": ".", "bounceTime": 0.4, "bounceCurve": 0.5}}})");
+  auto& cloud = game.Make<LoopPositionBounce>(R"({"position": [3, 4, 7], "components": {
+      "LoopPositionBounce": {"bounceTime": 0.4, "xCurve": [[0, 0], [0.5, 2], [1, 0]]}}})");
+  scale.Bounce();
+  opacity.Bounce();
+  fade.Bounce();
+
+  game.Wait(1.3f);
+
+  EXPECT_FALSE(scale.IsBouncing());
+  EXPECT_TRUE(Approximately(scale.Object().LocalScale(), Vec3(1.2f)));
+  const Color shown = opacity.GetComponent<Image>()->GetColor();
+  EXPECT_EQ(Vec3(shown.r, shown.g, shown.b), Vec3(1, 0, 0));
+  EXPECT_FLOAT_EQ(shown.a, 0.25f);
+  EXPECT_FLOAT_EQ(fade.GetComponent<CanvasGroup>()->Alpha(), 0.5f);
+  EXPECT_TRUE(cloud.IsBouncing());
+  EXPECT_EQ(cloud.Object().LocalPosition().z, 0);
 }
 
 TEST_F(ProceduralMotion, ASquashLiftsThePropAndEndsAtFullSize) {

@@ -58,6 +58,22 @@ TEST_F(Pools, FillAtTheirStartAndRunDryUnlessTheyExtend) {
   EXPECT_EQ(pool.Pop(), nullptr);
 }
 
+TEST_F(Pools, FreeBetweenMatchesOnlyTheCopiesMadeBeyondTheirStart) {
+  ObjectPool& pool = PoolManager::Instance().PoolForObject(spark);
+  pool.SetPreInstantiateCount(1);
+  game.RunFrames();
+  std::vector<Ref<SceneObject>> copies;
+  for (int i = 0; i < 3; ++i) copies.emplace_back(pool.Pop());
+  const Ref<SceneObject> stillOut = pool.Pop();
+  for (const Ref<SceneObject>& copy : copies) ObjectPoolHelper::ReturnToPool(*copy);
+
+  PoolManager::Instance().ReleaseSpares();
+  EXPECT_EQ(pool.CurrentCount(), 1);
+  EXPECT_EQ(std::ranges::count_if(copies, [](const Ref<SceneObject>& copy) { return !copy; }), 2);
+  EXPECT_TRUE(stillOut);
+  EXPECT_EQ(pool.Pop(), copies.front().Get());
+}
+
 TEST_F(Pools, DestroyWhatNeverCameFromOne) {
   const Ref<SceneObject> stray = Instantiate(spark);
   ObjectPoolHelper::ReturnToPool(*stray);

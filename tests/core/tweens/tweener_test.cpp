@@ -8,6 +8,13 @@
 #include "support/test_game.h"
 
 namespace holdout {
+
+struct Bell : Component {
+  static void Describe(Fields<Bell>& fields) { fields.Handler("Ring", &Bell::Ring); }
+  void Ring() { ++rings; }
+  int rings = 0;
+};
+
 namespace {
 
 constexpr float kFrameOrTwo = 0.04f;
@@ -114,6 +121,29 @@ TEST_F(Tweens, CameraHeightLeavesABandInTheMiddle) {
       R"({"components": {"Camera": {}, "TweenCameraHeight": {"endHeight": 0.5}}})");
   band.SetEndStateImmediately();
   EXPECT_EQ(band.GetComponent<Camera>()->Viewport(), (Rect{0, 0.25f, 1, 0.5f}));
+}
+
+TEST(TweenFinish, RingsTheNamedHandlerOnceOnTheNextFrameOrElseRunsTheCallback) {
+  TestGame game{EmptyScene([](TypeRegistry& types) { types.Add<Bell>(); })};
+  auto& tween = game.Make<TweenScale>(R"({"components": {"Bell": {}, "TweenScale": {
+      "duration": 0.1, "invokeWhenFinished": {"script": ".:Bell", "method": "Ring"}}}})");
+  const Bell& bell = *tween.GetComponent<Bell>();
+
+  tween.SetEndStateImmediately();
+  tween.Play();
+  game.RunFrames();
+  EXPECT_FALSE(tween.IsRun());
+  EXPECT_EQ(bell.rings, 0);
+  game.Wait(0.5f);
+  EXPECT_EQ(bell.rings, 1);
+
+  int called = 0;
+  tween.InvokeWhenFinished().script = nullptr;
+  tween.InvokeWhenFinished().toDo = [&] { ++called; };
+  tween.Play(false);
+  game.Wait(0.5f);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(bell.rings, 1);
 }
 
 }  // namespace

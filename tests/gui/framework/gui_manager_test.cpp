@@ -42,6 +42,24 @@ TEST(GUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 
+TEST(GUIManager, TheNoMoneyPopupStaysOnTopUntilANewScreenAndThenGivesWayToTheTopBar) {
+  TestGame game;
+  game.RunFrames(2);
+  GUIManager& gui = GUIManager::Instance();
+  const SceneObject& topBar = gui.GetScreenByType(ScreenType::TopBar).Object();
+  const SceneObject& exit = gui.GetScreenByType(ScreenType::ExitGame).Object();
+  const SceneObject& popup = gui.GetScreenByType(ScreenType::NoMoneyPopup).Object();
+  ASSERT_LT(popup.SiblingIndex(), exit.SiblingIndex());
+
+  gui.ShowScreenByType(ScreenType::NoMoneyPopup);
+  EXPECT_GT(popup.SiblingIndex(), exit.SiblingIndex());
+  gui.GetScreenByType(ScreenType::RateUsPopup);
+  EXPECT_LT(popup.SiblingIndex(), exit.SiblingIndex());
+
+  gui.HideScreenByType(ScreenType::NoMoneyPopup);
+  EXPECT_GT(topBar.SiblingIndex(), exit.SiblingIndex());
+}
+
 TEST(GUIManager, OnlyRowsOfItsVariantRedirectAScreen) {
   TestGame game(EmptyScene());
   auto& gui = game.Make<GUIManager>(R"({

@@ -7,6 +7,8 @@
 #include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/hud/frag_info_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
@@ -135,6 +137,26 @@ TEST(MatchHud, OverheadWidgetsFadeUnderTheHudAndComeBackInTheOpen) {
   GUIManager::Instance().HideHUDElementByType(HUDElementType::MiniMap);
   match.Wait(0.5f);
   EXPECT_EQ(fader.Alpha(), 1);
+}
+
+TEST(MatchHud, AFightersNameAndBarsStayOnScreenAtEitherSide) {
+  TestMatch match;
+  Character& bot = match.AddBot(match.player->Position() + kRight * 3.0f);
+  const CharacterScreenFollower& overhead = *Ref(bot.GetCharacterScreenFollower());
+  const Label& name = *Ref(overhead.NicknameRoot().GetComponentInChildren<Label>());
+  for (const float x : {Screen::Width() - 3.0f, 3.0f}) {
+    match.Teleport(bot, GroundUnder({x, Screen::Height() * 0.55f}));
+    match.Wait(0.5f);
+    ASSERT_TRUE(name.Object().IsActive());
+    const RectTransform& box = RectTransform::Of(name.Object());
+    const Rect shown = box.ScreenRect();
+    const float halfText = name.RenderedWidth() / box.Size().x * shown.width / 2;
+    EXPECT_GE(shown.x + shown.width / 2 - halfText, 0) << x;
+    EXPECT_LE(shown.x + shown.width / 2 + halfText, Screen::Width()) << x;
+    const Rect bar = RectTransform::Of(overhead.HpRoot()).ScreenRect();
+    EXPECT_GE(bar.x, 0) << x;
+    EXPECT_LE(bar.Max().x, Screen::Width()) << x;
+  }
 }
 
 TEST(BackpackHud, ATapSelectsAndALongHoldThrowsOut) {

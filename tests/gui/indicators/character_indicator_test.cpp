@@ -59,8 +59,11 @@ TEST(CharacterIndicator, PointsAtAShooterUntilItFallsSilentOrThePlayerDies) {
 
   shooter.Reveal();
   match.RunFrames(2);
+  const std::size_t markers = Scenes::FindAll<IndicatorItem>(true).size();
   match.Kill(*match.player, &shooter);
+  match.RunFrames(2);
   EXPECT_FALSE(match.Has("IndicatorItem"));
+  EXPECT_EQ(Scenes::FindAll<IndicatorItem>(true).size(), markers) << "back in their pool";
 }
 
 }  // namespace

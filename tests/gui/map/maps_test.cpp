@@ -53,7 +53,9 @@ TEST(FullMap, TakesThePlaceOfTheHudAndGivesTheControlsBackOnlyToTheLiving) {
   match.Click("OpenMap");
   EXPECT_FALSE(match.Has("InputHUDElement"));
   EXPECT_LT(Distance(PlaceOf(match.Find<MapHUDElement>(), "Player"), {4, -2}), 0.5f);
-  match.Click(Vec2(600, 300));
+  // The places are named as on the lobby's map, and a tap on a name closes the map too.
+  EXPECT_EQ(TextOf(match, "Places/Harbour"), "Harbour");
+  match.Click("Places/Village");
   EXPECT_TRUE(match.Has("InputHUDElement"));
 
   match.Click("OpenMap");

@@ -12,6 +12,7 @@
 #include "gui/controls/gui_control.h"
 #include "gui/controls/gui_dynamic_counter.h"
 #include "gui/layout/gui_layouter.h"
+#include "gui/layout/size_helper.h"
 #include "gui/layout/size_setters.h"
 #include "gui/localisation/localisation_manager.h"
 #include "gui/sprites/drawable_mesh.h"
@@ -266,6 +267,32 @@ TEST(TorMesh, HasAColumnMoreThanItsSteps) {
   EXPECT_EQ(ring.GetMesh().Indices().size(), 126u);
   ring.SetBoundingBox({50, 40});
   EXPECT_EQ(ring.StretchSize(), Vec2(5, 0));
+}
+
+TEST(TrapezoidMesh, FadesItsBorderAndSitsOnItsAnchor) {
+  TestApp app;
+  const auto bounds = [](const TrapezoidMesh& shape) {
+    Bounds box;
+    for (const Vertex& vertex : shape.GetMesh().Vertices()) box.Encapsulate(vertex.position);
+    return box;
+  };
+  auto& centred = app.Make<TrapezoidMesh>(R"({"components": {"TrapezoidMesh": {
+      "vertAnchor": "Center", "horizAnchor": "Center", "topWidth": 1, "bottomWidth": 2,
+      "height": 1}}})");
+  auto& cornered = app.Make<TrapezoidMesh>(R"({"components": {"TrapezoidMesh": {
+      "vertAnchor": "Bottom", "horizAnchor": "Left", "topWidth": 1, "bottomWidth": 2,
+      "height": 1, "smoothFactorX": 0.5}}})");
+  cornered.SetColor({1, 0, 0, 0.5f});
+
+  const float factor = SizeHelper::HeightFactor();
+  EXPECT_TRUE(Approximately(centred.GetMesh().Vertices()[0].position, Vec3(-1, -0.5f, 0) * factor));
+  EXPECT_TRUE(Approximately(bounds(cornered).Min(), Vec3(0)));
+  EXPECT_NEAR(bounds(cornered).Max().x, 3 * factor, 1e-4f);
+  const auto& vertices = cornered.GetMesh().Vertices();
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_NEAR(vertices[0].color.Unpacked().a, 0.5f, 1 / 255.0f);
+  EXPECT_EQ(vertices[7].color.Unpacked().a, 0);
+  EXPECT_EQ(vertices[0].color.Unpacked().g, 0);
 }
 
 TEST(GUIDynamicCounter, RunsUpToARoundedTarget) {

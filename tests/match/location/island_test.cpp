@@ -4,6 +4,8 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "match/world/house.h"
+#include "match/world/location_trigger_hider.h"
 #include "match/world/spot_collector.h"
 #include "progression/missions/pickups/daily_quest_items.h"
 #include "support/test_game.h"
@@ -60,6 +62,24 @@ TEST_F(Island, HasNoPocketThatCannotBeLeft) {
       const std::optional<Vec3> ground = NavMesh::SamplePosition({x, 0, z}, 0.3f);
       if (ground) {
         EXPECT_TRUE(IsReachable(*ground)) << Text(*ground);
+      }
+    }
+  }
+  // Indoors also at the height of the furniture, whose tops nobody can climb onto.
+  const auto isIndoors = [](Vec3 point) {
+    return std::ranges::any_of(Physics::OverlapSphere(point, 0.05f), [](const Collider* collider) {
+      return collider->GetComponent<LocationTriggerHider>() != nullptr;
+    });
+  };
+  constexpr float kStep = 0.5f;
+  for (const House* house : Scenes::FindAll<House>()) {
+    for (float x = -House::RADIUS; x <= House::RADIUS; x += kStep) {
+      for (float z = -House::RADIUS; z <= House::RADIUS; z += kStep) {
+        const std::optional<Vec3> top =
+            NavMesh::SamplePosition(house->Position() + Vec3{x, 1.2f, z}, 0.4f);
+        if (top && isIndoors(*top)) {
+          EXPECT_TRUE(IsReachable(*top)) << house->Object().Name() << " at " << Text(*top);
+        }
       }
     }
   }

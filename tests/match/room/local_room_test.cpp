@@ -41,8 +41,9 @@ TEST(LocalRoom, TheLastOneStandingWinsAndSeesTheResult) {
 }
 
 TEST(LocalRoom, ThePlayerWhoDiedLastIsNotTheWinner) {
-  for (const bool isBotDeadToo : {false, true}) {
-    SCOPED_TRACE(isBotDeadToo);
+  // The last rival may be shot at while the player's fall is still being watched.
+  for (const bool isSurvivorShot : {false, true}) {
+    SCOPED_TRACE(isSurvivorShot);
     TestMatch match;
     Character& survivor = match.AddBot({5, 0, 0});
     Character& other = match.AddBot({-5, 0, 0});
@@ -50,16 +51,39 @@ TEST(LocalRoom, ThePlayerWhoDiedLastIsNotTheWinner) {
     match.Kill(other);
 
     match.Kill(*match.player);
-    if (isBotDeadToo) match.Kill(survivor);
+    if (isSurvivorShot) match.Kill(survivor);
     ASSERT_TRUE(match.WaitUntil([&] { return match.Room().IsFinished(); }, 3));
 
     EXPECT_FALSE(match.player->IsVictoryDancing());
-    EXPECT_EQ(survivor.IsVictoryDancing(), !isBotDeadToo);
+    EXPECT_FALSE(survivor.IsDead());
+    EXPECT_TRUE(survivor.IsVictoryDancing());
     match.Until("ResultScreen", 6);
     EXPECT_FALSE(std::ranges::any_of(match.Widgets(), [](const Driver::Widget& widget) {
       return widget.text.find("WIN") != std::string::npos || widget.text.ends_with("#1");
     }));
   }
+}
+
+TEST(LocalRoom, OfTheLastTwoOnlyTheOneHitFirstFalls) {
+  constexpr float kOverkill = 10000;
+  RecordingPlugin plugin;
+  TestMatch match({}, plugin.In({}));
+  Character& first = match.AddBot({5, 0, 0});
+  Character& second = match.AddBot({-5, 0, 0});
+  Spawner().SetCharactersCount(3);
+  match.Kill(*match.player);
+  ASSERT_TRUE(match.WaitUntil([&] { return match.Room().CharactersCount() == 2; }, 3));
+
+  // In one frame: the second's shot fells the first, whose own shot was already on its way.
+  first.GetCharacterHealth().Hit(kOverkill, &second);
+  second.GetCharacterHealth().Hit(kOverkill, &first);
+  ASSERT_TRUE(match.WaitUntil([&] { return match.Room().IsFinished(); }, 1));
+
+  EXPECT_TRUE(first.IsDead());
+  EXPECT_FALSE(second.IsDead());
+  EXPECT_TRUE(second.IsVictoryDancing());
+  EXPECT_THAT(plugin.Take("royal_finish"),
+              Contains(AllOf(HasSubstr(R"("type_finish": win)"), HasSubstr(R"("kills": 1)"))));
 }
 
 TEST(LocalRoom, LeavingIsNoDeathAndTakesTheHudAlong) {

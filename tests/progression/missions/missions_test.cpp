@@ -9,6 +9,7 @@
 #include "progression/missions/pickups/daily_keys_controller.h"
 #include "progression/missions/pickups/daily_quest_items.h"
 #include "progression/missions/views/daily_chest.h"
+#include "progression/missions/views/daily_mission.h"
 #include "progression/missions/views/daily_mission_item.h"
 #include "progression/missions/views/daily_mission_popup.h"
 #include "support/test_match.h"
@@ -40,6 +41,27 @@ void Claim(Driver& game, MissionType type) {
     break;
   }
   game.RunFrames(2);
+}
+
+TEST(QuestPanel, FoldsAwayUnderItsArrowAndOpensAgain) {
+  MenuGame game;
+  SceneObject& panel = Scenes::FindFirst<DailyMission>()->Object();
+  const RectTransform& list = RectTransform::Of(*panel.FindDescendant("List"));
+  const SceneObject& arrow = *panel.FindDescendant("Fold")->FindDescendant("Icon");
+  ASSERT_EQ(list.Size(), Vec2(500, 344));
+
+  game.Click("Fold");
+  game.Wait(0.5f);
+  EXPECT_EQ(list.Size(), Vec2(0, 344)) << "it folds sideways";
+  EXPECT_EQ(arrow.LocalScale().x, -1);
+
+  game.Click("Fold");
+  game.Wait(0.1f);
+  EXPECT_GT(list.Size().x, 0) << "on its way";
+  EXPECT_LT(list.Size().x, 500);
+  game.Wait(0.4f);
+  EXPECT_EQ(list.Size(), Vec2(500, 344));
+  EXPECT_EQ(arrow.LocalScale().x, 1);
 }
 
 TEST(Achievements, PayForEveryThresholdThatACounterJumps) {

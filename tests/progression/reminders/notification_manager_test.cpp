@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/application.h"
 #include "progression/menu_game.h"
 #include "support/recording_plugin.h"
 
@@ -36,6 +37,24 @@ TEST(Reminders, AreReplacedAsAWholeAndSpareTheNight) {
 
   NotificationManager::Instance().RemoveAllNotifications();
   EXPECT_EQ(plugin.Take("CancelAll").size(), 3u);
+}
+
+TEST(Reminders, AreSetAgainEachTimeTheGameGoesToTheBackground) {
+  RecordingPlugin plugin;
+  MenuGame game(plugin.In({}));
+  game.GiveChest(ChestType::Red, 0);
+  plugin.Take();
+
+  Application::Current().SetPaused(true);
+  EXPECT_EQ(plugin.Take("ScheduleLocalNotification").size(), 3u) << "gift, chest and every day";
+  Application::Current().SetPaused(false);
+  EXPECT_TRUE(plugin.Take("Notification").empty()) << "coming back changes nothing";
+
+  Application::Current().SetPaused(true);
+  const auto calls = plugin.Take("Notification");
+  ASSERT_EQ(calls.size(), 6u);
+  for (int call = 0; call < 3; ++call)
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "CancelAll", calls[call]);
 }
 
 }  // namespace

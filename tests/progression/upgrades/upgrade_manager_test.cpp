@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/storage/custom_player_prefs.h"
 #include "engine/content/fields.h"
 #include "gui/badges/gui_notification_system.h"
 #include "progression/menu_game.h"
@@ -64,6 +67,22 @@ TEST(Upgrades, CostGoldAloneAndEndAtTheLastLevel) {
   const int left = Gold();
   EXPECT_THROW(upgrades.TryToIncreaseUpgradeLevel(card), std::logic_error);
   EXPECT_EQ(Gold(), left);
+}
+
+TEST(Currencies, StopAtTheEndOfTheIntegersInsteadOfWrappingRound) {
+  using Limits = std::numeric_limits<int>;
+  MenuGame game;
+  CustomPlayerPrefs::SetInt(UpgradeManager::PREFS_UPGRADE_GEMS, Limits::max() - 10);
+  CustomPlayerPrefs::SetInt(UpgradeManager::PREFS_UPGRADE_GOLD, Limits::min() + 10);
+  CustomPlayerPrefs::SetInt("Upgrade_cards_count_grinvale", Limits::max());
+
+  CurrencyController::Instance().AddGem(25);
+  CurrencyController::Instance().AddGold(-25);
+  UpgradeManager::Instance().AddUpgradeIdentifierCardsCount(CardOf(Grinvale), 3);
+
+  EXPECT_EQ(Gems(), Limits::max());
+  EXPECT_EQ(Gold(), Limits::min());
+  EXPECT_EQ(UpgradeManager::Instance().GetCardsCount(CardOf(Grinvale)), Limits::max());
 }
 
 TEST(Upgrades, TheBadgeLightsForAFirstCardAndForMoreThanEnough) {

@@ -22,6 +22,10 @@ std::string States(TestGame& game) {
   return letters;
 }
 
+std::vector<int> ChestsAvailable() {
+  return UpgradeManager::Instance().GetVipExperienceSettings().CurrentChestsAvailable();
+}
+
 TEST(VipLevels, AlreadyGiveTheChestsOfTheNextLevelBetweenTwo) {
   TestGame game(EmptyScene());
   const auto table = FromData<VipExperienceSettings>(DataNode::Parse(R"({"levels": [
@@ -84,14 +88,17 @@ TEST(VipChests, OpenAnHourApartAndComeBackADayAfterTheFirst) {
   game.Click("Vip");
   game.Click("Stand1");
   EXPECT_EQ(States(game), "LL---");
+  EXPECT_TRUE(ChestsAvailable().empty());
   game.SkipHours(6);
   EXPECT_EQ(States(game), "RR---");
+  EXPECT_EQ(ChestsAvailable(), std::vector({0, 1}));
 
   game.Click("Stand1");
   EXPECT_GE(TapThroughChest(game), 3);
   EXPECT_EQ(States(game), "OL---");
   game.SkipHours(1);
   EXPECT_EQ(States(game), "OR---");
+  EXPECT_EQ(ChestsAvailable(), std::vector({1}));
   game.Click("Stand2");
   TapThroughChest(game);
 
