@@ -63,6 +63,16 @@ TEST(Model, KeepsNearAndFarShapesToTheirOwnMesh) {
                   R"(shape 1: detail "middle" is neither "near" nor "far")"));
 }
 
+TEST(Model, LeavesWhatIsInsideOutOfTheMeshSeenFromAfarButNotOutOfItsShadow) {
+  const TestApp app;
+  const auto mesh = ModelOf(R"({"box": [4, 3, 4]}, {"box": 1, "at": [3, 0, 0], "inside": true})");
+  EXPECT_NEAR(mesh->Distant().GetBounds().Max().x, 2, 1e-4f);
+  EXPECT_NEAR(mesh->Coarse().GetBounds().Max().x, 3.5f, 1e-4f);
+  EXPECT_NEAR(mesh->GetBounds().Max().x, 3.5f, 1e-4f);
+  const auto plain = ModelOf(R"({"box": [4, 3, 4]})");
+  EXPECT_EQ(&plain->Distant(), &plain->Coarse());
+}
+
 TEST(Model, SketchesAShadowWithFewerSidesAndWithoutItsPoints) {
   const TestApp app;
   const auto mesh =

@@ -94,10 +94,18 @@ std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view path) {
   return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) { return MergePieces(ReadModel(node)); }
+std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) {
+  bool hullSketch = false;
+  if (const DataNode* sketch = node.Find("sketch")) {
+    if (sketch->AsString() != "hull") throw ContentError("the only sketch is \"hull\"");
+    hullSketch = true;
+  }
+  return MergePieces(ReadModel(node), hullSketch);
+}
 
 void Mesh::SetName(std::string value) {
   if (coarse) coarse->name = value + " far";
+  if (distant) distant->name = value + " far";
   if (sketch) sketch->name = value + " sketch";
   name = std::move(value);
 }
@@ -113,6 +121,7 @@ const Geometry& Mesh::GetGeometry() const {
 void Mesh::SetGeometry(Geometry value) {
   build = nullptr;
   coarse = nullptr;
+  distant = nullptr;
   sketch = nullptr;
   geometry = std::move(value);
   bounds = geometry.CalculateBounds();

@@ -45,7 +45,8 @@ class Mesh {
   explicit Mesh(std::function<Geometry()> build) : build(std::move(build)) {}
 
   const std::string& Name() const { return name; }
-  /// Its coarse stand-in is then called the same, with " far", and its sketch with " sketch".
+  /// Its coarse stand-in and what is seen from afar are then called the same, with " far", and
+  /// its sketch with " sketch".
   void SetName(std::string value);
 
   const Geometry& GetGeometry() const;
@@ -64,6 +65,9 @@ class Mesh {
   /// The stand-in with few triangles that casts the shadow and is seen from afar; else itself.
   Mesh& Coarse() { return coarse ? *coarse : *this; }
   void SetCoarse(std::shared_ptr<Mesh> mesh) { coarse = std::move(mesh); }
+  /// What is seen from afar: the coarse stand-in, or less of it where it hides some of itself.
+  Mesh& Distant() { return distant ? *distant : Coarse(); }
+  void SetDistant(std::shared_ptr<Mesh> mesh) { distant = std::move(mesh); }
   /// Fewer triangles still, for a shadow blurred to a blot; else the coarse stand-in.
   Mesh& Sketch() { return sketch ? *sketch : Coarse(); }
   void SetSketch(std::shared_ptr<Mesh> mesh) { sketch = std::move(mesh); }
@@ -79,6 +83,7 @@ class Mesh {
   int version = 0;
   std::vector<std::string> boneNames;
   std::shared_ptr<Mesh> coarse;
+  std::shared_ptr<Mesh> distant;
   std::shared_ptr<Mesh> sketch;
 
   bool uploaded = false;

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "engine/content/data_node.h"
+#include "engine/render/assets/convex_hull.h"
 #include "engine/render/renderers/skinned_renderer.h"
 
 namespace holdout {
@@ -37,12 +40,23 @@ void DropTrifles(std::vector<PlacedPiece>& placed, Detail detail) {
   std::erase_if(placed, [&](const PlacedPiece& one) { return Length(one.bounds.size) < limit; });
 }
 
+/// How to merge the pieces: `hull` wraps them in convex shapes, and `seen` leaves out those inside.
+struct Merging {
+  Detail detail;
+  bool hull = false;
+  bool seen = false;
+};
+
 Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::string>& bones,
-               Detail detail) {
+               Merging merging) {
+  const Detail detail = merging.detail;
+  const bool hull = merging.hull;
   std::vector<PlacedPiece> placed;
   for (const ModelPiece& piece : pieces) {
     const Detail level = detail == Detail::Sketch ? Detail::Coarse : detail;
-    if (!piece.only || *piece.only == level) placed.push_back({&piece, piece.GetBounds(detail)});
+    if ((!piece.only || *piece.only == level) && !(merging.seen && piece.inside)) {
+      placed.push_back({&piece, piece.GetBounds(detail)});
+    }
   }
   if (detail != Detail::Fine) DropTrifles(placed, detail);
   // Seen from above, the highest first: what they hide then costs the rasteriser next to nothing.
@@ -53,6 +67,36 @@ Geometry Merge(const std::vector<ModelPiece>& pieces, const std::vector<std::str
   }
 
   Geometry merged;
+  if (hull) {
+    // A step, a flower box or a lamp would stretch the hull out from a wall, and shade the ground
+    // before it: so the main hull wraps only walls and other large pieces above the ground. A
+    // named hull, such as a roof's, wraps all of its own.
+    constexpr float kLowest = 0.3f;
+    constexpr float kSmallestInMain = 2.5f;
+    const auto wraps = [](const PlacedPiece& one) {
+      return one.piece->hull && one.bounds.Max().y >= kLowest &&
+             (!one.piece->hull->empty() || Length(one.bounds.size) >= kSmallestInMain);
+    };
+    std::map<std::string, Geometry> wrapped;
+    for (const PlacedPiece& one : placed) {
+      if (!wraps(one)) continue;
+      wrapped[*one.piece->hull].Append(one.piece->shape->Triangles(detail), one.piece->transform);
+    }
+    std::vector<Geometry> hulls;
+    for (const auto& [name, geometry] : wrapped)
+      merged.Append(hulls.emplace_back(ConvexHull(geometry)));
+    // What lies within a hull, such as the furniture, is lower than it wherever the sun may see.
+    constexpr float kTolerance = 0.01f;
+    const auto within = [&](const PlacedPiece& one) {
+      const Geometry& own = one.piece->shape->Triangles(detail);
+      return std::ranges::any_of(hulls, [&](const Geometry& hull) {
+        return std::ranges::all_of(own.vertices, [&](const Vertex& vertex) {
+          return Encloses(hull, TransformPoint(one.piece->transform, vertex.position), kTolerance);
+        });
+      });
+    };
+    std::erase_if(placed, [&](const PlacedPiece& one) { return wraps(one) || within(one); });
+  }
   for (const auto& [piece, bounds] : placed) {
     const size_t first = merged.vertices.size();
     merged.Append(piece->shape->Triangles(detail), piece->transform);
@@ -74,17 +118,19 @@ Bounds ModelPiece::GetBounds(Detail detail) const {
   return shape->Triangles(detail).CalculateBounds(transform);
 }
 
-std::shared_ptr<Mesh> MergePieces(std::vector<ModelPiece> pieces) {
+std::shared_ptr<Mesh> MergePieces(std::vector<ModelPiece> pieces, bool hullSketch) {
   const std::vector<std::string> bones = CollectBones(pieces);
+  const bool hides = std::ranges::any_of(pieces, &ModelPiece::inside);
   const auto shared = std::make_shared<const std::vector<ModelPiece>>(std::move(pieces));
-  const auto meshAt = [&](Detail detail) {
-    auto mesh = std::make_shared<Mesh>([=] { return Merge(*shared, bones, detail); });
+  const auto meshAt = [&](Merging merging) {
+    auto mesh = std::make_shared<Mesh>([=] { return Merge(*shared, bones, merging); });
     mesh->SetBoneNames(bones);
     return mesh;
   };
-  std::shared_ptr<Mesh> mesh = meshAt(Detail::Fine);
-  mesh->SetCoarse(meshAt(Detail::Coarse));
-  mesh->SetSketch(meshAt(Detail::Sketch));
+  std::shared_ptr<Mesh> mesh = meshAt({Detail::Fine});
+  mesh->SetCoarse(meshAt({Detail::Coarse}));
+  if (hides) mesh->SetDistant(meshAt({Detail::Coarse, false, true}));
+  mesh->SetSketch(meshAt({Detail::Sketch, hullSketch}));
   return mesh;
 }
 

@@ -48,6 +48,11 @@ Inherited HandDown(const DataNode& entry, Inherited inherited) {
   if (const DataNode* bone = entry.Find("bone")) inherited.piece.bone = bone->AsString();
   if (const DataNode* flat = entry.Find("flat")) inherited.flat = flat->AsBool();
   inherited.piece.glow = ReadFloat(entry, "glow", inherited.piece.glow);
+  if (const DataNode* inside = entry.Find("inside")) inherited.piece.inside = inside->AsBool();
+  if (const DataNode* hull = entry.Find("hull")) {
+    if (hull->IsBool() && hull->AsBool()) throw ContentError("hull is false or a name");
+    inherited.piece.hull = hull->IsBool() ? std::nullopt : std::optional(hull->AsString());
+  }
   if (const DataNode* detail = entry.Find("detail")) {
     const std::string& value = detail->AsString();
     if (value != "near" && value != "far") {
@@ -59,7 +64,7 @@ Inherited HandDown(const DataNode& entry, Inherited inherited) {
 }
 
 Pieces ReadFile(const DataNode& file, const DataNode* replacedColors, Inherited inherited) {
-  CheckKeys(file, {"colors", "passColors", "shapes"});
+  CheckKeys(file, {"colors", "passColors", "shapes", "sketch"});
   const DataNode* passColors = file.Find("passColors");
   const ColorNames names{file.Find("colors"), replacedColors, inherited.names,
                          passColors != nullptr && passColors->AsBool()};
@@ -166,10 +171,10 @@ void Mirror(Pieces& pieces, std::string_view axes) {
 }
 
 Pieces ReadEntry(const DataNode& entry, const Inherited& inherited) {
-  CheckKeys(entry, {"model", "group", "colors",   "at",     "on",      "rotate",  "scale",
-                    "axis",  "color", "variants", "glow",   "sides",   "flat",    "rough",
-                    "curve", "bone",  "mirror",   "repeat", "scatter", "bevel",   "taper",
-                    "round", "depth", "radius",   "width",  "inset",   "profile", "detail"},
+  CheckKeys(entry, {"model",  "group",    "colors",  "at",     "on",    "rotate", "scale", "axis",
+                    "color",  "variants", "glow",    "sides",  "flat",  "rough",  "curve", "bone",
+                    "mirror", "repeat",   "scatter", "bevel",  "taper", "round",  "depth", "radius",
+                    "width",  "inset",    "profile", "detail", "hull",  "inside"},
             Shape::Kinds());
   const Inherited own = HandDown(entry, inherited);
 

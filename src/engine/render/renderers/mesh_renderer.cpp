@@ -21,7 +21,7 @@ void MeshRenderer::Submit(DrawList& list) {
   const Mat4& transform = Object().LocalToWorld();
   const bool coarse =
       list.IsShapeOnly() || list.View().IsDistant(Position(), Length(Vec3(transform[0])));
-  Add(list, coarse ? model->Coarse() : *model, *SharedMaterial(), GetColor());
+  Add(list, coarse ? model->Distant() : *model, *SharedMaterial(), GetColor());
 }
 
 void MeshRenderer::SubmitShadow(DrawList& list) {

@@ -84,7 +84,7 @@ Mesh& StaticScenery::Chunk::Merged(const Viewpoint& view, size_t& builds) {
   for (MeshRenderer* member : members) {
     if (coarse && Length(member->WorldBounds().size) < kSmallestSeenFromAfar) continue;
 
-    Mesh& source = coarse ? member->GetMesh()->Coarse() : *member->GetMesh();
+    Mesh& source = coarse ? member->GetMesh()->Distant() : *member->GetMesh();
     const size_t first = geometry.vertices.size();
     geometry.Append(source.GetGeometry(), member->Object().LocalToWorld());
     Tint(std::span(geometry.vertices).subspan(first), member->GetColor());
