@@ -9,11 +9,19 @@ namespace holdout {
 
 namespace {
 
-TEST(GUIManager, DrawsScreensByTheirValueWhicheverWasMadeFirst) {
-  TestGame game;
-  game.RunFrames(2);
-  GUIManager& gui = GUIManager::Instance();
+/// The game two frames after its start, on the menu.
+class StartedGUIManager : public testing::Test {
+ protected:
+  static GUIManager& Started(TestGame& game) {
+    game.RunFrames(2);
+    return GUIManager::Instance();
+  }
 
+  TestGame game;
+  GUIManager& gui = Started(game);
+};
+
+TEST_F(StartedGUIManager, DrawsScreensByTheirValueWhicheverWasMadeFirst) {
   const SceneObject& exit = gui.GetScreenByType(ScreenType::ExitGame).Object();
   const SceneObject& pause = gui.GetScreenByType(ScreenType::PausePopup).Object();
   const SceneObject& topBar = gui.GetScreenByType(ScreenType::TopBar).Object();
@@ -24,10 +32,7 @@ TEST(GUIManager, DrawsScreensByTheirValueWhicheverWasMadeFirst) {
   EXPECT_THROW(gui.GetScreenByType(ScreenType::None), std::logic_error);
 }
 
-TEST(GUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
-  TestGame game;
-  game.RunFrames(2);
-  GUIManager& gui = GUIManager::Instance();
+TEST_F(StartedGUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
   const auto saveFile = std::filesystem::path(game.DataFolderPath()) / SaveManager::SAVE_FILE;
   std::filesystem::remove(saveFile);
 
@@ -42,10 +47,7 @@ TEST(GUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 
-TEST(GUIManager, TheNoMoneyPopupStaysOnTopUntilANewScreenAndThenGivesWayToTheTopBar) {
-  TestGame game;
-  game.RunFrames(2);
-  GUIManager& gui = GUIManager::Instance();
+TEST_F(StartedGUIManager, TheNoMoneyPopupStaysOnTopUntilANewScreenAndThenGivesWayToTheTopBar) {
   const SceneObject& topBar = gui.GetScreenByType(ScreenType::TopBar).Object();
   const SceneObject& exit = gui.GetScreenByType(ScreenType::ExitGame).Object();
   const SceneObject& popup = gui.GetScreenByType(ScreenType::NoMoneyPopup).Object();

@@ -3,54 +3,43 @@
 #include <GLES3/gl3.h>
 
 namespace holdout {
+namespace {
 
-unsigned GlName::Get() {
-  if (name != 0) return name;
+/// How each kind of object is made and deleted.
+struct Calls {
+  void (*make)(GLsizei, GLuint*);
+  void (*remove)(GLsizei, const GLuint*);
+};
+
+Calls CallsFor(GlName::Kind kind) {
   switch (kind) {
-    case Kind::Buffer:
-      glGenBuffers(1, &name);
-      break;
-    case Kind::VertexArray:
-      glGenVertexArrays(1, &name);
-      break;
-    case Kind::Texture:
-      glGenTextures(1, &name);
-      break;
-    case Kind::Renderbuffer:
-      glGenRenderbuffers(1, &name);
-      break;
-    case Kind::Framebuffer:
-      glGenFramebuffers(1, &name);
-      break;
-    case Kind::Program:
-      name = glCreateProgram();
+    case GlName::Kind::Buffer:
+      return {glGenBuffers, glDeleteBuffers};
+    case GlName::Kind::VertexArray:
+      return {glGenVertexArrays, glDeleteVertexArrays};
+    case GlName::Kind::Texture:
+      return {glGenTextures, glDeleteTextures};
+    case GlName::Kind::Renderbuffer:
+      return {glGenRenderbuffers, glDeleteRenderbuffers};
+    case GlName::Kind::Framebuffer:
+      return {glGenFramebuffers, glDeleteFramebuffers};
+    case GlName::Kind::Program:
       break;
   }
+  return {[](GLsizei, GLuint* name) { *name = glCreateProgram(); },
+          [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }};
+}
+
+}  // namespace
+
+unsigned GlName::Get() {
+  if (name == 0) CallsFor(kind).make(1, &name);
   return name;
 }
 
 void GlName::Reset() {
   if (name == 0) return;
-  switch (kind) {
-    case Kind::Buffer:
-      glDeleteBuffers(1, &name);
-      break;
-    case Kind::VertexArray:
-      glDeleteVertexArrays(1, &name);
-      break;
-    case Kind::Texture:
-      glDeleteTextures(1, &name);
-      break;
-    case Kind::Renderbuffer:
-      glDeleteRenderbuffers(1, &name);
-      break;
-    case Kind::Framebuffer:
-      glDeleteFramebuffers(1, &name);
-      break;
-    case Kind::Program:
-      glDeleteProgram(name);
-      break;
-  }
+  CallsFor(kind).remove(1, &name);
   name = 0;
 }
 
