@@ -12,6 +12,7 @@ namespace holdout {
 
 class AppStates;
 class DataFolder;
+class DataFolderHooks;
 class DevicePlugin;
 class HttpTransport;
 class TemporaryFolder;
@@ -39,6 +40,8 @@ struct ApplicationConfig {
   std::uint64_t seed = 1;
   /// Empty gives a fresh folder that goes with the application.
   std::string dataFolder;
+  /// Null reads and writes the data folder as it is; a test puts a failing or dying disk here.
+  std::shared_ptr<DataFolderHooks> dataFolderHooks;
   /// Null gives the system's.
   std::shared_ptr<WallClock> clock;
   /// Null gives the real network.

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace holdout {
+
+/// The player's files in the data folder, kept as one whole: what a frame changes in any of them
+/// reaches the disk together at the end of that frame, so that a kill at any moment leaves either
+/// the state before the frame's actions or the state after them.
+///
+/// A commit first writes a journal that holds the new text of every file it changes, and only then
+/// replaces the files one by one; a journal found at the start is played again before anything
+/// is read. Before a file that loaded whole is first overwritten, its text is kept beside it as the
+/// last good copy, which is what a damaged file falls back to.
+class SavedFiles {
+ public:
+  /// The name of the journal in the data folder.
+  static constexpr std::string_view kJournalName = "commit.journal";
+  /// Appended to a file's name for its last good copy.
+  static constexpr std::string_view kLastGoodSuffix = ".last-good";
+
+  /// What is on the disk for one file, read before anything else reads it.
+  struct Stored {
+    /// The file's bytes; empty when it is missing or cannot be read.
+    std::optional<std::string> text;
+    /// The bytes of its last good copy, when there is one that can be read.
+    std::optional<std::string> lastGood;
+    /// Set when the file exists but cannot be read (no permission, an input error): it is then
+    /// left alone, and nothing is written over it in this run.
+    std::error_code readError;
+  };
+
+  /// How the owner of a file's format took what `Read` gave it.
+  enum class LoadOutcome {
+    Missing,     ///< Neither the file nor a last good copy: a new player.
+    Whole,       ///< The file loaded whole; it becomes the last good copy before it is overwritten.
+    Restored,    ///< The file was damaged; what it held came from the last good copy and from what
+                 ///< of the damaged file could still be read. The damaged file is set aside.
+    Unreadable,  ///< The file exists but could not be read; it is left as it is.
+  };
+
+  /// Reads `name` in the data folder and its last good copy.
+  static Stored Read(std::string_view name);
+  /// Says how `name` was taken. `lost` names, in the player's words, what could not be brought
+  /// back ("the missions", "2 chests"); it is shown to the player.
+  static void ReportLoad(std::string_view name, LoadOutcome outcome,
+                         std::vector<std::string> lost = {});
+
+  /// The new text of `name`, written with everything else at the next commit. The preferences
+  /// need no call: their store is asked for its text at each commit.
+  static void Stage(std::string_view name, std::string text);
+  /// True while something is staged or changed that is not on the disk yet.
+  static bool HasPending();
+  /// Writes everything staged as one whole. False when it could not, which is logged and told to
+  /// the player; what was staged is kept and tried again.
+  static bool Commit();
+  /// At the end of each frame: commits what the frame changed, and after a failure tries again
+  /// now and then.
+  static void EndFrame();
+
+  /// What the player is told about their progress.
+  struct Notice {
+    enum class Kind {
+      Restored,  ///< "PROGRESS RESTORED"
+      CantSave,  ///< "PROGRESS CAN'T BE SAVED"
+    };
+    Kind kind = Kind::Restored;
+    /// In the player's words: what was lost, or why saving fails ("The disk is full.").
+    std::string detail;
+  };
+  /// The notice not yet shown, if any, which is then counted as shown. A restore is told once; a
+  /// failure to save is told when it first happens, and again whenever saving fails after it had
+  /// worked again.
+  static std::optional<Notice> TakeNotice();
+  /// Why saving fails right now; empty while it works.
+  static std::optional<std::string> SaveProblem();
+};
+
+/// What a test puts between the game and its data folder: a disk that is slow, full or read-only,
+/// or a process that dies at a chosen moment. Each hook runs before the step it names; an error
+/// that it returns makes that step fail with it.
+class DataFolderHooks {
+ public:
+  virtual ~DataFolderHooks() = default;
+  virtual std::error_code BeforeRead(const std::filesystem::path& /*path*/) { return {}; }
+  virtual std::error_code BeforeWrite(const std::filesystem::path& /*path*/) { return {}; }
+  /// Before a finished temporary file is renamed over `to`.
+  virtual std::error_code BeforeRename(const std::filesystem::path& /*from*/,
+                                       const std::filesystem::path& /*to*/) {
+    return {};
+  }
+};
+
+}  // namespace holdout
