@@ -232,6 +232,8 @@ float CharacterAirController::TurnTowards(float current, float target, float max
 void CharacterAirController::Land() {
   // A glider comes down through anything, and must not leave its fighter walled in.
   constexpr float kLargestObstacleRadius = 4;
+  // Upright first, so that straightening the tilt cannot lift the body off the ground again.
+  if (airParentTransform) airParentTransform->Object().SetRotation(kNoRotation);
   Object().SetPosition(OntoOpenGround(Flat(Position()), kLargestObstacleRadius));
   Shadow& shadow = *Ref(character->GetShadow());
   shadow.Object().SetLocalPosition(kZero);

@@ -12,6 +12,8 @@ void CharacterAnimationsEventsHandler::Describe(Fields<CharacterAnimationsEvents
   fields.Handler("AttackByHand", &Self::AttackByHand);
   fields.Handler("EnableShooting", &Self::EnableShooting);
   fields.Handler("DisableShooting", &Self::DisableShooting);
+  // A clip passes its event's index: anything but 0 shows the rocket.
+  fields.Handler("ShowBazookaAmmo", [](Self& self, int show) { self.ShowBazookaAmmo(show != 0); });
 }
 
 void CharacterAnimationsEventsHandler::Throw() {
