@@ -25,18 +25,14 @@ void CharacterAbility::Initialize() {
   abilityWeapon->Object().SetActive(false);
 }
 
-bool CharacterAbility::IsInHand() const {
-  return abilityWeapon && character->HeldWeapon() == abilityWeapon;
-}
-
 void CharacterAbility::Activate() {
-  if (!abilityWeapon || IsInHand()) return;
+  if (!abilityWeapon || characterWeapon) return;
   characterWeapon = character->CurrentWeapon();
   character->SetCurrentWeapon(abilityWeapon);
 }
 
 void CharacterAbility::Deactivate() {
-  if (IsInHand()) character->SetCurrentWeapon(std::exchange(characterWeapon, nullptr));
+  if (characterWeapon) character->SetCurrentWeapon(std::exchange(characterWeapon, nullptr));
 }
 
 void CharacterAbility::CustomUpdate(float /*deltaTime*/) {

@@ -26,8 +26,6 @@ class CharacterAbility final : public CharacterComponent {
   void CustomUpdate(float deltaTime) override;
 
  private:
-  bool IsInHand() const;
-
   std::shared_ptr<CharacterAbilitySettings> characterAbilitySettings;
 
   Ref<Weapon> characterWeapon;  ///< What was put away for it.

@@ -37,6 +37,8 @@ void CharacterInWater::OnCreate() {
 }
 
 void CharacterInWater::Swim() {
+  // A second water entered before leaving the first would keep the empty hands as the weapon to
+  // give back, and slow the swimmer down twice.
   if (character->IsInWater()) return;
   character->SetIsInWater(true);
   character->CurrentAnimator().SetBool(AnimationParameters::SWIMING, true);
@@ -52,9 +54,9 @@ void CharacterInWater::Swim() {
 }
 
 void CharacterInWater::Walk() {
+  // Leaving without having entered would speed the walker up beyond its own pace.
   if (!character->IsInWater()) return;
-  // A weapon chosen or picked up while swimming stays in hand.
-  if (character->HeldWeapon() == emptyWeapon) character->SetCurrentWeapon(weaponToTake);
+  if (weaponToTake) character->SetCurrentWeapon(weaponToTake);
   RestoreDefaults();
 }
 
