@@ -56,13 +56,21 @@ void PeriodicSectorAttack::Kick(Character& holder) {
     BaseHealthController* target = GetTarget(*collider);
     if (target == nullptr || target == &holder.GetCharacterHealth()) continue;
     const Vec3 closest = collider->ClosestPoint(origin);
-    if (!IsInSector(holder, origin, closest)) continue;
+    if (!IsInReach(origin, closest, damage.maxRadius) || !IsInSector(holder, origin, closest)) {
+      continue;
+    }
     target->Hit(damage.DamageAt(Distance(origin, closest)), &holder);
     isVfxShouldSpawn = true;
   }
 
   activeWeaponElement = (activeWeaponElement + 1) % boundWeapon->Elements().size();
   currentDelayBetweenAttacks = delayBetweenAttacks;
+}
+
+bool PeriodicSectorAttack::IsInReach(Vec3 origin, Vec3 point, float reach) {
+  // A body pressed into the target leaves a ray no way to go, and nothing can stand between them.
+  if (Approximately(origin, point)) return true;
+  return Physics::Raycast(origin, point - origin, reach).has_value();
 }
 
 bool PeriodicSectorAttack::IsInSector(const Character& holder, Vec3 origin, Vec3 point) const {

@@ -30,6 +30,7 @@ class PeriodicSectorAttack final : public BaseBehaviour, public IAttackHandler {
   void OnUpdate() override;
 
   void Kick(Character& holder);
+  static bool IsInReach(Vec3 origin, Vec3 point, float reach);
   bool IsInSector(const Character& holder, Vec3 origin, Vec3 point) const;
 
   float attackAngle = 0;  ///< The full opening, in degrees.
