@@ -119,8 +119,8 @@ void BackpackAmmo::ThrowOutLoot(WeaponType weaponType) {
 }
 
 void BackpackAmmo::ThrowPack(ILootThrowDirectionProvider* directions) const {
-  const LootInstantiateData flight(ThrowVelocities(1, directions).front());
-  LootFactory::Instance().ThrowAmmo(Ammo::Type::Default, ThrowOrigin(), flight);
+  LootFactory::Instance().ThrowAmmo(Ammo::Type::Default, ThrowOrigin(),
+                                    ThrowVelocities(1, directions).front(), 1);
 }
 
 void BackpackAmmo::ThrowOutLoot(BackpackSlot&, bool, ILootThrowDirectionProvider* directions) {

@@ -28,6 +28,8 @@ class BackpackAmmo final : public BackpackBase {
   void MergeWeaponsAmmo(WeaponType sourceWeapon, WeaponType targetWeapon, int ammoAmount);
   /// Forgets the reserve of a kind, which has left with its weapon.
   void ThrowOutLoot(WeaponType weaponType);
+  /// Changes nothing: the reserve is kept by weapon kind, not by kind of ammunition.
+  void InjectAmmo(Ammo::Type /*ammoType*/, int /*maxValue*/) {}
 
   void Initialize(Character& owner, const BackpackSlotGroups& groups) override;
   bool IsPickUpLootAvailable(const LootType&) const override { return !isBackpackFull; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "combat/backpack/backpack_slots.h"
@@ -40,6 +41,17 @@ class BackpackBase : public Component {
   /// How many pick-ups `ThrowOutOnDeathLoot` would throw.
   virtual int GetThrowLootCount() const { return 0; }
   virtual void ThrowOutOnDeathLoot(ILootThrowDirectionProvider& /*directions*/) {}
+
+  /// Where in `slots` the empty, enabled slot with the lowest index stands; -1 when there is none.
+  template <class Slot>
+  static int GetAvailableSlotIdx(const std::vector<std::shared_ptr<Slot>>& slots) {
+    const std::shared_ptr<Slot>* lowest = nullptr;
+    for (const std::shared_ptr<Slot>& slot : slots) {
+      if (slot->IsDisabled() || !slot->IsEmpty()) continue;
+      if (lowest == nullptr || slot->Index() < (*lowest)->Index()) lowest = &slot;
+    }
+    return lowest != nullptr ? static_cast<int>(lowest - slots.data()) : -1;
+  }
 
  protected:
   Vec3 ThrowOrigin() const;

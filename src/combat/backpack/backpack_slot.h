@@ -49,6 +49,9 @@ class BackpackSlot : public Tracked, public std::enable_shared_from_this<Backpac
   bool IsSpecial() const { return isSpecial; }
   const LootType& GetLootType() const { return lootType; }
   void SetLootType(const LootType& value) { lootType = value; }
+  /// Free for a section's own use; the sections keep their counts elsewhere.
+  int AmmoAmount() const { return ammoAmount; }
+  void SetAmmoAmount(int value) { ammoAmount = value; }
 
  protected:
   /// Tells the view whether there is anything in the slot.
@@ -62,6 +65,7 @@ class BackpackSlot : public Tracked, public std::enable_shared_from_this<Backpac
   std::string text;
   LootType lootType;
   int index;
+  int ammoAmount = 0;
   bool isSpecial;
   bool isDisabled;
   bool isSelected = false;

@@ -30,6 +30,7 @@ class BackpackWeaponSlot final : public BackpackSlot {
   /// The spare rounds for its weapon.
   int Reserve() const;
   void RefreshTextLabel();
+  void RefreshUI() { RefreshTextLabel(); }
 
   bool IsEmpty() const override { return GetWeapon() == nullptr; }
   bool IsLocked() const override;

@@ -61,6 +61,11 @@ Loot& LootFactory::ThrowWeapon(WeaponType weaponType, Vec3 startPosition,
   return Launch(weapon, data);
 }
 
+Loot& LootFactory::ThrowAmmo(Ammo::Type ammoType, Vec3 startPosition, Vec3 direction,
+                             int /*ammoAmount*/) {
+  return ThrowAmmo(ammoType, startPosition, LootInstantiateData(direction));
+}
+
 Loot& LootFactory::ThrowAmmo(Ammo::Type ammoType, Vec3 startPosition,
                              const LootInstantiateData& data) {
   const auto typeOf = [](const LootDefinitionAmmo* pack) { return pack->GetLootType().ammoType; };
@@ -103,8 +108,21 @@ void LootFactory::ThrowOnDeathLoot(const OnDeathLootDefinition& definition, Vec3
 }
 
 int LootFactory::GetLootStackSize(const LootType& lootType) const {
-  const auto found = std::ranges::find(lootStacksInfos, lootType, &LootStackInfo::lootType);
-  return found != lootStacksInfos.end() ? found->stackSize : defaultLootStackInfo.stackSize;
+  const int* listed = LootStackSizeByType().Find(lootType);
+  return listed != nullptr ? *listed : defaultLootStackInfo.stackSize;
+}
+
+const Table<LootType, int>& LootFactory::LootStackSizeByType() const {
+  if (lootStackSizeByType) return *lootStackSizeByType;
+  Table<LootType, int> sizes;
+  for (const LootStackInfo& info : lootStacksInfos) {
+    if (sizes.Contains(info.lootType)) {
+      throw std::invalid_argument("A loot type has two stack sizes: " +
+                                  EnumName(info.lootType.lootGenericType));
+    }
+    sizes[info.lootType] = info.stackSize;
+  }
+  return lootStackSizeByType.emplace(std::move(sizes));
 }
 
 int LootFactory::GetMaxAmmoAmount(WeaponType weaponType) const {

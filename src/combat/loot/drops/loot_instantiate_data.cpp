@@ -5,6 +5,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "core/packing/custom_types.h"
+
 namespace holdout {
 namespace {
 
@@ -12,6 +14,16 @@ using Floats = std::array<float, 3>;
 using DirectionBytes = std::array<std::uint8_t, sizeof(Floats)>;
 
 }  // namespace
+
+bool LootInstantiateData::RegisterType() {
+  const auto serialize = [](std::vector<std::uint8_t>& stream, const void* object) {
+    return SerializeData(stream, *static_cast<const LootInstantiateData*>(object));
+  };
+  const auto deserialize = [](std::span<const std::uint8_t> bytes) -> std::shared_ptr<void> {
+    return std::make_shared<LootInstantiateData>(DeserializeData(bytes));
+  };
+  return CustomTypes::Register(SERIAL_ID, typeid(LootInstantiateData), serialize, deserialize);
+}
 
 int LootInstantiateData::SerializeData(std::vector<std::uint8_t>& stream,
                                        const LootInstantiateData& data) {

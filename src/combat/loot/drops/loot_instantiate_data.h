@@ -21,6 +21,8 @@ class LootInstantiateData {
   std::optional<Vec3> FlyDirection() const { return flyDirection; }
   void SetFlyDirection(std::optional<Vec3> value) { flyDirection = value; }
 
+  /// Makes it known to the binary serialiser under `SERIAL_ID`; false when it is known already.
+  static bool RegisterType();
   /// Appends a flag byte and, after a 1, the direction. Returns how many bytes that made.
   static int SerializeData(std::vector<std::uint8_t>& stream, const LootInstantiateData& data);
   /// Throws std::invalid_argument for bytes that `SerializeData` cannot have written.

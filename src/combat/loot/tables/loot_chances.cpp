@@ -60,8 +60,9 @@ void LootChances::Describe(Fields<LootChances>& fields) {
   fields.Add("dailyKeyElementPrefab", &LootChances::dailyKeyElementPrefab);
 }
 
-std::vector<Ref<Loot>> LootChances::ProbabilityLoots() const {
-  std::vector<Ref<Loot>> loots;
+std::vector<Ref<Loot>> LootChances::ProbabilityLoots() {
+  std::vector<Ref<Loot>>& loots = spawnedObjectPrefabs;
+  loots.clear();
   RollSupplies(loots);
   RollWeapons(loots);
   RollAmmo(loots);

@@ -67,7 +67,9 @@ class LootChances {
   static void Describe(Fields<LootChances>& fields);
 
   /// A new roll: supplies, each weapon followed by its ammunition, loose ammunition, coins, key.
-  std::vector<Ref<Loot>> ProbabilityLoots() const;
+  /// It is kept as the latest until the next roll.
+  std::vector<Ref<Loot>> ProbabilityLoots();
+  const std::vector<Ref<Loot>>& SpawnedObjectPrefabs() const { return spawnedObjectPrefabs; }
   /// Any weapon of any group, whatever the odds say.
   LootWeaponAmmoPair RandomLootWeaponAmmoPair() const;
 
@@ -90,6 +92,8 @@ class LootChances {
   Ref<LootDefinitionCoin> coinElementPrefab;
   float dailyKeysSpawnChance = 0;  ///< A fraction of 1.
   Ref<LootDefinitionDailyKey> dailyKeyElementPrefab;
+
+  std::vector<Ref<Loot>> spawnedObjectPrefabs;
 };
 
 }  // namespace holdout
