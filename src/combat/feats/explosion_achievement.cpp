@@ -13,6 +13,7 @@ void ExplosionAchievement::Describe(Fields<ExplosionAchievement>& fields) {
 
 void ExplosionAchievement::Explode(BaseBehaviour* sender, float) {
   // A bullet that passes through names itself; one that bursts, like a fist, names its character.
+  // Without the character, what fists and bursting bullets break would earn no destroyer feat.
   const auto* bullet = dynamic_cast<DamageComponent*>(sender);
   Achieve(bullet != nullptr ? bullet->HittingCharacter() : dynamic_cast<Character*>(sender));
 }

@@ -157,14 +157,15 @@ void CharacterSupplyHandler::StopListening() {
 }
 
 void CharacterSupplyHandler::CustomUpdate(float deltaTime) {
-  // Held by copies, as a supply that finishes has itself dropped in mid-update.
-  const auto longEffects = currentActivatedSupplies;
   if (const std::shared_ptr<SupplyBase> supply = currentActivatingSupply) {
     character->SetTimerVisibility(supply->CurrentDuration() > 0);
     character->SetTimerProgress(
         InverseLerp(supply->ActivateDuration(), 0, supply->CurrentDuration()));
     supply->Update(deltaTime);
   }
+  // A copy: an effect that ends drops itself from the list, and walking the list itself would
+  // then skip the effect after it for a frame.
+  const auto longEffects = currentActivatedSupplies;
   for (const auto& effect : longEffects) effect->Update(deltaTime);
 }
 

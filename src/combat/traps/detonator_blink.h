@@ -25,6 +25,9 @@ class DetonatorBlink final : public BaseBehaviour {
   void SetAfterActivationTime(float value) { afterActivationTime = value; }
   void SetIsExplosionActivated(bool value) { isExplosionActivated = value; }
 
+  /// Mines are silent, as the whole game is.
+  void PlaySound() {}
+
  private:
   /// Which steps of a sequence have been shown.
   struct Steps {

@@ -87,8 +87,11 @@ void LootCrateTriggerOpener::CheckCrateState() {
     boundCrate->Open();
   } else if (visibleTime > 0) {
     openStage = OpenStage::VisibleUI;
-    groundTimer->SetProgress(InverseLerp(0, visibleAwaitDuration, visibleTime));
+  } else {
+    return;
   }
+  // Also after the opening, which empties it: an opened crate keeps a full disc.
+  groundTimer->SetProgress(InverseLerp(0, visibleAwaitDuration, visibleTime));
 }
 
 void LootCrateTriggerOpener::RemoveOpeningCharacter() {
