@@ -26,6 +26,8 @@ class LocationManager final : public SingletonScenelet<LocationManager> {
   Event<Location&> OnCurrentLocationChanged;
 
   void SetCurrentLocation(Location& location);
+  /// For a map that announces itself once it has been made.
+  void OnLocationInstantiated(Location& location) { SetCurrentLocation(location); }
 
   const LocationsSettings::LocationParameters& ActiveParameters() const { return activeParameters; }
   /// Throws std::out_of_range for an index that the settings lack.

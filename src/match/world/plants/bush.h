@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/entities/entity.h"
 
 namespace holdout {
@@ -10,6 +12,11 @@ class BushSet;
 class Bush final : public Entity {
  public:
   static void Describe(Fields<Bush>& fields);
+
+  /// Bushes linked to this one for the bots' eyes; null, as a bush links only through its set.
+  const std::vector<Ref<Bush>>* BushLink() const { return nullptr; }
+  /// A bush keeps still; the plants in it wave by themselves.
+  void CustomUpdate(float /*deltaTime*/) {}
 
  private:
   void CustomOnTriggerEnter(BaseBehaviour& other, Collider*) override;
