@@ -42,6 +42,23 @@ TEST(CharacterAirController, FallsGlidesAndLandsWithTheStickStillActing) {
   EXPECT_EQ(player.GetGlider(), nullptr);
 }
 
+TEST(CharacterAirController, LandsUprightFacingTheWayItHungWhateverTheGlideHeading) {
+  Arena arena(Arena::Start::InTheAir);
+  Character& player = *arena.player;
+  const float hung = player.Object().LocalEulerAngles().y;
+  arena.SetKey(Key::D, true);
+  ASSERT_TRUE(arena.WaitUntil([&] { return player.Info().IsOnPlaner(); }));
+  arena.Wait(1.5f);
+  const Vec3 gliding = player.Object().EulerAngles();
+  ASSERT_TRUE(arena.WaitUntil(
+      [&] { return player.GetLocation() == Character::LocationType::Location; }, 30));
+  const Vec3 landed = player.Object().EulerAngles();
+
+  EXPECT_GT(std::abs(DeltaAngle(hung, gliding.y)), 45) << "Steered right";
+  EXPECT_LT(std::abs(DeltaAngle(hung, landed.y)), 2);
+  EXPECT_LT(std::abs(DeltaAngle(0, landed.x)) + std::abs(DeltaAngle(0, landed.z)), 0.01f);
+}
+
 TEST(CharacterAirController, DeathEndsTheFlight) {
   Arena arena(Arena::Start::InTheAir);
   Character& player = *arena.player;

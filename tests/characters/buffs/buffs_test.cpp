@@ -31,6 +31,23 @@ TEST(Buffs, ABurnerGoesOutByItselfAndAHealerLastsUntilRemoved) {
   EXPECT_NEAR(health.CurrentHealth(), 90, 1);
 }
 
+TEST(Buffs, ABurnerBurnsOneFrameLongerThanItsLifetime) {
+  Arena arena;
+  auto& buffs = *arena.player->GetComponent<CharacterBuffController>();
+  const CharacterHealth& health = arena.player->GetCharacterHealth();
+
+  // One point a frame, so the points lost count the frames it burned.
+  const struct { int lifetimeInFrames, framesBurned; } cases[] = {{0, 1}, {1, 2}, {2, 3}};
+  for (const auto& [lifetimeInFrames, framesBurned] : cases) {
+    const float before = health.CurrentHealth();
+    const auto burner = std::make_shared<Burner>();
+    burner->SetParameters(Driver::kFramesPerSecond, lifetimeInFrames * Driver::kFrameTime);
+    buffs.AddOrRechargeBuff(burner);
+    arena.RunFrames(6);
+    EXPECT_NEAR(before - health.CurrentHealth(), framesBurned, 0.01f) << lifetimeInFrames;
+  }
+}
+
 TEST(Swimming, GivesEverythingBackEvenWhenTheWeaponIsGone) {
   Arena arena;
   Character& player = *arena.player;
@@ -44,7 +61,13 @@ TEST(Swimming, GivesEverythingBackEvenWhenTheWeaponIsGone) {
   EXPECT_EQ(&player.CurrentWeapon(), &uzi);
 
   water.Swim();
-  DestroyNow(uzi.Object());
+  Weapon& picked = arena.Arm(WeaponType::AWP);
+  water.Walk();
+  EXPECT_EQ(&player.CurrentWeapon(), &uzi) << "Whatever came into the hand while swimming";
+  player.SetCurrentWeapon(&picked);
+
+  water.Swim();
+  DestroyNow(picked.Object());
   water.Walk();
   EXPECT_FALSE(player.IsInWater());
   EXPECT_FLOAT_EQ(player.MaxSpeed(), 4);
@@ -59,6 +82,17 @@ TEST(Ability, PressingXTwiceDoesNotLoseTheWeaponInHand) {
   }
   EXPECT_EQ(arena.player->CurrentWeapon().GetWeaponType(), WeaponType::UnicornCannon);
 
+  arena.SetKey(Key::Z, true);
+  arena.SetKey(Key::Z, false);
+  EXPECT_EQ(&arena.player->CurrentWeapon(), &uzi);
+
+  // Once the uzi is put away, only Z takes it out again, even after another weapon was chosen.
+  arena.SetKey(Key::X, true);
+  arena.SetKey(Key::X, false);
+  Weapon& awp = arena.Arm(WeaponType::AWP);
+  arena.SetKey(Key::X, true);
+  arena.SetKey(Key::X, false);
+  EXPECT_EQ(&arena.player->CurrentWeapon(), &awp);
   arena.SetKey(Key::Z, true);
   EXPECT_EQ(&arena.player->CurrentWeapon(), &uzi);
 }

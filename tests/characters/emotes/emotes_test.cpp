@@ -27,6 +27,24 @@ TEST(Emotes, WalkingEndsAChosenDanceButNotAForcedOne) {
   EXPECT_FALSE(player.Info().IsMoving());
 }
 
+TEST(Emotes, ABubbleGrowsAlongItsCurveOverTheLongerOfItsTwoTimes) {
+  Arena arena;
+  Character& player = *arena.player;
+  const SceneObject& bubble = player.GetCharacterScreenFollower()->Emoji().Object();
+  player.SpawnEmodji(SpawnImageType::Smiling);
+
+  // The shipped bubble grows for 0.5 s along a curve spread over 2 s, whose keys give 1.25 at
+  // 0.08 and 0.92 at 0.14: so the overshoot comes at 0.16 s and the dip at 0.28 s.
+  const struct {
+    int frames;
+    float scale;
+  } moments[] = {{10, 1.25f}, {7, 0.92f}, {30, 1}};
+  for (const auto& [frames, scale] : moments) {
+    arena.RunFrames(frames);
+    EXPECT_NEAR(bubble.LocalScale().x, scale, 0.03f) << frames;
+  }
+}
+
 TEST(Emotes, ABubbleGoesAwayByItselfAndASecondSprayMovesTheFirst) {
   Arena arena;
   Character& player = *arena.player;

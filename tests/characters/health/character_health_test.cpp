@@ -4,6 +4,7 @@
 #include "characters/health/character_shield.h"
 #include "characters/ragdoll/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "match/zone/kill_zone_config.h"
 #include "match/zone/kill_zone_controller.h"
 #include "progression/menu_game.h"
 
@@ -73,6 +74,20 @@ TEST(CharacterHealth, TheZoneIgnoresTheShieldAndRemembersTimeSpentInIt) {
   EXPECT_FLOAT_EQ(health.CurrentHealth(), 100 - 3 * zone.Damage());
   standOutsideFor(0.6f);
   EXPECT_FLOAT_EQ(health.CurrentHealth(), 100 - 4 * zone.Damage());
+}
+
+TEST(CharacterHealth, AFrameAsLongAsSeveralZoneTicksHurtsOnceAndKeepsTheRest) {
+  Arena arena;
+  KillZoneController& zone = Arena::Zone();
+  const CharacterHealth& health = arena.player->GetCharacterHealth();
+  Content::Load<KillZoneConfig>("match/zone")->damageFrequency = Driver::kFrameTime / 2.5f;
+
+  zone.SetEnabled(true);
+  arena.RunFrames(1);
+  EXPECT_FLOAT_EQ(health.CurrentHealth(), 100 - zone.Damage());
+  EXPECT_NEAR(health.KillZoneAffectedTime(), 1.5f * zone.DamageFrequency(), 0.001f);
+  arena.RunFrames(1);
+  EXPECT_FLOAT_EQ(health.CurrentHealth(), 100 - 2 * zone.Damage());
 }
 
 TEST(CharacterHealth, KillingOneselfEarnsNothingAndTheWinnerCannotDie) {

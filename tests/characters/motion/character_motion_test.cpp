@@ -1,6 +1,8 @@
 #include "characters/motion/character_motion.h"
 
+#include "characters/animation/animation_parameters.h"
 #include "characters/arena.h"
+#include "engine/animation/animator.h"
 
 namespace holdout {
 namespace {
@@ -54,6 +56,26 @@ TEST(CharacterMotion, ALaterTurnReplacesAnUnfinishedOne) {
 
   EXPECT_EQ(finished, "second");
   EXPECT_NEAR(arena.player->Object().EulerAngles().y, 270, 0.1f);
+}
+
+TEST(CharacterMotion, TheGaitTurnsForwardOrBackOnlyBeyondAFifthOfTheWay) {
+  Arena arena;
+  Character& player = *arena.player;
+  CharacterMotion& motion = player.GetCharacterMotion();
+  player.Object().SetEulerAngles(kZero);
+  motion.SetIsRotating(true);  // The body keeps facing +z, whichever way it walks.
+
+  const struct {
+    float forward;
+    bool speedPositive;
+  } steps[] = {{1, true},      {-0.18f, true}, {-0.22f, false},
+               {0.18f, false}, {0.22f, true},  {0, true}};
+  for (const auto& [forward, speedPositive] : steps) {
+    motion.ApplyMoveInteraction(true, {std::sqrt(1 - forward * forward), 0, forward});
+    arena.RunFrames(1);
+    EXPECT_EQ(player.CurrentAnimator().GetBool(AnimationParameters::SPEED_POSITIVE), speedPositive)
+        << forward;
+  }
 }
 
 }  // namespace

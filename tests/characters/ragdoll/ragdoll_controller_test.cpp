@@ -20,6 +20,7 @@ TEST(RagdollController, ChoosesTheThrowByWeaponThenBySide) {
   } cases[] = {
       {WeaponType::DualSawed_off, kForward, WeaponType::Remington_870, Side::back},
       {WeaponType::Sawed_off, -kForward, WeaponType::Remington_870, Side::front},
+      {WeaponType::Sawed_off, kRight, WeaponType::Remington_870, Side::front},  // Across.
       {WeaponType::AWP, kForward, WeaponType::AWP, Side::front},
       {WeaponType::Uzi, kForward, WeaponType::None, Side::front},
   };
