@@ -75,6 +75,19 @@ TEST(PeriodicSectorAttack, HitsWhatIsInFrontAndHarderWhenNear) {
   EXPECT_EQ(range.DamageTo(behind) + range.DamageTo(beyond) + range.DamageTo(range.Player()), 0);
 }
 
+TEST(PeriodicSectorAttack, StrikesWhatTheSwingerIsPressedInto) {
+  FiringRange range;
+  range.PickUp(WeaponType::Batt);
+  auto& around = range.Make<BaseHealthController>(R"({ "components": {
+    "BoxCollider": { "isTrigger": true, "center": [0, 1, 0], "size": [2, 2, 2] },
+    "ExplosiveHealthController": { "health": 500 },
+    "ColliderLink": { "eventHandlers": [":ExplosiveHealthController"] } } })");
+  around.Object().SetPosition(range.At(kZero));
+
+  range.PullTrigger();
+  EXPECT_LT(around.Health(), 500);
+}
+
 TEST(PeriodicRayAttack, HurtsByTheSecondAndDrainsABatteryThatRecharges) {
   FiringRange range;
   const IMagazineCase& battery = *range.PickUp(WeaponType::ShockGun).GetMagazineCase();

@@ -1,10 +1,14 @@
 #include "combat/loot/pickups/loot.h"
 
+#include <fmt/core.h>
+
 #include "combat/firing_range.h"
 #include "combat/loot/drops/loot_factory.h"
 #include "combat/loot/drops/loot_throw_directions.h"
 #include "combat/loot/tables/loot_chances.h"
+#include "core/packing/custom_types.h"
 #include "engine/content/fields.h"
+#include "engine/system/random.h"
 
 namespace holdout {
 namespace {
@@ -64,6 +68,93 @@ TEST(LootChances, ARollComesInOrderAndAGrenadeBringsNoAmmunition) {
     "ammoProbabilityLoot": { "ammoChanseLoots": [{ "lootPrefab": "@loot/ammo" }] },
     "coinElementsMaxCount": 1, "coinsSpawnChance": 1, "coinElementPrefab": "@loot/coin" })"),
               ElementsAre("Bandage", "Bandage", "Uzi", "Ammo", "Ammo", "Grenade", "Coin"));
+}
+
+TEST(LootInstantiateData, IsKnownToTheSerialiserOnceRegistered) {
+  TestGame game(EmptyScene());
+  EXPECT_EQ(CustomTypes::Find(LootInstantiateData::SERIAL_ID), nullptr);
+  EXPECT_TRUE(LootInstantiateData::RegisterType());
+  EXPECT_FALSE(LootInstantiateData::RegisterType());
+
+  const CustomTypes::Entry& entry = *CustomTypes::Find(LootInstantiateData::SERIAL_ID);
+  const LootInstantiateData thrown({1, 2, 3});
+  std::vector<std::uint8_t> bytes;
+  EXPECT_EQ(entry.serialize(bytes, &thrown), 13);
+  const auto read = std::static_pointer_cast<LootInstantiateData>(entry.deserialize(bytes));
+  EXPECT_EQ(read->FlyDirection(), Vec3(1, 2, 3));
+}
+
+TEST(LootFactory, StackSizesAreListedOnceAndTheDefaultsSizeCoversTheRest) {
+  // The default names a listed type, which changes nothing.
+  constexpr std::string_view factory = R"({ "components": { "LootFactory": {
+    "lootStacksInfos": [ROWS],
+    "defaultLootStackInfo": { "stackSize": 3, "lootType": TURRET } } } })";
+  constexpr std::string_view turret = R"({ "lootGenericType": "Weapon", "weaponType": "Turret" })";
+  const auto make = [&](TestGame& game, std::string_view rows) -> LootFactory& {
+    std::string text(factory);
+    text.replace(text.find("ROWS"), 4, rows);
+    text.replace(text.find("TURRET"), 6, turret);
+    return game.Make<LootFactory>(text);
+  };
+  const std::string row = fmt::format(R"({{ "stackSize": 1, "lootType": {} }})", turret);
+  {
+    TestGame game(EmptyScene());
+    const LootFactory& listed = make(game, row);
+    EXPECT_EQ(listed.GetLootStackSize(LootType::Of(WeaponType::Turret)), 1);
+    EXPECT_EQ(listed.GetLootStackSize(LootType::Of(WeaponType::Grenade)), 3);
+  }
+  TestGame game(EmptyScene());
+  const LootFactory& twice = make(game, row + ", " + row);
+  EXPECT_THROW(twice.GetLootStackSize(LootType::Of(WeaponType::Grenade)), std::invalid_argument);
+}
+
+TEST(LootChances, EveryOddsTestIsStrictButThoseOfCoins) {
+  TestGame game;
+  game.RunFrames(2);
+  // The two draws that the roll will make next, and the first as a percentage.
+  RandomStream next = Random::Stream();
+  const float first = next.Value();
+  const float second = next.Value();
+  const auto percent = [](float draw) { return draw * LootChances::PERCENTS; };
+  const auto above = [](float value) { return std::nextafter(value, 1000.0f); };
+  const auto below = [](float value) { return std::nextafter(value, -1.0f); };
+
+  constexpr std::string_view supply =
+      R"("healthProbabilityLoots": [{ "probability": ODDS, "lootPrefab": "@loot/supplies/bandage" }])";
+  constexpr std::string_view group = R"("weaponProbabilityLoots": [{ "probability": ODDS,
+      "weaponChanseLoots": [{ "chance": 100, "lootPrefab": "@loot/weapons/bow" }] }])";
+  constexpr std::string_view pick = R"("weaponProbabilityLoots": [{ "probability": 101,
+      "weaponChanseLoots": [{ "chance": ODDS, "lootPrefab": "@loot/weapons/bow" },
+                            { "chance": 100, "lootPrefab": "@loot/weapons/awp" }] }])";
+  constexpr std::string_view ammo = R"("ammoProbabilityLoot": { "probability": ODDS,
+      "ammoChanseLoots": [{ "chance": 100, "lootPrefab": "@loot/ammo" }] })";
+  constexpr std::string_view coin = R"("ammoProbabilityLoot": { "number": 0 },
+      "coinElementsMaxCount": 1, "coinsSpawnChance": ODDS, "coinElementPrefab": "@loot/coin")";
+  const struct {
+    std::string_view table;
+    float odds;
+    std::vector<std::string> loot;
+  } cases[] = {
+      {supply, percent(first), {}},     {supply, above(percent(first)), {"Bandage"}},
+      {group, percent(first), {}},      {group, above(percent(first)), {"Bow"}},
+      {pick, percent(second), {"Awp"}}, {pick, above(percent(second)), {"Bow"}},
+      {ammo, percent(first), {}},       {ammo, above(percent(first)), {"Ammo"}},
+      {coin, first, {"Coin"}},          {coin, below(first), {}},
+  };
+  for (const auto& [table, odds, loot] : cases) {
+    std::string text = "{" + std::string(table) + "}";
+    text.replace(text.find("ODDS"), 4, fmt::format("{:.9g}", odds));
+    auto chances = FromData<LootChances>(DataNode::Parse(text));
+    // Every roll sees the same two draws.
+    const RandomStream before = Random::Stream();
+    const std::vector<Ref<Loot>> rolled = chances.ProbabilityLoots();
+    Random::Stream() = before;
+
+    std::vector<std::string> names;
+    for (const Loot* item : rolled) names.push_back(item->Name());
+    EXPECT_EQ(names, loot) << text;
+    EXPECT_TRUE(chances.SpawnedObjectPrefabs() == rolled) << "It keeps its latest roll";
+  }
 }
 
 TEST(Loot, IsOutOfReachInFlightAndEndsUpOnTheGroundWhateverItHits) {
