@@ -22,6 +22,8 @@ namespace holdout {
 
 namespace {
 
+/// How long a shot counts as shooting. Nothing else says when a fighter shoots, and without it
+/// the shot marks, the bots' hearing and the hand attack's pause would never notice one.
 constexpr float kShotEchoTime = 0.4f;
 
 }  // namespace

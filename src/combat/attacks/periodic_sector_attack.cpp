@@ -74,6 +74,7 @@ bool PeriodicSectorAttack::IsInReach(Vec3 origin, Vec3 point, float reach) {
 }
 
 bool PeriodicSectorAttack::IsInSector(const Character& holder, Vec3 origin, Vec3 point) const {
+  // About the holder's facing, as the origin is its body: the bat turns with its animation.
   return Angle(Flat(holder.Object().Forward()), Flat(point - origin)) < attackAngle / 2;
 }
 

@@ -28,6 +28,7 @@ class DamageComponent final : public BaseBehaviour {
     return settings.DamageAt(distance);
   }
 
+  /// A copy, so that a shot still knows its damage after its weapon is gone or merged away.
   void SetDamageSettings(const DamageSettings& settings) { damageSettigns = settings; }
   bool HasDamageSettings() const { return damageSettigns.has_value(); }
 
