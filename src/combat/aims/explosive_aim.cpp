@@ -68,6 +68,7 @@ void ExplosiveAim::UpdateAim(Weapon& boundWeapon, Vec3 position) {
   // The weapon may have come into the hand with the stick already held.
   if (!IsAiming()) return;
   SetPointToLineToAim(boundWeapon, position);
+  // Only a straight line reads the anchor, and reading it moves the element on to its next one.
   if (!isLineAsCurve) position.y += boundWeapon.Elements().at(0)->BulletAnchor().Position().y;
   explosionRenderer->Object().SetPosition(position);
   explosionRenderer->SetExplosionDiameter(boundWeapon.GetDamageSettings().maxRadius * 2);
