@@ -187,6 +187,7 @@ void TellRestored(Ledger& ledger, const std::vector<std::string>& lost) {
 
 void TellCantSave(Ledger& ledger, const std::string& reason) {
   ledger.problem = reason;
+  ledger.isFailing = true;
   if (ledger.isFailureTold) return;
   ledger.notices.push_back({SavedFiles::Notice::Kind::CantSave, reason});
   ledger.isFailureTold = true;
@@ -217,7 +218,6 @@ void PlayJournal(Ledger& ledger, const Texts& texts) {
       Log::Error("Cannot finish the last save: cannot write {}: {}", PathOf(name).string(),
                  error.message());
       ledger.staged = texts;
-      ledger.isFailing = true;
       TellCantSave(ledger, ReasonForWriting(error));
       return;
     }
