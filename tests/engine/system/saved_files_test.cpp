@@ -1,5 +1,8 @@
 #include "engine/system/storage/saved_files.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +273,64 @@ TEST_F(SavedFilesTest, WriteNothingOverADamagedFileThatCouldNotBeSetAside) {
   game.Wait(5);
   game.Quit();
   EXPECT_EQ(OnDisk("progress.json"), "{damaged");
+}
+
+/// Fills what is left of the disk under `folder` with one file, and gives its path.
+fs::path FillTheDisk(const fs::path& folder) {
+  const fs::path filler = folder / "filler";
+  const int descriptor = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string block(4096, 'x');
+  while (write(descriptor, block.data(), block.size()) > 0) {
+  }
+  const std::string byte(1, 'x');
+  while (write(descriptor, byte.data(), 1) > 0) {
+  }
+  close(descriptor);
+  return filler;
+}
+
+TEST_F(SavedFilesTest, LoseNothingOnARealDiskThatIsFullAndSaveOnceThereIsRoom) {
+  constexpr int kSkipped = 77;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A small disk of its own, seen by this process alone; where that is not allowed, the test
+    // with the refusing hooks above stands for it.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+      _exit(kSkipped);
+    }
+    try {
+      StoreEarlier("first", 1);
+      TestGame game(Options());
+      game.ExpectError("No space left");
+      LoadProgress();
+      game.RunFrames();
+      const fs::path filler = FillTheDisk(folder.Path());
+
+      SavedFiles::Stage(kProgress, std::string(64 * 1024, 's'));
+      Preferences::SetString("name", std::string(8 * 1024, 'n'));
+      game.Wait(5);
+      EXPECT_EQ(OnDisk("progress.json"), "first");
+      EXPECT_EQ(SavedFiles::SaveProblem(), "The disk is full.");
+
+      fs::remove(filler);
+      game.Wait(4);
+      EXPECT_FALSE(SavedFiles::SaveProblem());
+      game.Restart();
+      EXPECT_EQ(LoadProgress()->size(), 64u * 1024);
+      EXPECT_EQ(Preferences::GetString("name").size(), 8u * 1024);
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "No small disk can be made here.";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Files, TellAMissingFileFromOneThatCannotBeRead) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 #include "engine/system/app_state.h"
 #include "engine/system/log.h"
@@ -302,6 +303,9 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
 }
 
 void SavedFiles::Stage(std::string_view name, std::string text) {
+  if (!IsPlainName(name)) {
+    throw std::invalid_argument(fmt::format("\"{}\" is no file of the data folder", name));
+  }
   Ledger& ledger = TheLedger();
   const auto staged = ledger.staged.find(name);
   if (staged != ledger.staged.end() && staged->second == text) return;
