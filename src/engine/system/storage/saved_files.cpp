@@ -243,8 +243,8 @@ void SavedFiles::Recover() {
     PlayJournal(ledger, *texts);
     return;
   }
-  // A journal that does not check out was cut short before it was in place; the files it names
-  // are still as they were.
+  // A journal only takes its place whole, so this one was damaged on the disk. What it holds
+  // cannot be trusted, and the files keep what they hold; it stays for whoever looks into it.
   if (const auto kept = Files::SetAside(journal)) {
     Log::Warning("The unfinished save does not check out and is kept as {}", kept->string());
   }
