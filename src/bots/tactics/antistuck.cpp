@@ -16,6 +16,7 @@ constexpr float kNearEnough = 2;
 }  // namespace
 
 void Antistuck::Describe(Fields<Antistuck>& fields) {
+  fields.Add("MAX_ATTEMPT_COUNT", &Antistuck::MAX_ATTEMPT_COUNT);
   fields.Add("maxStuckTime", &Antistuck::maxStuckTime);
 }
 
@@ -30,6 +31,8 @@ void Antistuck::OnUpdate() {
   if (!waitTime) {
     const bool hasFarToGo = Distance(Position(), aiHandler->WalkTarget()) > kNearEnough;
     if (hasFarToGo) waitTime = Time::Now() + maxStuckTime;
+  } else if (currentAttempts >= MAX_ATTEMPT_COUNT) {
+    pointerPosition = kZero;
   } else if (Time::Now() >= *waitTime) {
     ++currentAttempts;
     pointerPosition = {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
