@@ -31,9 +31,13 @@ void Antistuck::OnUpdate() {
   if (!waitTime) {
     const bool hasFarToGo = Distance(Position(), aiHandler->WalkTarget()) > kNearEnough;
     if (hasFarToGo) waitTime = Time::Now() + maxStuckTime;
-  } else if (currentAttempts >= MAX_ATTEMPT_COUNT) {
-    pointerPosition = kZero;
   } else if (Time::Now() >= *waitTime) {
+    // Each nudge is held for a while: one drawn afresh every frame would only make the bot jitter.
+    waitTime = Time::Now() + maxStuckTime;
+    if (currentAttempts >= MAX_ATTEMPT_COUNT) {
+      pointerPosition = kZero;
+      return;
+    }
     ++currentAttempts;
     pointerPosition = {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
   }
