@@ -189,10 +189,10 @@ class WholeActions {
       SCOPED_TRACE(fmt::format("round {}", round));
       Reset();
       const auto delay =
-          std::chrono::microseconds(std::uniform_int_distribution<>(0, 250'000)(random));
+          std::chrono::microseconds(std::uniform_int_distribution<>(0, 120'000)(random));
       RunChild(
           std::ssize(scenario.steps),
-          [](DyingDisk& disk) { disk.writeDelay = std::chrono::milliseconds(2); }, delay);
+          [](DyingDisk& disk) { disk.writeDelay = std::chrono::milliseconds(5); }, delay);
       ExpectAWholePrefix();
       if (testing::Test::HasFailure()) return;
     }
@@ -295,7 +295,7 @@ TEST(WholeActions, TheRewardsOfAMatchComeWholeAndOnce) {
 TEST(WholeActions, KilledAtRandomOnASlowDiskTheGameKeepsAWholePrefix) {
   WholeActions actions({AtTheMenu, {ClaimTheQuest, UnlockTheWaitingChestNow, OpenTheReadyChest}});
   ASSERT_FALSE(testing::Test::HasFailure());
-  actions.KillAtRandom(Rounds(6, 200));
+  actions.KillAtRandom(Rounds(8, 200));
 }
 
 }  // namespace
