@@ -13,8 +13,10 @@
 
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/saved_files.h"
+#include "engine/ui/label.h"
 #include "gui/framework/gui_manager.h"
 #include "match/room/auto_characters_spawner.h"
+#include "progression/collection/collection_item.h"
 #include "progression/menu_game.h"
 #include "progression/missions/views/daily_mission_item.h"
 #include "progression/missions/views/daily_mission_popup.h"
@@ -100,13 +102,15 @@ std::unique_ptr<TestGame> InAMatch(DriverOptions options) {
   return std::make_unique<TestMatch>(MatchOptions{}, std::move(options));
 }
 
-/// Three chests (one waiting, one ready to open), gems for the waiting one, and a daily quest
-/// that is done and waits to be claimed.
+/// Three chests (one waiting, one ready to open), gems for the waiting one, gold and cards for an
+/// upgrade, and a daily quest that is done and waits to be claimed.
 void MakeProfile(const fs::path& folder) {
   DriverOptions options;
   options.game.dataFolder = folder.string();
   MenuGame game(std::move(options));
   CurrencyController::Instance().AddGem(30);
+  CurrencyController::Instance().AddGold(500);
+  UpgradeManager::Instance().AddUpgradeIdentifierCardsCount(CardOf(CharacterType::Crimsonjack), 8);
   game.GiveChest(ChestType::Blue, 0);
   Chests().Unlock(game.GiveChest(ChestType::Wood, 1));
   game.GiveChest(ChestType::Green, 3);
@@ -134,6 +138,20 @@ void UnlockTheWaitingChestNow(TestGame& game) {
 void OpenTheReadyChest(TestGame& game) {
   ClickSlot(game, 1);
   TapThroughChest(game);
+}
+
+void UpgradeTheFirstFighter(TestGame& game) {
+  game.Click("Collection");
+  for (CollectionItem* card : Scenes::FindAll<CollectionItem>()) {
+    const auto labels = card->GetComponentsInChildren<Label>();
+    if (std::ranges::count(labels, "Crimsonjack", &Label::Text) == 0) continue;
+    ClickOn(game, card->Object());
+    game.Wait(0.4f);
+    ClickOn(game, *card->Object().FindDescendant("Upgrade"));
+    break;
+  }
+  game.Click("Buy");
+  game.RunFrames(2);
 }
 
 void WinTheMatch(TestGame& game) {
@@ -286,6 +304,10 @@ TEST(WholeActions, GemsPaidToUnlockAChestNowAreNeverLost) {
 
 TEST(WholeActions, AnOpenedChestIsNeverGoneWithoutItsContents) {
   ExpectWholeAtEveryRename({AtTheMenu, {OpenTheReadyChest}});
+}
+
+TEST(WholeActions, AnUpgradeIsNeverPaidForWithoutItsLevel) {
+  ExpectWholeAtEveryRename({AtTheMenu, {UpgradeTheFirstFighter}});
 }
 
 TEST(WholeActions, TheRewardsOfAMatchComeWholeAndOnce) {
