@@ -7,6 +7,7 @@
 #include "progression/chests/chest_stuff_distribution.h"
 #include "progression/chests/views/chest.h"
 #include "progression/missions/missions_controller.h"
+#include "progression/save/save_manager.h"
 #include "progression/upgrades/upgrade_identifier_by_color.h"
 
 namespace holdout {
@@ -77,6 +78,9 @@ std::vector<CardInfo> GrantChestContents(ChestType type) {
   MissionsController::Instance().AddValue(MissionType::OpenChestsDaily, 1);
   std::vector<CardInfo> cards = CardsChestController::Instance().GetChestStuffValues(type);
   CardChest::UpdateStuffInPlayerPrefs(cards);
+  // The missions counted above live in the save file, the contents in the preferences; both
+  // reach the disk with whatever took the chest away.
+  SaveManager::Instance().SaveData();
   return cards;
 }
 

@@ -91,6 +91,8 @@ std::shared_ptr<CardChest> CardsChestController::CreateChest(ChestType type, int
   std::vector<ChestInfo> infos = GetChestInfosFromPlayerPrefs();
   infos.push_back(info);
   Store(infos);
+  // The count of made chests picks the scripted ones, so it must not lag behind the slots.
+  SaveManager::Instance().SaveData();
 
   currentChests.push_back(chest);
   if (ChestController* grid = ChestController::InstanceIfExist()) grid->AddChest(chest);

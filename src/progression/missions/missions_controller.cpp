@@ -149,8 +149,9 @@ bool MissionsController::ApplyAchievement(DailyMissionItem& item, bool isPopupVi
   MissionValue& record = RecordOf(mission);
   if (!record.isAchieved) return false;
 
-  ApplyReward(mission, item);
+  // Marked as taken before it pays, so that nothing in the payment can see it as still due.
   ResetMission(mission, record, !mission.isDaily);
+  ApplyReward(mission, item);
   LogProgressEvent(mission.isDaily ? AnalyticsKeys::GAME::GET_DAILY_REWARD
                                    : AnalyticsKeys::GAME::GET_ACHIEVEMENT_REWARD,
                    EventParameters(mission, record),
