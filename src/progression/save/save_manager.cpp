@@ -13,7 +13,7 @@ std::optional<Data> ReadSave(const std::string& fileName) {
   const std::optional<DataNode> json = text ? DataNode::TryParse(*text) : std::nullopt;
   Data data;
   if (!json || !JsonDialect::SaveFile().Assign(ValueTypeOf<Data>(), &data, *json)) return {};
-  data.GetPlayerData().RepairAfterLoading();
+  data.RepairAfterLoading();
   return data;
 }
 

@@ -55,6 +55,7 @@ class UpgradeManager final : public SingletonScenelet<UpgradeManager> {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void RepairStoredValues() const;
 
   Identifiers upgradeIdentifiers;
   std::shared_ptr<CharacterExperienceSettings> characterExperienceSettings;
