@@ -29,6 +29,7 @@ TEST_F(SaveFile, IsWrittenWithItsDefaultsAtTheFirstStart) {
   game.Clock().Advance(TimeSpan::FromSeconds(0.25));
 
   SaveManager::Instance();
+  game.RunFrames();
 
   EXPECT_EQ(Text(),
             R"({"playerData":{"experience":0,"vipExperience":0,"nickname":"Player1",)"
@@ -84,6 +85,7 @@ TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
     StartWith(text);
 
     EXPECT_EQ(Saved().GetPlayerData().Experience(), 0) << text.substr(0, 60);
+    game.RunFrames();
     EXPECT_EQ(Text(".damaged"), text);
     EXPECT_THAT(Text(), HasSubstr("Player1"));
     std::filesystem::remove(path + ".damaged");
