@@ -13,8 +13,8 @@ namespace holdout {
 namespace {
 
 std::string RestoredText(const std::string& lost) {
-  if (lost.empty()) return "Your progress was damaged, and all of it is back.";
-  return fmt::format("Your progress was damaged. It could not bring back {}.", lost);
+  if (lost.empty()) return "Nothing was lost.";
+  return fmt::format("Lost: {}.", lost);
 }
 
 }  // namespace
