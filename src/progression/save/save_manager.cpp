@@ -13,7 +13,7 @@ std::optional<Data> ParseSave(const std::optional<std::string>& text) {
   const std::optional<DataNode> json = text ? DataNode::TryParse(*text) : std::nullopt;
   Data data;
   if (!json || !JsonDialect::SaveFile().Assign(ValueTypeOf<Data>(), &data, *json)) return {};
-  data.RepairAfterLoading();
+  data.GetPlayerData().RepairAfterLoading();
   return data;
 }
 

@@ -114,7 +114,9 @@ void UpgradeManager::RepairStoredValues() const {
     KeepStoredWithin(LevelKey(*identifier), 0, identifier->MaxLevel());
     KeepStoredWithin(CardsKey(*identifier), 0, kMost);
   }
-  SaveManager::Instance().GetData().GetPlayerData().KeepWithinTables(defaultCharacterType);
+  Data& saved = SaveManager::Instance().GetData();
+  saved.RepairAfterLoading();
+  saved.GetPlayerData().KeepWithinTables(defaultCharacterType);
 }
 
 void UpgradeManager::OnStart() {
