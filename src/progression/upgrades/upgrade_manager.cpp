@@ -111,7 +111,7 @@ void UpgradeManager::RepairStoredValues() const {
   KeepStoredWithin(PREFS_UPGRADE_GOLD, 0, kMost);
   KeepStoredWithin(PREFS_UPGRADE_GEMS, 0, kMost);
   for (const auto& identifier : upgradeIdentifiers) {
-    KeepStoredWithin(LevelKey(*identifier), 0, identifier->MaxLevel());
+    KeepStoredWithin(LevelKey(*identifier), 0, std::max(identifier->MaxLevel(), 0));
     KeepStoredWithin(CardsKey(*identifier), 0, kMost);
   }
   Data& saved = SaveManager::Instance().GetData();
