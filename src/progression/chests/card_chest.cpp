@@ -33,7 +33,8 @@ TimeSpan CardChest::Duration() const {
 
 TimeSpan CardChest::TimeToUnpack() const {
   if (!IsActivated()) return Duration();
-  return std::max(TimeSpan(), Duration() - (ServerTime() - chestInfo.startTime));
+  const TimeSpan elapsed = std::max(TimeSpan(), ServerTime() - chestInfo.startTime);
+  return std::max(TimeSpan(), Duration() - elapsed);
 }
 
 int CardChest::GemsToUnpack() const {
@@ -52,6 +53,11 @@ void CardChest::DecreaseTime(float seconds) {
 
 void CardChest::AnnulTimeToUnpack() {
   StoreStartTime((IsActivated() ? chestInfo.startTime : ServerTime()) - Duration());
+}
+
+void CardChest::BringStartTimeBackToNow() {
+  const DateTime now = ServerTime();
+  if (IsActivated() && chestInfo.startTime > now) StoreStartTime(now);
 }
 
 void CardChest::StoreStartTime(DateTime time) {

@@ -64,11 +64,14 @@ void CardsChestController::OnUpdate() {
 void CardsChestController::RefreshChests() {
   for (const ChestInfo& info : GetChestInfosFromPlayerPrefs()) {
     const auto known = std::ranges::find(currentChests, info.chestPosition, SlotOf);
+    std::shared_ptr<CardChest> chest;
     if (known == currentChests.end()) {
-      currentChests.push_back(MakeChest(info));
+      chest = currentChests.emplace_back(MakeChest(info));
     } else {
-      (*known)->Initialize(chestByTypePairs.At(info.chestType), *this, info);
+      chest = *known;
+      chest->Initialize(chestByTypePairs.At(info.chestType), *this, info);
     }
+    chest->BringStartTimeBackToNow();
   }
   if (ChestController* grid = ChestController::InstanceIfExist()) grid->Refresh();
 }

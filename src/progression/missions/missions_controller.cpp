@@ -234,6 +234,11 @@ void MissionsController::TryToUpdateDailyQuestItemsInLocation() {
 
 void MissionsController::UpdateTime(DateTime time) {
   MissionsData& saved = SavedMissions();
+  // A reset stamped by a clock that ran ahead counts as one now, and the next comes a day later.
+  if (saved.DailyQuestUpdateTime() > time) {
+    saved.SetDailyQuestUpdateTime(time);
+    return;
+  }
   if ((time - saved.DailyQuestUpdateTime()).TotalHours() < kHoursPerReset) return;
 
   for (const Mission& mission : Settings().MissionDescriptions()) {
