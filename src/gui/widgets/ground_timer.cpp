@@ -11,8 +11,9 @@ void GroundTimer::Describe(Fields<GroundTimer>& fields) {
   fields.Add("timerStartAngle", &GroundTimer::timerStartAngle);
 }
 
-void GroundTimer::SetProgress(float progress) {
-  const float leftOut = (1 - Clamp01(progress)) * MeshFilterExtention::K_SPE_FULL_FILL_VALUE;
+void GroundTimer::SetProgress(float value) {
+  progress = Clamp01(value);
+  const float leftOut = (1 - progress) * MeshFilterExtention::K_SPE_FULL_FILL_VALUE;
   MeshFilterExtention::SetRadialFillAmount(*timerMeshFilter, leftOut, true, 1);
 }
 

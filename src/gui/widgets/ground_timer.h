@@ -11,7 +11,8 @@ class GroundTimer final : public BaseBehaviour {
  public:
   static void Describe(Fields<GroundTimer>& fields);
 
-  void SetProgress(float progress);
+  float Progress() const { return progress; }
+  void SetProgress(float value);
   /// False empties the disc. It shows again with the next progress.
   void SetVisibility(bool visible);
 
@@ -21,6 +22,8 @@ class GroundTimer final : public BaseBehaviour {
 
   Ref<MeshRenderer> timerMeshFilter;
   float timerStartAngle = 90;
+
+  float progress = 0;
 };
 
 }  // namespace holdout

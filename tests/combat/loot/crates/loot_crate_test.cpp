@@ -4,6 +4,7 @@
 #include "combat/firing_range.h"
 #include "combat/loot/crates/coins_limiter.h"
 #include "combat/loot/pickups/loot.h"
+#include "gui/widgets/ground_timer.h"
 #include "match/air_drops/location_air_drop.h"
 #include "match/air_drops/location_air_drop_loot_spawner.h"
 
@@ -28,6 +29,8 @@ TEST(LootCrate, EachOpenerStartsFromNothingAndNobodyOpensThroughAWall) {
   range.Wait(0.4f);
   EXPECT_TRUE(crate.IsOpened());
   EXPECT_FALSE(walledOff.IsOpened());
+  EXPECT_EQ(crate.GetComponentInChildren<GroundTimer>()->Progress(), 1) << "It stays full";
+  EXPECT_EQ(walledOff.GetComponentInChildren<GroundTimer>()->Progress(), 0);
 }
 
 TEST(LootCrate, ThrowsItsLootOnceEvenIfItIsBrokenAfterwards) {
