@@ -60,6 +60,28 @@ class ConsentFlow : public ::testing::Test {
   int starts = 0;
 };
 
+// A counter is what has not been sent yet, whatever damage made it huge; a start sends a little of
+// it and keeps the rest for later.
+TEST(PopupAnalytics, AHugeCountIsSentALittleAtEachStartAndTheRestKept) {
+  RecordingPlugin plugin;
+  TestGame game(plugin.In({}));
+  game.RunFrames(2);
+  Preferences::SetInt("consent_popup_show", 3'000'000);
+  Preferences::SetInt("consent_popup_deny", 2);
+  plugin.Take();
+
+  game.Quit();
+  game.Restart();
+  game.RunFrames(2);
+  const auto sent = plugin.Take("ZrFirebaseLogEvent(");
+  const auto shows = std::ranges::count(sent, R"(ZrFirebaseLogEvent("consent_popup_show"))");
+  EXPECT_GE(shows, 1);
+  EXPECT_LE(shows, 100);
+  EXPECT_EQ(Preferences::GetInt("consent_popup_show", -1), 3'000'000 - shows);
+  EXPECT_EQ(std::ranges::count(sent, R"(ZrFirebaseLogEvent("consent_popup_deny"))"), 2);
+  EXPECT_EQ(Preferences::GetInt("consent_popup_deny", -1), 0);
+}
+
 TEST_F(ConsentFlow, OutsideTheEeaTheGameStartsWithoutAPopup) {
   plugin.Script("ZrEEALocationManagerRequestLocation");
   Start();
