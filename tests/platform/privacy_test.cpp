@@ -119,8 +119,10 @@ TEST_F(ConsentFlow, ARefusalGivenOfflineIsRelayedAndSentUntilTheServerHasTakenIt
   Start();
   Choose("ACCEPT");
   Choose("Deny");
-  EXPECT_THAT(plugin.Take("Consent(false)"),
-              ElementsAre("ZrTapdaqSetUserConsent(false)", "ZrIronSourceSetUserConsent(false)"));
+  EXPECT_THAT(plugin.Take("Consent("),
+              ElementsAre("ZrAppsflyerSetUserConsent(false)", "ZrFirebaseSetUserConsent(false)",
+                          "ZrTenjinManagerSetUserConsent(false)", "ZrTapdaqSetUserConsent(false)",
+                          "ZrIronSourceSetUserConsent(false)"));
   EXPECT_EQ(Http::RequestsInFlight(), 0);
 
   plugin.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
