@@ -53,9 +53,11 @@ class ConsentFlow : public ::testing::Test {
     FinishRequests(game);
   }
 
-  LoopbackServer server;
+  LoopbackServer server{LoopbackServer::Scheme::Https};
   RecordingPlugin plugin;
-  TestGame game{plugin.In()};
+  TestGame game{plugin.In({.scene = "", .configure = [this](ApplicationConfig& config) {
+                             config.httpTransport = server.Transport();
+                           }})};
   ZrPrivacyManager& privacy = ZrPrivacyManager::Instance();
   int starts = 0;
 };
@@ -144,6 +146,28 @@ TEST_F(ConsentFlow, ARefusalGivenOfflineIsRelayedAndSentUntilTheServerHasTakenIt
   EXPECT_EQ(request.authorization, "Basic dXNlcjpwYXNz");
   EXPECT_EQ(request.body, R"({"appId":"user","idfa":"ad-1","idfv":")" + Device::UniqueIdentifier() +
                               R"(","osType":"ANDROID","targeting":false})");
+}
+
+TEST_F(ConsentFlow, TheCredentialsGoOnlyOverHttpsToTheServerSetAndNotOnWithARedirect) {
+  AgreeEarlier();
+  PrivacyPrefs::kWasIdfaSavedOnServer.Set(false);
+  server.Answer(kAgreement, 307, "/elsewhere/user");
+  server.Answer("POST /elsewhere/user", 200, R"({"id": "u7"})");
+  Start();
+  FinishRequests(game);
+  ASSERT_EQ(server.Count(kAgreement), 1);
+  EXPECT_EQ(server.Requests()[0].authorization, "Basic dXNlcjpwYXNz");
+  EXPECT_EQ(server.Count("POST /elsewhere/user"), 0);
+  EXPECT_FALSE(PrivacyPrefs::kWasIdfaSavedOnServer.Get());
+
+  // Plain http, to the same server: nothing at all is sent, and the log says why.
+  LoopbackServer plain;
+  ZrPrivacySettings::Instance().productionServerUri = plain.Address() + "/api";
+  game.Wait(ZrPrivacySettings::Instance().secondsForSendDataOnServer + 1);
+  FinishRequests(game);
+  EXPECT_TRUE(plain.Requests().empty());
+  EXPECT_TRUE(game.HasLogged("not reached over https"));
+  EXPECT_FALSE(game.HasLogged("pass"));
 }
 
 TEST_F(ConsentFlow, ASlowStatusDoesNotHoldTheGameUpButStillCounts) {
