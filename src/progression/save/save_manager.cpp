@@ -4,12 +4,12 @@
 #include "core/json/json_serializer.h"
 #include "engine/content/fields.h"
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
 
 namespace holdout {
 namespace {
 
-std::optional<Data> ReadSave(const std::string& fileName) {
-  const std::optional<std::string> text = Files::Read(fileName);
+std::optional<Data> ParseSave(const std::optional<std::string>& text) {
   const std::optional<DataNode> json = text ? DataNode::TryParse(*text) : std::nullopt;
   Data data;
   if (!json || !JsonDialect::SaveFile().Assign(ValueTypeOf<Data>(), &data, *json)) return {};
@@ -51,30 +51,41 @@ void SaveManager::LoadData() {
 }
 
 bool SaveManager::LoadFromFile(const std::string& fileName) {
-  std::error_code ignored;
-  if (std::filesystem::status(fileName, ignored).type() == std::filesystem::file_type::not_found) {
-    Log::Info("File {} not found!", fileName);
+  using Outcome = SavedFiles::LoadOutcome;
+  const SavedFiles::Stored stored = SavedFiles::Read(SAVE_FILE);
+  if (stored.readError) {
+    SavedFiles::ReportLoad(SAVE_FILE, Outcome::Unreadable);
     return false;
   }
-  data = ReadSave(fileName);
-  if (data) return true;
-
-  const std::optional<std::filesystem::path> keptAs = Files::SetAside(fileName);
-  mayWrite = keptAs.has_value();
-  if (keptAs) Log::Warning("The save file cannot be read; it is kept as {}", keptAs->string());
-  return false;
+  if (!stored.text) {
+    Log::Info("File {} not found!", fileName);
+    SavedFiles::ReportLoad(SAVE_FILE, Outcome::Missing);
+    return false;
+  }
+  data = ParseSave(stored.text);
+  if (data) {
+    SavedFiles::ReportLoad(SAVE_FILE, Outcome::Whole);
+    return true;
+  }
+  Log::Warning("The save file cannot be read; it is set aside");
+  data = ParseSave(stored.lastGood);
+  SavedFiles::ReportLoad(
+      SAVE_FILE, Outcome::Restored,
+      data ? std::vector<std::string>{}
+           : std::vector<std::string>{"the level", "the missions", "the statistics"});
+  if (!data) return false;
+  SaveData();
+  return true;
 }
 
 void SaveManager::SaveData() {
   if (IsSpare()) return;
   if (!data) {
     Log::Error("Save data was not loaded.");
-  } else if (!mayWrite) {
-    Log::Error("Not saving, because the damaged {} is still in the way.", Filename());
   } else {
     CustomDebug::Log("Saving.");
-    Files::Write(Filename(),
-                 JSONSerializer::Serialize(ValueTypeOf<Data>(), &*data, JsonDialect::SaveFile()));
+    SavedFiles::Stage(
+        SAVE_FILE, JSONSerializer::Serialize(ValueTypeOf<Data>(), &*data, JsonDialect::SaveFile()));
   }
 }
 

@@ -9,8 +9,8 @@
 
 namespace holdout {
 
-/// Keeps the save file: read once, changed in place, and written whole on request and whenever the
-/// game loses focus, pauses or quits.
+/// Keeps the save file: read once, changed in place, and handed whole to `SavedFiles` on request
+/// and whenever the game loses focus, pauses or quits, to reach the disk with the preferences.
 class SaveManager final : public BaseManager<SaveManager> {
  public:
   static constexpr std::string_view SAVE_FILE = "data2.json";
@@ -33,7 +33,6 @@ class SaveManager final : public BaseManager<SaveManager> {
   bool LoadFromFile(const std::string& fileName);
 
   std::optional<Data> data;
-  bool mayWrite = true;  ///< False while a damaged file could not be moved out of the way.
 };
 
 }  // namespace holdout

@@ -64,7 +64,7 @@ TEST(Preferences, AFullDiskLeavesTheOldFileAndIsReportedOnce) {
   TestGame game(EmptyScene());
   game.ExpectError("No space left");
   Preferences::SetInt("gold", 7);
-  Preferences::Flush();
+  game.RunFrames();
   const auto before = Files::Read(StoreFile());
 
   std::filesystem::create_symlink("/dev/full", StoreFile().string() + ".tmp");

@@ -7,6 +7,7 @@
 
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/preferences.h"
+#include "engine/system/storage/saved_files.h"
 #include "progression/save/save_manager.h"
 #include "support/test_game.h"
 
@@ -14,8 +15,9 @@ namespace holdout {
 namespace {
 
 constexpr const char* kGold = "GoldAmount";
-/// A long name makes each write take a while, so that kills land in the middle of them too.
-const std::string kLongName(64 * 1024, 'n');
+/// A long list makes each write take a while, so that kills land in the middle of them too.
+constexpr int kLongList = 10'000;
+constexpr int kChestNumber = 1'234'567;
 
 /// HOLDOUT_LONG=1 runs the long form.
 int Rounds(int shortForm, int longForm) {
@@ -34,12 +36,14 @@ DriverOptions On(const TemporaryFolder& folder) {
   TestGame game(On(folder));
   game.RunFrames(2);
   Data& data = SaveManager::Instance().GetData();
-  data.GetPlayerData().SetNickname(kLongName);
+  for (int chest = data.GetGameEventData().ChestsOpened(); chest < kLongList; ++chest) {
+    data.GetGameEventData().OpenFreeChest(kChestNumber, kLongList + 1, TimeSpan());
+  }
   for (int count = data.GetPlayerData().Experience() + 1;; ++count) {
     data.GetPlayerData().SetExperience(count);
     SaveManager::Instance().SaveData();
     Preferences::SetInt(kGold, count);
-    Preferences::Flush();
+    SavedFiles::Commit();
     if (write(report, &count, sizeof count) != sizeof count) _exit(1);
   }
 } catch (...) {
@@ -76,11 +80,85 @@ TEST(KilledWhileSaving, StartsAgainWithTheProgressFromJustBeforeOrJustAfter) {
     game.RunFrames(2);
     const int experience = SaveManager::Instance().GetData().GetPlayerData().Experience();
     EXPECT_THAT(experience, testing::AnyOf(lastStored, lastStored + 1));
-    EXPECT_THAT(Preferences::GetInt(kGold), testing::AnyOf(lastStored, lastStored + 1));
-    EXPECT_EQ(SaveManager::Instance().GetData().GetPlayerData().Nickname(), kLongName);
+    EXPECT_EQ(Preferences::GetInt(kGold), experience) << "Both files move together.";
+    EXPECT_EQ(SaveManager::Instance().GetData().GetGameEventData().ChestsOpened(), kLongList);
     lastStored = experience;
     if (HasFailure()) return;
   }
+}
+
+/// Dies just before the `killAt`-th rename in the data folder.
+class DyingDisk : public DataFolderHooks {
+ public:
+  explicit DyingDisk(int killAt) : killAt(killAt) {}
+
+  std::error_code BeforeRename(const std::filesystem::path& /*from*/,
+                               const std::filesystem::path& /*to*/) override {
+    if (++renames == killAt) _exit(kKilled);
+    return {};
+  }
+
+  static constexpr int kKilled = 9;
+
+ private:
+  int killAt;
+  int renames = 0;
+};
+
+/// Starts the game, which stores what a start changes, then raises the experience and the gold
+/// from `stored` by one in one frame, and dies at the `killAt`-th rename of all that. Gives the
+/// child's exit code.
+int StoreOneMore(const TemporaryFolder& folder, int stored, int killAt) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      auto disk = std::make_shared<DyingDisk>(killAt);
+      DriverOptions options = On(folder);
+      options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+      TestGame game(options);
+      game.RunFrames(2);
+      if (SaveManager::Instance().GetData().GetPlayerData().Experience() != stored) _exit(3);
+      SaveManager::Instance().GetData().GetPlayerData().SetExperience(stored + 1);
+      SaveManager::Instance().SaveData();
+      Preferences::SetInt(kGold, stored + 1);
+      game.RunFrames();
+      _exit(0);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(KilledWhileSaving, AtAnyRenameOfACommitFindsBothFilesBeforeItOrBothAfter) {
+  TemporaryFolder folder;
+  int stored = 0;
+  {
+    TestGame game(On(folder));
+    game.RunFrames(2);
+  }
+  int renames = 1;
+  for (;; ++renames) {
+    SCOPED_TRACE(renames);
+    const int exitCode = StoreOneMore(folder, stored, renames);
+    ASSERT_THAT(exitCode, testing::AnyOf(0, DyingDisk::kKilled));
+
+    TestGame game(On(folder));
+    game.RunFrames(2);
+    const int experience = SaveManager::Instance().GetData().GetPlayerData().Experience();
+    EXPECT_THAT(experience, testing::AnyOf(stored, stored + 1));
+    EXPECT_EQ(Preferences::GetInt(kGold), experience);
+    if (exitCode == 0) {
+      EXPECT_EQ(experience, stored + 1);
+    }
+    if (exitCode == 0 || HasFailure()) break;
+    stored = experience;
+  }
+  // The start's commit renames the two last good copies, the journal and the two files; the
+  // action's renames the journal and the two files.
+  EXPECT_EQ(renames, 9) << "Killed at each of them.";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "engine/system/app_state.h"
 #include "engine/system/log.h"
-#include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
 
 namespace holdout {
 namespace {
@@ -49,7 +49,7 @@ std::string ToText(const Values& values) {
 
 class Store {
  public:
-  Store() : path(Files::DataFolder() / Preferences::kFileName) { Load(); }
+  Store() { Load(); }
 
   bool Has(std::string_view key) const { return values.contains(key); }
 
@@ -64,54 +64,68 @@ class Store {
     const auto found = values.find(key);
     if (found != values.end() && found->second == value) return;
     values.insert_or_assign(std::string(key), std::move(value));
-    state = State::Changed;
+    Touch();
   }
 
   void Erase(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) state = State::Changed;
+    if (values.erase(std::string(key)) > 0) Touch();
   }
 
   void Clear() {
     values.clear();
-    state = State::Changed;
+    Touch();
   }
 
-  bool HasNewChanges() const { return state == State::Changed; }
+  bool IsChanged() const { return isChanged; }
+  bool HasNewChanges() const { return hasNewChanges; }
 
-  bool Flush() {
-    if (state == State::Saved) return true;
-    const bool written = MoveDamagedFileAway() && Files::Write(path, ToText(values));
-    state = written ? State::Saved : State::WriteFailed;
-    return written;
+  std::optional<std::string> ChangedText() {
+    hasNewChanges = false;
+    if (!isChanged) return std::nullopt;
+    return ToText(values);
   }
+
+  void MarkStored() { isChanged = false; }
 
  private:
-  enum class State { Saved, Changed, WriteFailed };
+  void Touch() {
+    isChanged = true;
+    hasNewChanges = true;
+  }
 
   void Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
-    if (auto stored = Parse(Files::Read(path).value_or(""))) {
-      values = std::move(*stored);
+    const SavedFiles::Stored stored = SavedFiles::Read(Preferences::kFileName);
+    using Outcome = SavedFiles::LoadOutcome;
+    if (stored.readError) {
+      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Unreadable);
       return;
     }
-    isFileDamaged = true;
-    MoveDamagedFileAway();
+    if (stored.text) {
+      if (auto whole = Parse(*stored.text)) {
+        values = std::move(*whole);
+        SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Whole);
+        return;
+      }
+      Log::Warning("The preferences could not be read; the file is set aside");
+    }
+    if (auto kept = stored.lastGood ? Parse(*stored.lastGood) : std::nullopt) {
+      values = std::move(*kept);
+      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored);
+      // Written again at the first commit, so that the next start finds it whole.
+      isChanged = true;
+      return;
+    }
+    if (!stored.text) {
+      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Missing);
+      return;
+    }
+    SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"the preferences"});
+    isChanged = true;
   }
 
-  bool MoveDamagedFileAway() {
-    if (!isFileDamaged) return true;
-    const auto kept = Files::SetAside(path);
-    if (!kept) return false;
-    Log::Warning("The preferences could not be read; the file is kept as {}", kept->string());
-    isFileDamaged = false;
-    return true;
-  }
-
-  std::filesystem::path path;
   Values values;
-  State state = State::Saved;
-  bool isFileDamaged = false;
+  bool isChanged = false;
+  bool hasNewChanges = false;
 };
 
 }  // namespace
@@ -146,10 +160,23 @@ void Preferences::DeleteKey(std::string_view key) { AppState<Store>().Erase(key)
 
 void Preferences::DeleteAll() { AppState<Store>().Clear(); }
 
-bool Preferences::Flush() { return AppState<Store>().Flush(); }
+bool Preferences::IsChanged() {
+  const Store* store = FindAppState<Store>();
+  return store != nullptr && store->IsChanged();
+}
 
-void Preferences::EndFrame() {
-  if (AppState<Store>().HasNewChanges()) Flush();
+bool Preferences::HasNewChanges() {
+  const Store* store = FindAppState<Store>();
+  return store != nullptr && store->HasNewChanges();
+}
+
+std::optional<std::string> Preferences::ChangedText() {
+  Store* store = FindAppState<Store>();
+  return store != nullptr ? store->ChangedText() : std::nullopt;
+}
+
+void Preferences::MarkStored() {
+  if (Store* store = FindAppState<Store>()) store->MarkStored();
 }
 
 }  // namespace holdout

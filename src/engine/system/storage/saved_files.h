@@ -44,6 +44,10 @@ class SavedFiles {
     Unreadable,  ///< The file exists but could not be read; it is left as it is.
   };
 
+  /// At the start, before anything reads the data folder: a journal that checks out is played
+  /// again and removed, one that does not is set aside.
+  static void Recover();
+
   /// Reads `name` in the data folder and its last good copy.
   static Stored Read(std::string_view name);
   /// Says how `name` was taken. `lost` names, in the player's words, what could not be brought
@@ -51,8 +55,8 @@ class SavedFiles {
   static void ReportLoad(std::string_view name, LoadOutcome outcome,
                          std::vector<std::string> lost = {});
 
-  /// The new text of `name`, written with everything else at the next commit. The preferences
-  /// need no call: their store is asked for its text at each commit.
+  /// The new text of `name`, a plain file name, written with everything else at the next commit.
+  /// The preferences need no call: their store is asked for its text at each commit.
   static void Stage(std::string_view name, std::string text);
   /// True while something is staged or changed that is not on the disk yet.
   static bool HasPending();
