@@ -3,18 +3,96 @@
 #include "core/debug/custom_debug.h"
 #include "core/json/json_serializer.h"
 #include "engine/content/fields.h"
+#include "engine/content/json_salvage.h"
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
 
 namespace holdout {
 namespace {
 
-std::optional<Data> ReadSave(const std::string& fileName) {
-  const std::optional<std::string> text = Files::Read(fileName);
-  const std::optional<DataNode> json = text ? DataNode::TryParse(*text) : std::nullopt;
+using Outcome = SavedFiles::LoadOutcome;
+
+/// How the player knows what each part of the save file holds, the first match counting.
+constexpr std::pair<std::string_view, std::string_view> kPlayerWords[] = {
+    {"playerData/vipExperience", "your VIP level"},
+    {"playerData/nickname", "your name"},
+    {"playerData/selectedCharacter", "your fighter"},
+    {"playerData", "your level"},
+    {"statisticsData", "your statistics"},
+    {"settingsData", "your settings"},
+    {"missionsData/missionValues", "the missions"},
+    {"missionsData", "the daily quests"},
+    {"gameEventData/activeNotificationsIDs", "the reminders"},
+    {"gameEventData", "the free chests"},
+    {"systemData", "the reminders"},
+};
+
+std::string_view PlayerWords(std::string_view path) {
+  for (const auto& [part, words] : kPlayerWords) {
+    if (path == part || (path.starts_with(part) && path[part.size()] == '/')) return words;
+  }
+  return "your progress";
+}
+
+/// What of a damaged file could not be read, in the player's words, each said once.
+std::vector<std::string> LostWords(const std::vector<std::string>& paths) {
+  std::vector<std::string> lost;
+  for (const std::string& path : paths) {
+    const std::string words(PlayerWords(path));
+    if (std::ranges::find(lost, words) == lost.end()) lost.push_back(words);
+  }
+  return lost;
+}
+
+struct LoadedSave {
   Data data;
-  if (!json || !JsonDialect::SaveFile().Assign(ValueTypeOf<Data>(), &data, *json)) return {};
-  data.GetPlayerData().RepairAfterLoading();
-  return data;
+  Outcome outcome = Outcome::Missing;
+  std::vector<std::string> lost;
+};
+
+bool AssignSave(Data& data, const DataNode& json, AssignReport& report) {
+  return JsonDialect::SaveFile().Assign(ValueTypeOf<Data>(), &data, json, report);
+}
+
+/// A file that is whole is taken as it stands. One that is not starts from its last good copy,
+/// and whatever can still be read of it is laid over that.
+LoadedSave ReadSave(const SavedFiles::Stored& stored) {
+  LoadedSave loaded;
+  if (stored.readError) {
+    loaded.outcome = Outcome::Unreadable;
+    return loaded;
+  }
+  if (!stored.text && !stored.lastGood) return loaded;
+
+  const std::optional<SalvagedJson> read =
+      stored.text ? std::optional(SalvagedJson::Read(*stored.text)) : std::nullopt;
+  if (read && read->isWhole) {
+    AssignReport report;
+    if (AssignSave(loaded.data, read->value, report) && report.IsClean()) {
+      loaded.outcome = Outcome::Whole;
+      return loaded;
+    }
+    loaded.data = Data();
+  }
+
+  loaded.outcome = Outcome::Restored;
+  if (stored.lastGood) {
+    AssignReport ignored;
+    AssignSave(loaded.data, SalvagedJson::Read(*stored.lastGood).value, ignored);
+  }
+  if (read) {
+    AssignReport report;
+    if (!AssignSave(loaded.data, read->value, report)) {
+      for (const FieldInfo& record : ValueTypeOf<Data>().Record()->fields) {
+        report.lost.push_back(record.name);
+      }
+    }
+    for (const std::string& mended : report.mended) {
+      Log::Warning("The save file was damaged; {}", mended);
+    }
+    loaded.lost = LostWords(report.lost);
+  }
+  return loaded;
 }
 
 }  // namespace
@@ -51,18 +129,29 @@ void SaveManager::LoadData() {
 }
 
 bool SaveManager::LoadFromFile(const std::string& fileName) {
-  std::error_code ignored;
-  if (std::filesystem::status(fileName, ignored).type() == std::filesystem::file_type::not_found) {
-    Log::Info("File {} not found!", fileName);
-    return false;
+  const std::string name = std::filesystem::path(fileName).filename();
+  LoadedSave loaded = ReadSave(SavedFiles::Read(name));
+  switch (loaded.outcome) {
+    case Outcome::Missing:
+      Log::Info("File {} not found!", fileName);
+      SavedFiles::ReportLoad(name, loaded.outcome);
+      return false;
+    case Outcome::Unreadable:
+      // The player's progress may all be in there: play on, but never write over it.
+      Log::Error("The save file {} cannot be read; it is left as it is", fileName);
+      mayWrite = false;
+      break;
+    case Outcome::Restored:
+      Log::Warning("The save file {} was damaged; what could be read of it is kept", fileName);
+      break;
+    case Outcome::Whole:
+      break;
   }
-  data = ReadSave(fileName);
-  if (data) return true;
-
-  const std::optional<std::filesystem::path> keptAs = Files::SetAside(fileName);
-  mayWrite = keptAs.has_value();
-  if (keptAs) Log::Warning("The save file cannot be read; it is kept as {}", keptAs->string());
-  return false;
+  data = std::move(loaded.data);
+  data->GetPlayerData().RepairAfterLoading();
+  SavedFiles::ReportLoad(name, loaded.outcome, std::move(loaded.lost));
+  if (loaded.outcome == Outcome::Restored) SaveData();
+  return true;
 }
 
 void SaveManager::SaveData() {

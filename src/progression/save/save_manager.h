@@ -18,7 +18,8 @@ class SaveManager final : public BaseManager<SaveManager> {
   static std::string Filename();
 
   Data& GetData();
-  /// Nothing once it has loaded. A file that cannot be read is set aside for a new one.
+  /// Nothing once it has loaded. A damaged file falls back to its last good copy, with what can
+  /// still be read of it on top; one that cannot be read at all is left alone.
   void LoadData();
   void SaveData();
 
@@ -33,7 +34,7 @@ class SaveManager final : public BaseManager<SaveManager> {
   bool LoadFromFile(const std::string& fileName);
 
   std::optional<Data> data;
-  bool mayWrite = true;  ///< False while a damaged file could not be moved out of the way.
+  bool mayWrite = true;  ///< False while a file that could not be read is in the way.
 };
 
 }  // namespace holdout
