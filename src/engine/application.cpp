@@ -15,7 +15,7 @@
 #include "engine/system/net/http.h"
 #include "engine/system/random.h"
 #include "engine/system/storage/data_folder.h"
-#include "engine/system/storage/preferences.h"
+#include "engine/system/storage/saved_files.h"
 #include "engine/system/time.h"
 #include "engine/ui/ui.h"
 
@@ -57,12 +57,13 @@ void Application::FillInEdges() {
     config.dataFolder = temporaryFolder->Path();
   }
   dataFolder = std::make_unique<DataFolder>(config.dataFolder);
+  SavedFiles::Recover();
 }
 
 void Application::ShutDown() {
   shuttingDown = true;
   World::Current().DestroyEverything();
-  Preferences::Flush();
+  SavedFiles::Commit();
   states.reset();
 }
 
@@ -102,7 +103,7 @@ void Application::RunFrame(float elapsed, const std::function<void()>& draw) {
 
   world.ResumeRoutines(RoutineWait::Kind::EndOfFrame);
   world.FinishFrame();
-  Preferences::EndFrame();
+  SavedFiles::EndFrame();
 }
 
 void Application::RunPhysicsSteps() {
@@ -125,12 +126,16 @@ void Application::SetFocused(bool value) {
   focused = value;
   if (!focused) InputFeed::ReleaseAll();
   World::Current().Broadcast([value](Component& component) { component.OnFocus(value); });
+  // The system may end a game in the background without a word, so this cannot wait for the
+  // end of the frame.
+  if (!focused) SavedFiles::Commit();
 }
 
 void Application::SetPaused(bool value) {
   if (paused == value) return;
   paused = value;
   World::Current().Broadcast([value](Component& component) { component.OnPause(value); });
+  if (paused) SavedFiles::Commit();
 }
 
 }  // namespace holdout

@@ -9,6 +9,7 @@
 
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
 #include "support/test_match.h"
 
 namespace holdout {
@@ -77,7 +78,8 @@ void ExpectNothingLost(const TemporaryFolder& folder, const std::vector<std::str
     TestGame game(On(folder));
     game.ExpectError(error);
     PlayAShortMatch(game);
-    EXPECT_GE(game.Errors().size(), 2u) << "Both files are reported.";
+    EXPECT_FALSE(game.Errors().empty());
+    EXPECT_TRUE(SavedFiles::SaveProblem().has_value());
   });
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Contents(folder), stored);

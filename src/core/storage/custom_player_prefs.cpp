@@ -19,20 +19,17 @@ void CustomPlayerPrefs::SetBool(std::string_view key, bool value, bool isSaveImm
   SetInt(key, value ? kTrue : kFalse, isSaveImmediately);
 }
 
-void CustomPlayerPrefs::SetInt(std::string_view key, int value, bool isSaveImmediately) {
+void CustomPlayerPrefs::SetInt(std::string_view key, int value, bool /*isSaveImmediately*/) {
   Preferences::SetInt(key, value);
-  if (isSaveImmediately) Save();
 }
 
-void CustomPlayerPrefs::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
+void CustomPlayerPrefs::SetFloat(std::string_view key, float value, bool /*isSaveImmediately*/) {
   Preferences::SetFloat(key, value);
-  if (isSaveImmediately) Save();
 }
 
 void CustomPlayerPrefs::SetString(std::string_view key, std::string_view value,
-                                  bool isSaveImmediately) {
+                                  bool /*isSaveImmediately*/) {
   Preferences::SetString(key, value);
-  if (isSaveImmediately) Save();
 }
 
 void CustomPlayerPrefs::SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately) {
@@ -81,16 +78,12 @@ bool CustomPlayerPrefs::ReadObject(std::string_view key, const ValueType& type, 
 
 bool CustomPlayerPrefs::HasKey(std::string_view key) { return Preferences::HasKey(key); }
 
-void CustomPlayerPrefs::DeleteKey(std::string_view key) {
-  Preferences::DeleteKey(key);
-  Save();
-}
+void CustomPlayerPrefs::DeleteKey(std::string_view key) { Preferences::DeleteKey(key); }
 
-void CustomPlayerPrefs::DeleteAll() {
-  Preferences::DeleteAll();
-  Save();
-}
+void CustomPlayerPrefs::DeleteAll() { Preferences::DeleteAll(); }
 
-void CustomPlayerPrefs::Save() { Preferences::Flush(); }
+// The store reaches the disk at the end of the frame, together with everything else the action
+// changed; a write of its own here would split the action.
+void CustomPlayerPrefs::Save() {}
 
 }  // namespace holdout

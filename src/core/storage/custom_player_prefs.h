@@ -12,8 +12,9 @@ class ValueType;
 template <class V>
 const ValueType& ValueTypeOf();
 
-/// The game's way into the preference store. A missing key gives the default. A setter writes to
-/// disk at once when `isSaveImmediately`, and otherwise at the end of the frame.
+/// The game's way into the preference store. A missing key gives the default. Every change is in
+/// the store at once and on the disk at the end of the frame, with the rest of the action it
+/// belongs to; `isSaveImmediately` and `Save` ask for no more than that.
 class CustomPlayerPrefs {
  public:
   static void SetBool(std::string_view key, bool value, bool isSaveImmediately = false);

@@ -129,7 +129,7 @@ void SaveManager::LoadData() {
 }
 
 bool SaveManager::LoadFromFile(const std::string& fileName) {
-  const std::string name = std::filesystem::path(fileName).filename();
+  constexpr std::string_view name = SAVE_FILE;
   LoadedSave loaded = ReadSave(SavedFiles::Read(name));
   switch (loaded.outcome) {
     case Outcome::Missing:
@@ -137,9 +137,7 @@ bool SaveManager::LoadFromFile(const std::string& fileName) {
       SavedFiles::ReportLoad(name, loaded.outcome);
       return false;
     case Outcome::Unreadable:
-      // The player's progress may all be in there: play on, but never write over it.
-      Log::Error("The save file {} cannot be read; it is left as it is", fileName);
-      mayWrite = false;
+      // The player's progress may all be in there: play on, and the commit never writes over it.
       break;
     case Outcome::Restored:
       Log::Warning("The save file {} was damaged; what could be read of it is kept", fileName);
@@ -158,12 +156,10 @@ void SaveManager::SaveData() {
   if (IsSpare()) return;
   if (!data) {
     Log::Error("Save data was not loaded.");
-  } else if (!mayWrite) {
-    Log::Error("Not saving, because the damaged {} is still in the way.", Filename());
   } else {
     CustomDebug::Log("Saving.");
-    Files::Write(Filename(),
-                 JSONSerializer::Serialize(ValueTypeOf<Data>(), &*data, JsonDialect::SaveFile()));
+    SavedFiles::Stage(
+        SAVE_FILE, JSONSerializer::Serialize(ValueTypeOf<Data>(), &*data, JsonDialect::SaveFile()));
   }
 }
 

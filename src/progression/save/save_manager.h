@@ -9,8 +9,8 @@
 
 namespace holdout {
 
-/// Keeps the save file: read once, changed in place, and written whole on request and whenever the
-/// game loses focus, pauses or quits.
+/// Keeps the save file: read once, changed in place, and handed whole to `SavedFiles` on request
+/// and whenever the game loses focus, pauses or quits, to reach the disk with the preferences.
 class SaveManager final : public BaseManager<SaveManager> {
  public:
   static constexpr std::string_view SAVE_FILE = "data2.json";
@@ -18,8 +18,7 @@ class SaveManager final : public BaseManager<SaveManager> {
   static std::string Filename();
 
   Data& GetData();
-  /// Nothing once it has loaded. A damaged file falls back to its last good copy, with what can
-  /// still be read of it on top; one that cannot be read at all is left alone.
+  /// Nothing once it has loaded. A file that cannot be read is set aside for a new one.
   void LoadData();
   void SaveData();
 
@@ -34,7 +33,6 @@ class SaveManager final : public BaseManager<SaveManager> {
   bool LoadFromFile(const std::string& fileName);
 
   std::optional<Data> data;
-  bool mayWrite = true;  ///< False while a file that could not be read is in the way.
 };
 
 }  // namespace holdout

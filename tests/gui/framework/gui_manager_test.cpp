@@ -44,6 +44,7 @@ TEST_F(StartedGUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
   gui.HideScreenByType(ScreenType::NoVideo);
 
   EXPECT_EQ(closed, 2);
+  game.RunFrames();
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 

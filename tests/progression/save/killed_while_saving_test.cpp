@@ -7,6 +7,7 @@
 
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/preferences.h"
+#include "engine/system/storage/saved_files.h"
 #include "progression/save/save_manager.h"
 #include "support/test_game.h"
 
@@ -39,7 +40,7 @@ DriverOptions On(const TemporaryFolder& folder) {
     data.GetPlayerData().SetExperience(count);
     SaveManager::Instance().SaveData();
     Preferences::SetInt(kGold, count);
-    Preferences::Flush();
+    SavedFiles::Commit();
     if (write(report, &count, sizeof count) != sizeof count) _exit(1);
   }
 } catch (...) {

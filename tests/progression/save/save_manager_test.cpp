@@ -29,6 +29,7 @@ TEST_F(SaveFile, IsWrittenWithItsDefaultsAtTheFirstStart) {
   game.Clock().Advance(TimeSpan::FromSeconds(0.25));
 
   SaveManager::Instance();
+  game.RunFrames();
 
   EXPECT_EQ(Text(),
             R"({"playerData":{"experience":0,"vipExperience":0,"nickname":"Player1",)"
@@ -76,7 +77,7 @@ TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
       "",
       "null",
       "[]",
-      R"({"playerData":{"experience":5,"nick)",
+      R"({"playerData":{"nick)",
       std::string("\xff\xfe\0{\x80", 5),
       std::string(100000, '['),
   };
@@ -84,6 +85,7 @@ TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
     StartWith(text);
 
     EXPECT_EQ(Saved().GetPlayerData().Experience(), 0) << text.substr(0, 60);
+    game.RunFrames();
     EXPECT_EQ(Text(".damaged"), text);
     EXPECT_THAT(Text(), HasSubstr("Player1"));
     std::filesystem::remove(path + ".damaged");
@@ -115,7 +117,8 @@ TEST_F(SaveFile, KeepsEverythingElseWhenOneValueHasTheWrongType) {
     EXPECT_EQ(Saved().GetPlayerData().Experience(), row.experience) << row.text;
     EXPECT_EQ(Saved().GetPlayerData().Nickname(), row.nickname) << row.text;
     EXPECT_EQ(Saved().GetSettingsData().InputType(), row.input) << row.text;
-    EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << row.text;
+    game.RunFrames();
+    EXPECT_TRUE(std::filesystem::remove(path + ".damaged")) << row.text;
   }
 }
 

@@ -2,14 +2,15 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 
 #include "engine/application.h"
 #include "engine/system/log.h"
+#include "engine/system/storage/saved_files.h"
 
 namespace holdout {
 namespace {
@@ -18,21 +19,66 @@ namespace fs = std::filesystem;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteAndSync(int descriptor, std::string_view bytes) {
+/// The test's hooks when `path` is in the data folder, or null.
+DataFolderHooks* HooksFor(const fs::path& path) {
+  const Application* application = Application::CurrentIfAny();
+  if (application == nullptr || !application->Config().dataFolderHooks) return nullptr;
+  const fs::path folder = fs::path(application->Config().dataFolder).lexically_normal();
+  const fs::path relative = path.lexically_normal().lexically_relative(folder);
+  if (relative.empty() || *relative.begin() == "..") return nullptr;
+  return application->Config().dataFolderHooks.get();
+}
+
+std::error_code WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return LastError();
     if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
   }
-  return fsync(descriptor) == 0 ? std::error_code() : LastError();
+  return {};
 }
 
 std::error_code WriteNewFile(const fs::path& path, std::string_view bytes) {
   const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return LastError();
-  const std::error_code error = WriteAndSync(descriptor, bytes);
-  if (close(descriptor) != 0 && !error) return LastError();
+  std::error_code error = WriteAll(descriptor, bytes);
+  if (!error && fsync(descriptor) != 0) error = LastError();
+  if (close(descriptor) != 0 && !error) error = LastError();
   return error;
+}
+
+/// Without this a rename can be lost with the power, though the file's bytes were synced.
+std::error_code SyncFolder(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return LastError();
+  std::error_code error;
+  if (fsync(descriptor) != 0) error = LastError();
+  close(descriptor);
+  return error;
+}
+
+std::error_code Rename(const fs::path& from, const fs::path& to) {
+  if (DataFolderHooks* hooks = HooksFor(to)) {
+    if (const std::error_code error = hooks->BeforeRename(from, to)) return error;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return SyncFolder(to);
+}
+
+std::optional<std::string> ReadOpenFile(int descriptor, std::error_code& error) {
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = LastError();
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
 }
 
 }  // namespace
@@ -40,26 +86,61 @@ std::error_code WriteNewFile(const fs::path& path, std::string_view bytes) {
 fs::path Files::DataFolder() { return Application::Current().Config().dataFolder; }
 
 std::optional<std::string> Files::Read(const fs::path& path) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  std::error_code ignored;
+  return Read(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path, std::error_code& error) {
+  error.clear();
+  if (DataFolderHooks* hooks = HooksFor(path)) {
+    if (const std::error_code refused = hooks->BeforeRead(path)) {
+      // A file that is not there is missing however the disk behaves.
+      std::error_code ignored;
+      if (fs::symlink_status(path, ignored).type() != fs::file_type::not_found) error = refused;
+      return std::nullopt;
+    }
+  }
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno != ENOENT) error = LastError();
+    return std::nullopt;
+  }
+  struct stat about {};
+  std::optional<std::string> bytes;
+  if (fstat(descriptor, &about) != 0) {
+    error = LastError();
+  } else if (S_ISDIR(about.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else {
+    bytes = ReadOpenFile(descriptor, error);
+  }
+  close(descriptor);
   return bytes;
 }
 
-bool Files::Write(const fs::path& path, std::string_view bytes) {
+std::error_code Files::Replace(const fs::path& path, std::string_view bytes) {
   const fs::path temporary = path.string() + ".tmp";
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  if (!error) {
+    if (DataFolderHooks* hooks = HooksFor(path)) error = hooks->BeforeWrite(path);
+  }
   if (!error) error = WriteNewFile(temporary, bytes);
-  if (!error) fs::rename(temporary, path, error);
-  if (!error) return true;
+  if (!error) error = Rename(temporary, path);
+  if (error) unlink(temporary.c_str());
+  return error;
+}
 
-  unlink(temporary.c_str());
+bool Files::Write(const fs::path& path, std::string_view bytes) {
+  const std::error_code error = Replace(path, bytes);
+  if (!error) return true;
   Log::Error("Cannot write {}: {}", path.string(), error.message());
   return false;
+}
+
+std::error_code Files::Remove(const fs::path& path) {
+  if (unlink(path.c_str()) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  return SyncFolder(path);
 }
 
 std::optional<fs::path> Files::SetAside(const fs::path& path) {
@@ -68,7 +149,7 @@ std::optional<fs::path> Files::SetAside(const fs::path& path) {
   for (int number = 2; fs::exists(target, error); ++number) {
     target = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  fs::rename(path, target, error);
+  if (!error) error = Rename(path, target);
   if (!error) return target;
 
   Log::Error("Cannot set {} aside: {}", path.string(), error.message());

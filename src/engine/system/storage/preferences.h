@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace holdout {
 
-/// The typed key-value store in the data folder. It is written on `Flush`, at the end of any frame
-/// that changed it, and at quit. A key that is missing, or holds another type, gives the fallback.
-/// A stored value that is neither a number nor a text is dropped on loading; a file that is not a
-/// JSON object at all is set aside under another name.
+/// The typed key-value store in the data folder. Values change in memory at once; the file is
+/// written with the save file, as one whole, when `SavedFiles` commits at the end of the frame.
+/// A key that is missing, or holds another type, gives the fallback. A stored value that is
+/// neither a number nor a text is dropped on loading; a file that is not a JSON object at all is
+/// set aside under another name.
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
@@ -24,10 +26,17 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// Writes what has changed. False when that failed, which is logged.
-  static bool Flush();
-  /// Like `Flush`, but a write that failed is not tried again until the next change.
-  static void EndFrame();
+ private:
+  friend class SavedFiles;
+
+  /// True while the store holds what is not on the disk.
+  static bool IsChanged();
+  /// True when the store changed after the last `ChangedText`.
+  static bool HasNewChanges();
+  /// The whole store's text while it holds what is not on the disk.
+  static std::optional<std::string> ChangedText();
+  /// The text last given by `ChangedText` is on the disk.
+  static void MarkStored();
 };
 
 }  // namespace holdout

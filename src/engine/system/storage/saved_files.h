@@ -44,6 +44,10 @@ class SavedFiles {
     Unreadable,  ///< The file exists but could not be read; it is left as it is.
   };
 
+  /// At the start, before anything reads the data folder: a journal that checks out is played
+  /// again and removed, one that does not is set aside.
+  static void Recover();
+
   /// Reads `name` in the data folder and its last good copy.
   static Stored Read(std::string_view name);
   /// Says how `name` was taken. `lost` names, in the player's words, what could not be brought
