@@ -12,14 +12,22 @@ namespace {
 
 using Outcome = SavedFiles::LoadOutcome;
 
-/// How the player knows what each part of the save file holds, the first match counting.
-constexpr std::pair<std::string_view, std::string_view> kPlayerWords[] = {
+/// How the player knows what each part of the save file holds: the first entry that is the path
+/// or, unless it is `isWholeOnly`, a part above it.
+struct PlayerWords {
+  std::string_view part;
+  std::string_view words;
+  bool isWholeOnly = false;
+};
+
+constexpr PlayerWords kPlayerWords[] = {
     {"playerData/vipExperience", "your VIP level"},
     {"playerData/nickname", "your name"},
     {"playerData/selectedCharacter", "your fighter"},
     {"playerData", "your level"},
     {"statisticsData", "your statistics"},
     {"settingsData", "your settings"},
+    {"missionsData", "the missions and daily quests", true},
     {"missionsData/missionValues", "the missions"},
     {"missionsData", "the daily quests"},
     {"gameEventData/activeNotificationsIDs", "the reminders"},
@@ -27,9 +35,11 @@ constexpr std::pair<std::string_view, std::string_view> kPlayerWords[] = {
     {"systemData", "the reminders"},
 };
 
-std::string_view PlayerWords(std::string_view path) {
-  for (const auto& [part, words] : kPlayerWords) {
-    if (path == part || (path.starts_with(part) && path[part.size()] == '/')) return words;
+std::string_view WordsFor(std::string_view path) {
+  for (const auto& [part, words, isWholeOnly] : kPlayerWords) {
+    const bool isBelow = !isWholeOnly && path.starts_with(part) && path.size() > part.size() &&
+                         path[part.size()] == '/';
+    if (path == part || isBelow) return words;
   }
   return "your progress";
 }
@@ -38,7 +48,7 @@ std::string_view PlayerWords(std::string_view path) {
 std::vector<std::string> LostWords(const std::vector<std::string>& paths) {
   std::vector<std::string> lost;
   for (const std::string& path : paths) {
-    const std::string words(PlayerWords(path));
+    const std::string words(WordsFor(path));
     if (std::ranges::find(lost, words) == lost.end()) lost.push_back(words);
   }
   return lost;
