@@ -138,7 +138,8 @@ class Salvager {
       bool isMemberIntact = false;
       SkipSpace();
       if (Peek() == '"') key = String(/*isKey=*/true);
-      SkipSpace();
+      // A key cut short by the end of a line leaves the reader there, where the next may start.
+      if (key) SkipSpace();
       // Without its colon, a key may be text that a damaged quote turned inside out.
       if (key && Peek() != ':') key.reset();
       if (key) {
@@ -150,7 +151,7 @@ class Salvager {
         if (!value) Damage();
         path.pop_back();
       }
-      SkipSpace();
+      if (isMemberIntact) SkipSpace();
       const char next = Peek();
       if (isMemberIntact && (next == ',' || next == '}')) {
         if (value) Store(object, std::move(*key), std::move(*value));
@@ -222,7 +223,9 @@ class Salvager {
     bool inString = false;
     for (; at < text.size(); ++at) {
       const char c = text[at];
-      if (c == ',' && LooksLikeNext(at + 1, inObject) && (depth == 0 || inString)) {
+      // In a text written a member a line, the start of a line is as good a sign as a comma.
+      const bool isBoundary = c == ',' || (c == '\n' && inObject);
+      if (isBoundary && LooksLikeNext(at + 1, inObject) && (depth == 0 || inString)) {
         if (inString) depth = 0;
         ++at;
         return Found::Next;

@@ -99,27 +99,30 @@ bool LooksDamagedBeside(const Values& values, const Values& known) {
 /// words, what the damaged file held that could not be read.
 std::vector<std::string> Restore(Values& values, const Read& damaged) {
   const Values known = values;
+  std::vector<std::string> taken;
   for (const auto& [key, value] : damaged.values) {
     const std::optional<std::string> near = NearKnownKey(key, known, damaged.values);
     const std::string& target = near ? *near : key;
     if (near) Log::Warning("The preference \"{}\" is taken for \"{}\"", key, *near);
     values.insert_or_assign(target, InTheKnownType(value, known, target));
+    taken.push_back(target);
   }
-  std::size_t count = 0;
+
+  // What the damaged file held, or should have held, and gave no value for.
+  std::vector<std::string> lost;
+  const auto lose = [&](const std::string& key) {
+    if (std::ranges::find(taken, key) == taken.end() && std::ranges::find(lost, key) == lost.end())
+      lost.push_back(key);
+  };
   bool hasUnknownSpot = false;
-  std::vector<std::string> counted;
   for (const std::string& key : damaged.damaged) {
-    if (key.empty() || !damaged.values.contains(key)) {
-      hasUnknownSpot = hasUnknownSpot || key.empty();
-      if (!key.empty() && std::ranges::find(counted, key) == counted.end()) {
-        counted.push_back(key);
-        ++count;
-      }
-    }
+    hasUnknownSpot = hasUnknownSpot || key.empty();
+    if (!key.empty()) lose(key);
   }
+  for (const auto& [key, value] : known) lose(key);
   if (hasUnknownSpot) return {"some stored values"};
-  if (count == 0) return {};
-  return {fmt::format("{} stored value{}", count, count == 1 ? "" : "s")};
+  if (lost.empty()) return {};
+  return {fmt::format("{} stored value{}", lost.size(), lost.size() == 1 ? "" : "s")};
 }
 
 std::string ToText(const Values& values) {
