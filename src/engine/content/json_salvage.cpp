@@ -216,29 +216,20 @@ class Salvager {
   }
 
   /// Moves past a damaged spot to the next member or item of the container being read, or to its
-  /// end. A damaged quote may have turned text into structure or back; a comma followed by what
-  /// can only be a member puts that right.
+  /// end. Quotes are not followed: a damaged one turns text into structure and back. Brackets are
+  /// counted even inside texts, where the game only keeps them in pairs, as in a list stored as
+  /// typed JSON; a comma followed by what can only be a member marks where reading goes on.
   Found Resync(bool inObject) {
     int depth = 0;
-    bool inString = false;
     for (; at < text.size(); ++at) {
       const char c = text[at];
       // In a text written a member a line, the start of a line is as good a sign as a comma.
       const bool isBoundary = c == ',' || (c == '\n' && inObject);
-      if (isBoundary && LooksLikeNext(at + 1, inObject) && (depth == 0 || inString)) {
-        if (inString) depth = 0;
+      if (isBoundary && depth == 0 && LooksLikeNext(at + 1, inObject)) {
         ++at;
         return Found::Next;
       }
-      if (inString) {
-        if (c == '\\') {
-          ++at;
-        } else if (c == '"' || c == '\n') {
-          inString = false;
-        }
-      } else if (c == '"') {
-        inString = true;
-      } else if (c == '{' || c == '[') {
+      if (c == '{' || c == '[') {
         ++depth;
       } else if (c == '}' || c == ']') {
         if (depth == 0) return Found::Closer;
