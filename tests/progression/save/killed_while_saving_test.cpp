@@ -77,11 +77,85 @@ TEST(KilledWhileSaving, StartsAgainWithTheProgressFromJustBeforeOrJustAfter) {
     game.RunFrames(2);
     const int experience = SaveManager::Instance().GetData().GetPlayerData().Experience();
     EXPECT_THAT(experience, testing::AnyOf(lastStored, lastStored + 1));
-    EXPECT_THAT(Preferences::GetInt(kGold), testing::AnyOf(lastStored, lastStored + 1));
+    EXPECT_EQ(Preferences::GetInt(kGold), experience) << "Both files move together.";
     EXPECT_EQ(SaveManager::Instance().GetData().GetPlayerData().Nickname(), kLongName);
     lastStored = experience;
     if (HasFailure()) return;
   }
+}
+
+/// Dies just before the `killAt`-th rename in the data folder.
+class DyingDisk : public DataFolderHooks {
+ public:
+  explicit DyingDisk(int killAt) : killAt(killAt) {}
+
+  std::error_code BeforeRename(const std::filesystem::path& /*from*/,
+                               const std::filesystem::path& /*to*/) override {
+    if (++renames == killAt) _exit(kKilled);
+    return {};
+  }
+
+  static constexpr int kKilled = 9;
+
+ private:
+  int killAt;
+  int renames = 0;
+};
+
+/// Starts the game, which stores what a start changes, then raises the experience and the gold
+/// from `stored` by one in one frame, and dies at the `killAt`-th rename of all that. Gives the
+/// child's exit code.
+int StoreOneMore(const TemporaryFolder& folder, int stored, int killAt) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      auto disk = std::make_shared<DyingDisk>(killAt);
+      DriverOptions options = On(folder);
+      options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+      TestGame game(options);
+      game.RunFrames(2);
+      if (SaveManager::Instance().GetData().GetPlayerData().Experience() != stored) _exit(3);
+      SaveManager::Instance().GetData().GetPlayerData().SetExperience(stored + 1);
+      SaveManager::Instance().SaveData();
+      Preferences::SetInt(kGold, stored + 1);
+      game.RunFrames();
+      _exit(0);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(KilledWhileSaving, AtAnyRenameOfACommitFindsBothFilesBeforeItOrBothAfter) {
+  TemporaryFolder folder;
+  int stored = 0;
+  {
+    TestGame game(On(folder));
+    game.RunFrames(2);
+  }
+  int renames = 1;
+  for (;; ++renames) {
+    SCOPED_TRACE(renames);
+    const int exitCode = StoreOneMore(folder, stored, renames);
+    ASSERT_THAT(exitCode, testing::AnyOf(0, DyingDisk::kKilled));
+
+    TestGame game(On(folder));
+    game.RunFrames(2);
+    const int experience = SaveManager::Instance().GetData().GetPlayerData().Experience();
+    EXPECT_THAT(experience, testing::AnyOf(stored, stored + 1));
+    EXPECT_EQ(Preferences::GetInt(kGold), experience);
+    if (exitCode == 0) {
+      EXPECT_EQ(experience, stored + 1);
+    }
+    if (exitCode == 0 || HasFailure()) break;
+    stored = experience;
+  }
+  // The start's commit renames the two last good copies, the journal and the two files; the
+  // action's renames the journal and the two files.
+  EXPECT_EQ(renames, 9) << "Killed at each of them.";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/render/frame/camera.h"
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -158,6 +159,38 @@ TEST_F(SaveFile, IsWrittenWhenTheGamePausesButNotWhenItResumes) {
   Application::Current().SetPaused(false);
   Application::Current().SetFocused(true);
   EXPECT_THAT(Text(), testing::Not(HasSubstr("Resumed")));
+}
+
+/// A disk on which the save file exists but may not be read.
+class LockedSaveFile : public DataFolderHooks {
+  std::error_code BeforeRead(const std::filesystem::path& path) override {
+    if (path.filename() != SaveManager::SAVE_FILE) return {};
+    return std::make_error_code(std::errc::permission_denied);
+  }
+};
+
+TEST(UnreadableSaveFile, IsLeftAsItIsAndThePlayerIsTold) {
+  TestGame game(EmptyScene());
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  const std::string stored = R"({"playerData":{"experience":250,"nickname":"Mine"}})";
+  game.Quit();
+  Files::Write(path, stored);
+
+  DriverOptions options = EmptyScene();
+  options.game.dataFolder = game.DataFolderPath();
+  options.configure = [](ApplicationConfig& config) {
+    config.dataFolderHooks = std::make_shared<LockedSaveFile>();
+  };
+  {
+    TestGame locked(options);
+    locked.ExpectError("Permission denied");
+    SaveManager::Instance().GetData().GetPlayerData().SetNickname("Someone new");
+    locked.Wait(5);
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::CantSave);
+  }
+  EXPECT_EQ(Files::Read(path), stored);
 }
 
 TEST(StartUp, MakesTheSaveManagerAndHandsItTheGameCamera) {

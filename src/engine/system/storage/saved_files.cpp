@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 #include "engine/system/app_state.h"
 #include "engine/system/log.h"
@@ -187,6 +188,7 @@ void TellRestored(Ledger& ledger, const std::vector<std::string>& lost) {
 
 void TellCantSave(Ledger& ledger, const std::string& reason) {
   ledger.problem = reason;
+  ledger.isFailing = true;
   if (ledger.isFailureTold) return;
   ledger.notices.push_back({SavedFiles::Notice::Kind::CantSave, reason});
   ledger.isFailureTold = true;
@@ -217,7 +219,6 @@ void PlayJournal(Ledger& ledger, const Texts& texts) {
       Log::Error("Cannot finish the last save: cannot write {}: {}", PathOf(name).string(),
                  error.message());
       ledger.staged = texts;
-      ledger.isFailing = true;
       TellCantSave(ledger, ReasonForWriting(error));
       return;
     }
@@ -242,8 +243,8 @@ void SavedFiles::Recover() {
     PlayJournal(ledger, *texts);
     return;
   }
-  // A journal that does not check out was cut short before it was in place; the files it names
-  // are still as they were.
+  // A journal only takes its place whole, so this one was damaged on the disk. What it holds
+  // cannot be trusted, and the files keep what they hold; it stays for whoever looks into it.
   if (const auto kept = Files::SetAside(journal)) {
     Log::Warning("The unfinished save does not check out and is kept as {}", kept->string());
   }
@@ -302,6 +303,9 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
 }
 
 void SavedFiles::Stage(std::string_view name, std::string text) {
+  if (!IsPlainName(name)) {
+    throw std::invalid_argument(fmt::format("\"{}\" is no file of the data folder", name));
+  }
   Ledger& ledger = TheLedger();
   const auto staged = ledger.staged.find(name);
   if (staged != ledger.staged.end() && staged->second == text) return;

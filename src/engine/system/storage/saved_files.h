@@ -55,8 +55,8 @@ class SavedFiles {
   static void ReportLoad(std::string_view name, LoadOutcome outcome,
                          std::vector<std::string> lost = {});
 
-  /// The new text of `name`, written with everything else at the next commit. The preferences
-  /// need no call: their store is asked for its text at each commit.
+  /// The new text of `name`, a plain file name, written with everything else at the next commit.
+  /// The preferences need no call: their store is asked for its text at each commit.
   static void Stage(std::string_view name, std::string text);
   /// True while something is staged or changed that is not on the disk yet.
   static bool HasPending();

@@ -1,0 +1,364 @@
+#include "engine/system/storage/saved_files.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/application.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
+#include "engine/system/storage/preferences.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = SavedFiles::Notice::Kind;
+using Outcome = SavedFiles::LoadOutcome;
+
+constexpr std::string_view kProgress = "progress.json";
+constexpr const char* kGold = "gold";
+
+/// A disk that refuses what a test tells it to, and counts what it is asked to do.
+class BrokenDisk : public DataFolderHooks {
+ public:
+  std::error_code BeforeRead(const fs::path& path) override {
+    return path.filename() == unreadable ? readError : std::error_code();
+  }
+  std::error_code BeforeWrite(const fs::path& /*path*/) override {
+    ++writes;
+    return writeError;
+  }
+  std::error_code BeforeRename(const fs::path& /*from*/, const fs::path& to) override {
+    if (!refusedTarget.empty() && to.string().ends_with(refusedTarget)) {
+      return std::make_error_code(std::errc::permission_denied);
+    }
+    if (to.filename() == killAt) _exit(0);
+    return writeError;
+  }
+
+  std::error_code writeError;
+  std::string unreadable;
+  std::error_code readError;
+  /// A rename to a path that ends so fails.
+  std::string refusedTarget;
+  /// The process dies just before a file of this name is replaced.
+  std::string killAt;
+  int writes = 0;
+};
+
+class SavedFilesTest : public testing::Test {
+ protected:
+  DriverOptions Options() {
+    DriverOptions options = EmptyScene();
+    options.game.dataFolder = folder.Path().string();
+    options.configure = [disk = disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+    return options;
+  }
+
+  /// Loads the progress file as a game would, and gives its text.
+  static std::optional<std::string> LoadProgress() {
+    const SavedFiles::Stored stored = SavedFiles::Read(kProgress);
+    const Outcome outcome = stored.readError ? Outcome::Unreadable
+                            : stored.text    ? Outcome::Whole
+                                             : Outcome::Missing;
+    SavedFiles::ReportLoad(kProgress, outcome);
+    return stored.text;
+  }
+
+  std::optional<std::string> OnDisk(std::string_view name) const {
+    return Files::Read(folder.Path() / name);
+  }
+
+  /// The progress file holds `text` and the gold is `gold`, both stored by an earlier run.
+  void StoreEarlier(const std::string& text, int gold) {
+    TestGame game(Options());
+    LoadProgress();
+    SavedFiles::Stage(kProgress, text);
+    Preferences::SetInt(kGold, gold);
+  }
+
+  TemporaryFolder folder;
+  std::shared_ptr<BrokenDisk> disk = std::make_shared<BrokenDisk>();
+};
+
+TEST_F(SavedFilesTest, KeepTheTextThatLoadedWholeAsTheLastGoodCopyBeforeTheFirstOverwrite) {
+  StoreEarlier("first", 1);
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "first");
+  EXPECT_FALSE(OnDisk("progress.json.last-good"));
+
+  SavedFiles::Stage(kProgress, "second");
+  game.RunFrames();
+  EXPECT_EQ(OnDisk("progress.json"), "second");
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "first");
+  EXPECT_FALSE(SavedFiles::HasPending());
+
+  SavedFiles::Stage(kProgress, "third");
+  Preferences::SetInt(kGold, 3);
+  game.Restart();
+  const SavedFiles::Stored stored = SavedFiles::Read(kProgress);
+  EXPECT_EQ(stored.text, "third");
+  EXPECT_EQ(stored.lastGood, "first") << "Only the first overwrite of a run keeps a copy.";
+  EXPECT_EQ(Preferences::GetInt(kGold), 3);
+  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+}
+
+/// Runs a game that stores "second" and 2 gold over "first" and 1, and dies just before the
+/// progress file is replaced, when the preferences already are.
+void KilledBetweenTheTwoFiles(const DriverOptions& options, BrokenDisk& disk) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TestGame game(options);
+    SavedFiles::Read(kProgress);
+    SavedFiles::ReportLoad(kProgress, Outcome::Whole);
+    SavedFiles::Stage(kProgress, "second");
+    Preferences::SetInt(kGold, 2);
+    disk.killAt = kProgress;
+    game.RunFrames();
+    _exit(1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "It died where it was meant to.";
+}
+
+TEST_F(SavedFilesTest, FinishAtTheNextStartACommitThatWasKilledHalfWay) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  ASSERT_TRUE(OnDisk(SavedFiles::kJournalName));
+  ASSERT_EQ(OnDisk("progress.json"), "first");
+
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "second");
+  EXPECT_EQ(Preferences::GetInt(kGold), 2);
+  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+}
+
+TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  const std::string journal = OnDisk(SavedFiles::kJournalName).value();
+  const std::size_t second = journal.find("second");
+  ASSERT_NE(second, std::string::npos);
+
+  std::string flipped = journal;
+  flipped[second] ^= 0x20;
+  const std::string damages[] = {flipped, journal.substr(0, journal.size() - 3),
+                                 journal.substr(0, second + 3), journal + "x"};
+  for (const std::string& damaged : damages) {
+    SCOPED_TRACE(damaged);
+    Files::Write(folder.Path() / SavedFiles::kJournalName, damaged);
+
+    TestGame game(Options());
+    EXPECT_EQ(LoadProgress(), "first");
+    EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+    EXPECT_EQ(OnDisk("commit.journal.damaged"), damaged);
+    game.Quit();
+    fs::remove(folder.Path() / "commit.journal.damaged");
+  }
+}
+
+TEST_F(SavedFilesTest, LoseNothingStoredWhenTheDiskRefusesAndWriteAllOnceItTakesWritesAgain) {
+  struct Row {
+    std::errc error;
+    std::string told;
+  };
+  const Row rows[] = {
+      {std::errc::no_space_on_device, "The disk is full."},
+      {std::errc::read_only_file_system, "The folder is read-only."},
+      {std::errc::permission_denied, "The folder can't be written to."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.told);
+    StoreEarlier("first", 1);
+    const auto preferences = OnDisk(Preferences::kFileName);
+    TestGame game(Options());
+    game.ExpectError(std::make_error_code(row.error).message());
+    LoadProgress();
+    game.RunFrames();
+
+    disk->writeError = std::make_error_code(row.error);
+    disk->writes = 0;
+    SavedFiles::Stage(kProgress, "second");
+    Preferences::SetInt(kGold, 2);
+    game.Wait(10);
+    EXPECT_EQ(OnDisk("progress.json"), "first");
+    EXPECT_EQ(OnDisk(Preferences::kFileName), preferences);
+    EXPECT_EQ(SavedFiles::SaveProblem(), row.told);
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::CantSave);
+    EXPECT_EQ(notice->detail, row.told);
+    EXPECT_FALSE(SavedFiles::TakeNotice()) << "Told once, however often it is tried.";
+    EXPECT_EQ(game.Errors().size(), 1u);
+    EXPECT_GE(disk->writes, 2) << "Tried again now and then,";
+    EXPECT_LE(disk->writes, 10) << "but not at every frame.";
+
+    disk->writeError.clear();
+    game.Wait(4);
+    EXPECT_FALSE(SavedFiles::SaveProblem());
+    EXPECT_EQ(OnDisk("progress.json"), "second");
+    EXPECT_FALSE(SavedFiles::TakeNotice());
+
+    disk->writeError = std::make_error_code(row.error);
+    SavedFiles::Stage(kProgress, "third");
+    game.RunFrames();
+    const auto again = SavedFiles::TakeNotice();
+    ASSERT_TRUE(again.has_value()) << "Told again after saving had worked.";
+    EXPECT_EQ(again->kind, Kind::CantSave);
+
+    disk->writeError.clear();
+    game.Restart();
+    EXPECT_EQ(LoadProgress(), "third") << "Quitting tries once more.";
+    EXPECT_EQ(Preferences::GetInt(kGold), 2);
+    game.Quit();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+  }
+}
+
+TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
+  StoreEarlier("first", 1);
+  const auto preferences = OnDisk(Preferences::kFileName);
+  disk->unreadable = kProgress;
+  disk->readError = std::make_error_code(std::errc::permission_denied);
+
+  TestGame game(Options());
+  game.ExpectError("Permission denied");
+  EXPECT_FALSE(LoadProgress());
+  const auto notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->kind, Kind::CantSave);
+  EXPECT_EQ(notice->detail, "The saved progress can't be read: permission denied.");
+
+  SavedFiles::Stage(kProgress, "a new player");
+  Preferences::SetInt(kGold, 2);
+  game.Wait(5);
+  game.Quit();
+  EXPECT_EQ(OnDisk("progress.json"), "first");
+  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
+  EXPECT_FALSE(OnDisk("progress.json.last-good"));
+}
+
+TEST_F(SavedFilesTest, SetADamagedFileAsideAndTellThePlayerOnce) {
+  Files::Write(folder.Path() / kProgress, "{damaged");
+  TestGame game(Options());
+  EXPECT_EQ(SavedFiles::Read(kProgress).text, "{damaged");
+  SavedFiles::ReportLoad(kProgress, Outcome::Restored, {"the missions"});
+  SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"2 chests"});
+
+  EXPECT_EQ(OnDisk("progress.json.damaged"), "{damaged");
+  EXPECT_FALSE(OnDisk("progress.json"));
+  const auto notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->kind, Kind::Restored);
+  EXPECT_EQ(notice->detail, "the missions, 2 chests");
+  EXPECT_FALSE(SavedFiles::TakeNotice());
+}
+
+TEST_F(SavedFilesTest, WriteNothingOverADamagedFileThatCouldNotBeSetAside) {
+  Files::Write(folder.Path() / kProgress, "{damaged");
+  disk->refusedTarget = ".damaged";
+  TestGame game(Options());
+  game.ExpectError("Permission denied");
+  SavedFiles::Read(kProgress);
+  SavedFiles::ReportLoad(kProgress, Outcome::Restored);
+
+  SavedFiles::Stage(kProgress, "restored");
+  game.Wait(5);
+  game.Quit();
+  EXPECT_EQ(OnDisk("progress.json"), "{damaged");
+}
+
+/// Fills what is left of the disk under `folder` with one file, and gives its path.
+fs::path FillTheDisk(const fs::path& folder) {
+  const fs::path filler = folder / "filler";
+  const int descriptor = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string block(4096, 'x');
+  while (write(descriptor, block.data(), block.size()) > 0) {
+  }
+  const std::string byte(1, 'x');
+  while (write(descriptor, byte.data(), 1) > 0) {
+  }
+  close(descriptor);
+  return filler;
+}
+
+TEST_F(SavedFilesTest, LoseNothingOnARealDiskThatIsFullAndSaveOnceThereIsRoom) {
+  constexpr int kSkipped = 77;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A small disk of its own, seen by this process alone; where that is not allowed, the test
+    // with the refusing hooks above stands for it.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+      _exit(kSkipped);
+    }
+    try {
+      StoreEarlier("first", 1);
+      TestGame game(Options());
+      game.ExpectError("No space left");
+      LoadProgress();
+      game.RunFrames();
+      const fs::path filler = FillTheDisk(folder.Path());
+
+      SavedFiles::Stage(kProgress, std::string(64 * 1024, 's'));
+      Preferences::SetString("name", std::string(8 * 1024, 'n'));
+      game.Wait(5);
+      EXPECT_EQ(OnDisk("progress.json"), "first");
+      EXPECT_EQ(SavedFiles::SaveProblem(), "The disk is full.");
+
+      fs::remove(filler);
+      game.Wait(4);
+      EXPECT_FALSE(SavedFiles::SaveProblem());
+      game.Restart();
+      EXPECT_EQ(LoadProgress()->size(), 64u * 1024);
+      EXPECT_EQ(Preferences::GetString("name").size(), 8u * 1024);
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "No small disk can be made here.";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Files, TellAMissingFileFromOneThatCannotBeRead) {
+  auto disk = std::make_shared<BrokenDisk>();
+  disk->unreadable = "locked.json";
+  disk->readError = std::make_error_code(std::errc::permission_denied);
+  DriverOptions options = EmptyScene();
+  options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+  TestGame game(options);
+  const fs::path folder = Files::DataFolder();
+  Files::Write(folder / "locked.json", "{}");
+  fs::create_directory(folder / "folder.json");
+
+  struct Row {
+    const char* name;
+    bool isError;
+  };
+  for (const Row row :
+       {Row{"missing.json", false}, Row{"locked.json", true}, Row{"folder.json", true}}) {
+    std::error_code error;
+    EXPECT_FALSE(Files::Read(folder / row.name, error)) << row.name;
+    EXPECT_EQ(static_cast<bool>(error), row.isError) << row.name;
+  }
+  disk->unreadable = "missing.json";
+  std::error_code error;
+  EXPECT_FALSE(Files::Read(folder / "missing.json", error));
+  EXPECT_FALSE(error) << "A missing file is missing, however the disk behaves.";
+}
+
+}  // namespace
+}  // namespace holdout
