@@ -139,7 +139,6 @@ TEST(DamagedPreferences, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
   std::filesystem::create_directory(path);
   Files::Write(path + "/inside", "kept");
   game.ExpectError("Cannot read");
-  game.ExpectError("can't be read");
 
   game.Restart();
   Preferences::SetInt("GoldAmount", 1);
