@@ -165,6 +165,7 @@ class Salvager {
       // already kept what it could of itself.
       if (value && IsContainer(*value)) {
         Store(object, std::move(*key), std::move(*value));
+        Damage();
       } else if (key) {
         path.push_back(*key);
         Damage();
@@ -205,6 +206,7 @@ class Salvager {
       const bool isContainer = item && IsContainer(*item);
       if (item && !isContainer) Damage();
       path.pop_back();
+      if (isContainer) Damage();
       list.Append(isContainer ? std::move(*item) : DataNode());
       const Found found = Resync(/*inObject=*/false);
       if (found == Found::End) return list;

@@ -148,6 +148,15 @@ TEST(SalvagedJson, GivesNullForTextWithNothingToRead) {
   }
 }
 
+TEST(SalvagedJson, CallsEveryFlippedByteAndEveryCutDamaged) {
+  for (std::size_t at = 0; at < kSound.size(); ++at) {
+    std::string flipped(kSound);
+    flipped[at] = static_cast<char>(~flipped[at]);
+    EXPECT_FALSE(SalvagedJson::Read(flipped).isWhole) << at;
+    EXPECT_FALSE(SalvagedJson::Read(kSound.substr(0, at)).isWhole) << at;
+  }
+}
+
 TEST(EditDistance, CountsLettersNotBytes) {
   EXPECT_EQ(EditDistance("GoldAmount", "GoldAmount"), 0);
   EXPECT_EQ(EditDistance("GoldAmount", "GoldAmounts"), 1);
