@@ -8,6 +8,7 @@
 #include "bots/brain/ai_controller.h"
 #include "bots/brain/ai_director.h"
 #include "bots/brain/ai_setters.h"
+#include "bots/brain/ai_spawn_settings.h"
 #include "bots/finders/ai_destroyable_obstacle_finder.h"
 #include "bots/finders/ai_house_loot_finder.h"
 #include "bots/finders/ai_loot_crate_finder.h"
@@ -49,13 +50,14 @@ void AddStates(TypeRegistry& types) {
 
 void RegisterBotsTypes(TypeRegistry& types) {
   types.Add<SMScheme, SMState, SMGroup, SMSequence, SMSequenceElement>();
-  types.Add<AIAgent, AIController, AIDirector, AiMotion, AIFightSettings>();
+  types.Add<AIAgent, AIController, AIDirector, AiMotion, AIFightSettings, AISpawnSettings>();
   AddInputs<AIMainData, AITargetData, AILootingInput>(types);
   AddStates<AIFightingState, AIFlyBehaviourData, AILootingState>(types);
   types.Add<AIMainDataSetter, AITargetSetter, AILootingSetter>();
   types.Add<AILandedCondition, AINoPlayerCondition, AIEscapeZoneCondition, AIFightCondition>();
   types.Add<AIFlyBehaviour, AILootingBehaviour, AIFightingBehaviour, AIWeaponManagmentBehaviour,
-            AIAttackPlayerBehaviour, AIEscapeZoneBehaviour>();
+            AIAttackPlayerBehaviour, AIEscapeZoneBehaviour, AILootingBoxesBehaviour>();
+  types.Add<AILootingCratesBehaviour, AILootingLootBehaviour>();
 
   types.Add<AiTargetFinder, AiPlayerFinder, AiHouseFinder, AiBushFinder, AiAirdropFinder,
             AiSoundIndicator, AiDestroyableObstacleFinder>();

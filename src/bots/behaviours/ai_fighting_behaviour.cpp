@@ -24,6 +24,7 @@ void AIFightingBehaviour::Describe(Fields<AIFightingBehaviour>& fields) {
   AddProvider(fields, "targetInput", &AIFightingBehaviour::targetInput);
   AddProvider(fields, "aiFightState", &AIFightingBehaviour::aiFightState);
   fields.Add("awadingError", &AIFightingBehaviour::awadingError);
+  fields.Add("steers", &AIFightingBehaviour::steers);
 }
 
 void AIFightingBehaviour::Init(AIAgent& agent) {
@@ -51,12 +52,12 @@ void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
                                 const Character& target) const {
   if (!CanEngage(bot, target)) {
     state.needToResetAwadePoint = true;
-    TickMovementFollowing(bot, target);
+    if (steers) TickMovementFollowing(bot, target);
     return;
   }
   if (std::exchange(state.needShootDelay, false)) SetNextShootDelay(bot, state, true);
   TickShooting(bot, state, target);
-  TickMovementAwading(bot, state);
+  if (steers) TickMovementAwading(bot, state);
 }
 
 bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& target) {

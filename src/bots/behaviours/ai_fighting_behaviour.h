@@ -31,6 +31,9 @@ class AIFightingBehaviour final : public SMBehaviour {
   AITargetInput targetInput;
   std::shared_ptr<AIDataState<AIFightingState>> aiFightState;
   float awadingError = 0.5f;  ///< A dodge ends this near its point.
+  /// Off in a state where another behaviour does the walking: a path planned for a dodge and then
+  /// replaced in the same tick would only double the cost of planning.
+  bool steers = true;
 };
 
 }  // namespace holdout

@@ -93,6 +93,10 @@ LootCrate* AILootingBehaviour::FindLootCrate(const AIController& bot, float maxR
                  [&](const LootCrate& crate) { return IsWorthGoingFor(bot, crate); });
 }
 
+bool AILootingBehaviour::IsPointVisible(const AIController& bot, Vec3 point) {
+  return bot.IsPointVisible(point);
+}
+
 Vec3 AILootingBehaviour::GetLootBoxHittingPosition(const AIController& bot,
                                                    const SceneObject& target) {
   const Vec3 crate = target.Position();

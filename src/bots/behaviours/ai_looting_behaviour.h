@@ -17,6 +17,8 @@ class AILootingBehaviour final : public AIMainDataBehaviour {
                                   const EntitySnapshot<LootCrate>& crates);
   /// Where to stand to open a crate: on the bot's side, if there is ground there.
   static Vec3 GetLootBoxHittingPosition(const AIController& bot, const SceneObject& target);
+  /// Whether a shot from the bot would get there; the looting itself never asks.
+  static bool IsPointVisible(const AIController& bot, Vec3 point);
 
  private:
   // Each is false when there is nothing that the bot can get to.
@@ -27,5 +29,17 @@ class AILootingBehaviour final : public AIMainDataBehaviour {
   std::shared_ptr<AIDataState<AILootingState>> lootingState;
   std::shared_ptr<AIDataInput<AILootingInput>> lootingInput;
 };
+
+/// A place in a scheme for looting boxes alone. `AILootingBehaviour` does all the looting, so it
+/// does nothing.
+class AILootingBoxesBehaviour final : public SMBehaviour {};
+
+/// A place on a bot for looting crates alone. `AILootingBehaviour` does all the looting, so it does
+/// nothing.
+class AILootingCratesBehaviour final : public BaseBehaviour {};
+
+/// A place on a bot for looting loose loot alone. `AILootingBehaviour` does all the looting, so it
+/// does nothing.
+class AILootingLootBehaviour final : public BaseBehaviour {};
 
 }  // namespace holdout

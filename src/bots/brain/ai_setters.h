@@ -18,6 +18,12 @@ class AITargetSetter final : public AIDataSetter<AITargetData> {
   static Character* FindTargetCharacter(const AIAgent& agent);
 };
 
+/// Would keep a bot's view of the loot up to date; `AILootingSetter` does, so it does nothing.
+class AILootingEntitySetter final {
+ public:
+  void Update() {}
+};
+
 /// Lists the loot and the crates on the map.
 class AILootingSetter final : public AIDataSetter<AILootingInput> {
  public:

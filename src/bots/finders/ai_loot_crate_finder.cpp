@@ -51,8 +51,9 @@ void AiLootCrateFinder::CheckTarget() {
   LootCrate* closest = FindClosestTarget();
   if (!closest) return SetTarget(nullptr);
   const bool givesOrders = SetTargetAfterSearch && GetAiHandler();
-  // The head's glances choose crates too, but send the bot nowhere.
-  if (targetLootCrate && givesOrders) return KeepApproaching();
+  // The head's glances choose crates too, but send the bot nowhere. An approach is under way only
+  // while the crate it was sent to is still the target: one opened in a house leaves neither.
+  if (Target() && Target() == targetLootCrate && givesOrders) return KeepApproaching();
   SetTarget(closest);
   if (givesOrders) ChooseCrate();
 }
@@ -166,6 +167,7 @@ void AiLootCrateFinder::ResetTarget() {
     SearchAgain();
   }
   SetTarget(nullptr);
+  targetLootCrate = nullptr;
   fragileTarget = nullptr;
   GetAiHandler()->SetLockTargeting(false);
 }

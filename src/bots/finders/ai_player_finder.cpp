@@ -10,14 +10,18 @@ void AiPlayerFinder::CheckTarget() {
 
 Character* AiPlayerFinder::IsTarget(Character* targetCharacter) {
   if (!targetCharacter || targetCharacter == character || targetCharacter->IsDead()) return nullptr;
-  const bool isInSight =
-      targetCharacter == Target() || IsInSightOfHouse(*character, *targetCharacter);
-  return isInSight ? targetCharacter : nullptr;
+  if (targetCharacter == Target()) return targetCharacter;
+  // Taken again at once, it would be dropped again at once, and every frame would search.
+  if (targetCharacter == dropped &&
+      Distance(character->Position(), targetCharacter->Position()) >= droppedAt) {
+    return nullptr;
+  }
+  return IsInSightOfHouse(*character, *targetCharacter) ? targetCharacter : nullptr;
 }
 
 void AiPlayerFinder::SetTarget(Character* value) {
   if (Character* old = Target()) {
-    old->OnDeadStateChanged.UnsubscribeAll(this);
+    Release(*old);
     if (!value) SearchAgain();
   }
   AiFinderBase::SetTarget(value);
@@ -27,6 +31,18 @@ void AiPlayerFinder::SetTarget(Character* value) {
     chase->Reset();
   }
 }
+
+void AiPlayerFinder::DropTarget() {
+  Character* enemy = Target();
+  if (!enemy) return;
+  dropped = enemy;
+  droppedAt = Distance(character->Position(), enemy->Position());
+  Release(*enemy);
+  AiFinderBase::SetTarget(nullptr);
+  if (auto* chase = GetComponentInChildren<PlayerFollower>()) chase->Reset();
+}
+
+void AiPlayerFinder::Release(Character& enemy) { enemy.OnDeadStateChanged.UnsubscribeAll(this); }
 
 void AiPlayerFinder::OnTargetDeadStateChanged(Character&, bool isDead) {
   if (isDead) SetTarget(nullptr);

@@ -12,11 +12,18 @@ class AiPlayerFinder final : public AiFinderBase<Character> {
   void CheckTarget() override;
   void SetTarget(Character* value) override;
   Character* IsTarget(Character* targetCharacter) override;
+  /// Lets go of an enemy that has got too far away. The next search comes at its usual time, and
+  /// takes that enemy again only once it has come nearer than it was.
+  void DropTarget();
 
  private:
   void OnDisable() override { SetTarget(nullptr); }
 
+  void Release(Character& enemy);
   void OnTargetDeadStateChanged(Character& enemy, bool isDead);
+
+  Ref<Character> dropped;
+  float droppedAt = 0;  ///< Its distance when it was dropped.
 };
 
 }  // namespace holdout

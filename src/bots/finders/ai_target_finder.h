@@ -21,6 +21,8 @@ class AiTargetFinder final : public BaseBehaviour {
 
   /// The next search comes in the next frame.
   void ResetFindTimer() { nextFindTime = 0; }
+  /// Game time of the next search; each search moves it on.
+  float NextFindTime() const { return nextFindTime; }
   bool IsTimeToSearch() const;
   bool ShouldSearch() const;
 

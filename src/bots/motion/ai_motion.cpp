@@ -1,5 +1,6 @@
 #include "bots/motion/ai_motion.h"
 
+#include "bots/motion/marksmanship.h"
 #include "characters/character.h"
 #include "characters/character_settings.h"
 #include "engine/content/fields.h"
@@ -15,6 +16,16 @@ namespace {
 constexpr float kSameGoalDistance = 0.2f;
 /// How far beside the mesh a goal may lie.
 constexpr float kGoalSearchRadius = 2;
+/// Round a goal whose nearest ground lies behind a wall, the ground is looked for this far out.
+constexpr float kGoalRingRadius = 1;
+constexpr int kGoalRingPoints = 8;
+/// Walls are looked for at about the height of a hip.
+constexpr float kWallProbeHeight = 0.8f;
+
+/// Level with `from`, at the height of a hip above it.
+bool IsWallBetween(Vec3 from, Vec3 to) {
+  return !IsLineOfFireClear(from + kUp * kWallProbeHeight, Flat(to - from));
+}
 
 /// A unit vector. Without a heading so far, any is taken at once.
 Vec3 TurnTowards(Vec3 current, Vec3 target, float maxAngle) {
@@ -62,12 +73,35 @@ bool AiMotion::MoveTo(Vec3 position, bool forceSetPosition) {
                           currentPath.status == NavMeshPathStatus::Complete;
   if (isOnItsWay && !forceSetPosition) return true;
 
-  const std::optional<Vec3> onMesh = NavMesh::SamplePosition(goal, kGoalSearchRadius);
+  const std::optional<Vec3> onMesh = GoalOnMesh(goal);
   if (!onMesh) return false;
   currentPath = navMeshAgent->CalculatePath(*onMesh);
+  ++pathsPlanned;
   if (currentPath.status != NavMeshPathStatus::Complete) return false;
   lastMovementPosition = currentPath.corners.back();
   return navMeshAgent->SetPath(currentPath);
+}
+
+// The nearest ground may be on the far side of a wall from a goal that stands beside it, where a
+// bot would only press against the wall; ground on the goal's own side is worth a longer way.
+std::optional<Vec3> AiMotion::GoalOnMesh(Vec3 goal) const {
+  const std::optional<Vec3> nearest = NavMesh::SamplePosition(goal, kGoalSearchRadius);
+  if (!nearest || Flat(*nearest) == Flat(goal) || !IsWallBetween(*nearest, goal)) return nearest;
+
+  std::optional<Vec3> best;
+  for (int i = 0; i < kGoalRingPoints; ++i) {
+    const Vec3 around =
+        goal + AngleAxis(360.0f * i / kGoalRingPoints, kUp) * kForward * kGoalRingRadius;
+    const std::optional<Vec3> ground = NavMesh::SamplePosition(around, kGoalSearchRadius);
+    if (!ground || Distance(Flat(*ground), Flat(goal)) > kGoalSearchRadius ||
+        IsWallBetween(*ground, goal)) {
+      continue;
+    }
+    if (!best || Distance(Flat(*ground), Flat(goal)) < Distance(Flat(*best), Flat(goal))) {
+      best = ground;
+    }
+  }
+  return best ? best : nearest;
 }
 
 void AiMotion::Warp(Vec3 position) {

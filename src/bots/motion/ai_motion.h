@@ -28,8 +28,12 @@ class AiMotion final : public CharacterMotion {
   NavMeshAgent* GetNavMeshAgent() const { return navMeshAgent; }
   /// The direction of the corner that it steers to.
   Vec3 TargetPointerPosition() const { return targetMoveDirection; }
+  /// Paths planned so far.
+  int PathsPlanned() const { return pathsPlanned; }
 
  private:
+  /// The point of the mesh to make for, on the same side of any wall as the goal.
+  std::optional<Vec3> GoalOnMesh(Vec3 goal) const;
   /// The direction to walk in; none when the bot is to stand.
   std::optional<Vec3> Steer();
 
@@ -42,6 +46,7 @@ class AiMotion final : public CharacterMotion {
   Vec3 targetMoveDirection = kZero;
   Vec3 currentMoveDirection = kZero;
   Vec3 lastMovementPosition = kZero;
+  int pathsPlanned = 0;
 };
 
 }  // namespace holdout

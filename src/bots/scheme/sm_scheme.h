@@ -29,6 +29,8 @@ class SMScheme {
   void TickNodes(AIAgent& agent, float deltaTime, SMNodePath currentNodePath);
   /// Moves the agent without initialising the node. An unknown name leaves it where it is.
   void SetCurrentNode(std::string_view name, AIAgent& agent) const;
+  /// A scheme needs no setting up beyond its content.
+  void SetupMainBehaviour() {}
 
   AIBlackboard& Blackboard() { return blackboard; }
   SMLogicNode& GetNode(int node) const { return *nodes.at(node); }

@@ -177,7 +177,7 @@ void AiHandler::SetWindowTarget(Vec3 target, tacticState awadeState, Callback on
 }
 
 void AiHandler::ForgetEnemy() {
-  playerFinder->SetTarget(nullptr);
+  playerFinder->DropTarget();
   lockTargeting = false;
   state = tacticState::none;
 }

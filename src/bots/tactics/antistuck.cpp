@@ -16,6 +16,7 @@ constexpr float kNearEnough = 2;
 }  // namespace
 
 void Antistuck::Describe(Fields<Antistuck>& fields) {
+  fields.Add("MAX_ATTEMPT_COUNT", &Antistuck::MAX_ATTEMPT_COUNT);
   fields.Add("maxStuckTime", &Antistuck::maxStuckTime);
 }
 
@@ -31,6 +32,12 @@ void Antistuck::OnUpdate() {
     const bool hasFarToGo = Distance(Position(), aiHandler->WalkTarget()) > kNearEnough;
     if (hasFarToGo) waitTime = Time::Now() + maxStuckTime;
   } else if (Time::Now() >= *waitTime) {
+    // Each nudge is held for a while: one drawn afresh every frame would only make the bot jitter.
+    waitTime = Time::Now() + maxStuckTime;
+    if (currentAttempts >= MAX_ATTEMPT_COUNT) {
+      pointerPosition = kZero;
+      return;
+    }
     ++currentAttempts;
     pointerPosition = {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
   }

@@ -23,6 +23,8 @@ class Antistuck final : public Component {
 
   void Reset();
 
+  /// Nudges in a row, after which it stops suggesting them: they have not helped.
+  int MAX_ATTEMPT_COUNT = 4;
   float maxStuckTime = 1;  ///< Seconds.
 
   Ref<AiHandler> aiHandler;

@@ -18,6 +18,8 @@ class RandomTargetFollower final : public TacticBase {
 
   /// Without a zone, everywhere is.
   bool AtCenterOfSaveZone(Vec3 position) const;
+  /// Every point counts as reachable: a walk is judged by its ground alone (`IsGoodPlace`).
+  static bool HasPath(Vec3 /*position*/) { return true; }
 
  private:
   void ChooseWalk();

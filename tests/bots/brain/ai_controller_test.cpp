@@ -5,6 +5,7 @@
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/behaviours/ai_fighting_behaviour.h"
 #include "bots/behaviours/ai_fly_behaviour.h"
+#include "bots/behaviours/ai_looting_behaviour.h"
 #include "bots/bot_field.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/scheme/sm_nodes.h"
@@ -125,6 +126,38 @@ TEST_F(Bot, RunsFromTheEdgeOfTheZoneAndStopsThinkingOnceDead) {
 
   match.Kill(bot);
   EXPECT_FALSE(Brain(bot).IsEnabled());
+}
+
+TEST_F(Bot, ShootsBackWhileItRunsFromTheZoneAndPlansOnePathATick) {
+  Character& bot = match.AddBot({-50, 0, -50}, true);
+  Arm(bot);
+  Character& enemy = match.AddBot(bot.Position() + kRight * 4.0f);
+  enemy.SetIsGodMode(true);
+  match.player->SetIsGodMode(true);
+  Component& zone = match.Zone();
+  while (match.Zone().IsPositionInZone(bot.Position())) zone.OnUpdate();
+  match.RunFrames(2);
+  ASSERT_EQ(StateOf(bot), "Escape");
+
+  const AiMotion& motion = Brain(bot).Motion();
+  bool hasShot = false;
+  for (int frame = 0; frame < 120 && StateOf(bot) == "Escape"; ++frame) {
+    const int before = motion.PathsPlanned();
+    match.RunFrames(1);
+    ASSERT_LE(motion.PathsPlanned() - before, 1) << "in frame " << frame;
+    hasShot = hasShot || bot.IsShooting();
+  }
+  EXPECT_TRUE(hasShot);
+}
+
+TEST_F(Bot, LootingSeesPastTheOpenSquareButNotThroughTheWell) {
+  // The well stands in the middle of the square.
+  const Character& bot = match.AddBot({4, 0, 2});
+  for (const auto& [point, isVisible] :
+       {std::pair{Vec3{4, 1, -4}, true}, std::pair{Vec3{-4, 1, 2}, false}}) {
+    EXPECT_EQ(AILootingBehaviour::IsPointVisible(Brain(bot), point), isVisible)
+        << point.x << ", " << point.z;
+  }
 }
 
 TEST_F(Bot, ALatecomerLandsArmedAndHurtAndMakesForThePlayer) {

@@ -275,6 +275,13 @@ TEST_F(TacticsBot, SuggestsANudgeOnlyToABotThatHasStoppedFarFromItsGoal) {
     EXPECT_EQ(antistuck.PointerPosition() != kZero, nudged);
     EXPECT_EQ(antistuck.CurrentAttempts() > 0, nudged);
 
+    if (nudged) {
+      // Four nudges, a second each, and no more once they have not helped.
+      match.Wait(4);
+      EXPECT_EQ(antistuck.CurrentAttempts(), 4);
+      EXPECT_EQ(antistuck.PointerPosition(), kZero);
+    }
+
     motion.SetEnabled(true);
     match.RunFrames(3);
     EXPECT_EQ(antistuck.PointerPosition(), kZero);

@@ -1,5 +1,6 @@
 #include "bots/finders/ai_house_loot_finder.h"
 #include "bots/finders/ai_place_finders.h"
+#include "bots/finders/ai_player_finder.h"
 #include "bots/finders/ai_sound_indicator.h"
 #include "bots/finders/ai_target_finder.h"
 #include "bots/tactics/ai_handler.h"
@@ -59,6 +60,54 @@ TEST_F(TacticsBot, OpensACrateAndHealsWithWhatItFinds) {
 
   EXPECT_TRUE(match.WaitUntil([&] { return HealthOf(bot) > wounded; }, 15));
   EXPECT_TRUE(match.WaitUntil([&] { return crate.IsOpened(); }, 15));
+}
+
+TEST_F(TacticsBot, OpensACrateInItsOwnHouseAndThenGoesForOneOutside) {
+  // The blue cottage north of the square; the second crate waits beyond its east door.
+  const Vec3 cottage{8.5f, 0, 14};
+  const LootCrate& inside =
+      match.Place<LootCrate>("loot/crates/rich", cottage + Vec3(0.9f, 0, 2.3f));
+  const LootCrate& outside = match.Place<LootCrate>("loot/crates/rich", {15, 0, 17});
+  AiHandler& handler = Spawn(cottage + Vec3(1, 0, -1));
+  ASSERT_NE(handler.GetCharacter().CurrentHouse(), nullptr);
+  match.Wait(0.5f);
+  ASSERT_EQ(inside.CurrentHouse(), handler.GetCharacter().CurrentHouse());
+
+  ASSERT_TRUE(match.WaitUntil([&] { return inside.IsOpened(); }, 15));
+  EXPECT_FALSE(outside.IsOpened());
+  // Straight there, and not by way of the middle of the map.
+  float farthest = 0;
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        farthest = std::max(farthest, Distance(Flat(handler.Position()), cottage));
+        return outside.IsOpened();
+      },
+      20));
+  EXPECT_LT(farthest, 9);
+}
+
+TEST_F(TacticsBot, SearchesOnceASecondWhileItsOnlyEnemyIsTooFarToChase) {
+  // The player is some sixty units off, far beyond the chase.
+  AiHandler& handler = Spawn(At(0));
+  const auto& scheduler = *handler.GetComponent<AiTargetFinder>();
+  const AiPlayerFinder& enemies = handler.GetAiPlayerFinder();
+  int searches = 0;
+  int takings = 0;
+  float lastSearch = scheduler.NextFindTime();
+  bool hadEnemy = enemies.HasTarget();
+  match.WaitUntil(
+      [&] {
+        if (scheduler.NextFindTime() != lastSearch) ++searches;
+        lastSearch = scheduler.NextFindTime();
+        if (enemies.HasTarget() && !hadEnemy) ++takings;
+        hadEnemy = enemies.HasTarget();
+        return false;
+      },
+      5);
+  EXPECT_LE(searches, 6);
+  EXPECT_GE(searches, 4);
+  // Dropped once, it is not taken again while it keeps away.
+  EXPECT_LE(takings, 1);
 }
 
 TEST_F(TacticsBot, ShootsAnEnemyDeadAndStopsOnceDeadItself) {

@@ -1,0 +1,89 @@
+#include "bots/motion/ai_motion.h"
+
+#include <algorithm>
+
+#include "bots/bot_field.h"
+#include "bots/brain/ai_controller.h"
+#include "bots/motion/marksmanship.h"
+#include "characters/motion/character_motion.h"
+#include "engine/navigation/nav_mesh_agent.h"
+
+namespace holdout {
+namespace {
+
+class Walker : public BotField {
+ protected:
+  static AiMotion& Motion(const Character& bot) {
+    return bot.GetComponent<AIController>()->Motion();
+  }
+  static float Heading(const Character& bot) {
+    const Vec3 direction = bot.GetCharacterMotion().Direction();
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
+  }
+};
+
+TEST_F(Walker, TurnsRoundAtAFullCircleASecondWhileItKeepsWalking) {
+  Character& bot = match.AddBot(At(0));
+  ASSERT_TRUE(Motion(bot).MoveTo(At(8)));
+  match.Wait(0.5f);
+  ASSERT_NEAR(Heading(bot), 90, 1);
+
+  ASSERT_TRUE(Motion(bot).MoveTo(At(-8)));
+  float fastest = 0;
+  int frames = 0;
+  for (float last = Heading(bot); std::abs(DeltaAngle(Heading(bot), -90)) > 1; ++frames) {
+    ASSERT_LT(frames, 60) << "still heading " << Heading(bot);
+    match.RunFrames(1);
+    ASSERT_TRUE(bot.IsMotionInteracted());
+    fastest = std::max(fastest, std::abs(DeltaAngle(last, Heading(bot))));
+    last = Heading(bot);
+  }
+  // Six degrees a frame, so half a turn in half a second.
+  EXPECT_NEAR(fastest, 6, 0.1f);
+  EXPECT_NEAR(frames, 30, 2);
+}
+
+TEST_F(Walker, MakesForTheNextCornerHalfAUnitShortOfThisOne) {
+  // The well stands in the middle of the square, between the two.
+  Character& bot = match.AddBot({4, 0, 2});
+  AiMotion& motion = Motion(bot);
+  ASSERT_TRUE(motion.MoveTo({-4, 0, 2}));
+  const std::vector<Vec3> corners = motion.GetNavMeshAgent()->Path().corners;
+  ASSERT_GE(corners.size(), 3u);
+
+  const auto isSteeringFor = [&](Vec3 corner) {
+    const Vec3 steering = motion.TargetPointerPosition();
+    return steering != kZero && Angle(steering, corner - bot.Position()) < 1;
+  };
+  float atTheTurn = -1;
+  ASSERT_TRUE(match.WaitUntil(
+      [&] {
+        if (!isSteeringFor(corners[2])) return false;
+        atTheTurn = Distance(Flat(motion.GetNavMeshAgent()->NextPosition()), Flat(corners[1]));
+        return true;
+      },
+      6));
+  EXPECT_NEAR(atTheTurn, 0.5f, 0.1f);
+}
+
+TEST_F(Walker, GoesRoundByTheDoorToAnEnemyJustOutsideTheWall) {
+  // The blue cottage on the south side of the square faces north, with its front door at
+  // (-9, -8.5). The enemy stands at the front wall beside a window, west of the door, where the
+  // ground nearest it lies inside.
+  Character& enemy = *match.player;
+  match.Teleport(enemy, {-12.5f, 0, -7.9f});
+  Character& bot = match.AddBot({-11, 0, -13});
+  ASSERT_NE(bot.CurrentHouse(), nullptr);
+  ASSERT_EQ(enemy.CurrentHouse(), nullptr);
+
+  const auto isAtEnemy = [&] {
+    Motion(bot).MoveTo(enemy.Position());
+    return !bot.CurrentHouse() && Distance(Flat(bot.Position()), Flat(enemy.Position())) < 2;
+  };
+  EXPECT_TRUE(match.WaitUntil(isAtEnemy, 10))
+      << "stuck at " << bot.Position().x << ", " << bot.Position().z << "; enemy at "
+      << enemy.Position().x << ", " << enemy.Position().z;
+}
+
+}  // namespace
+}  // namespace holdout
