@@ -6,10 +6,12 @@
 
 namespace holdout {
 
-/// Durations as timers show them. Larger units are dropped, and a negative span shows as zeros.
+/// Durations as timers show them. A negative span shows as zeros.
 class TimeSpanExtension {
  public:
+  /// A day or more shows its days, then hours and minutes: "3D 02:05".
   static std::string ToHHMMSS(TimeSpan span);
+  /// These drop the larger units.
   static std::string ToHHMM(TimeSpan span);
   static std::string ToMMSS(TimeSpan span);
 };

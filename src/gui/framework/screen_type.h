@@ -28,6 +28,7 @@ enum class ScreenType {
   MainMenuB = 40,
   TopBarB = 41,
   VipScreen = 42,
+  ProgressNotice = 50,
 };
 
 }  // namespace holdout

@@ -16,6 +16,7 @@
 #include "gui/popups/audio_popups.h"
 #include "gui/popups/exit_game_screen.h"
 #include "gui/popups/nickname_screen.h"
+#include "gui/popups/progress_notice_screen.h"
 #include "gui/popups/simple_popups.h"
 #include "gui/result/scatter_effect.h"
 #include "gui/result/scatter_effect_synchronizer.h"
@@ -39,6 +40,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<ResultScreen, ScatterEffect, ScatterEffectSynchronizer, OpenChestScreen>();
   types.Add<PauseScreen, SettingsScreen, ExitGameScreen, NicknameScreen, OpenVipScreen>();
   types.Add<SimplePopup, RateUsScreen, NetworkIssueScreen, LastSiblingPopupScreen>();
+  types.Add<ProgressNoticeScreen, ProgressNoticeWatcher>();
   types.Add<GlobalSettingsScreen, GlobalAISettingsScreen, GlobalSettingsScreenField>();
 }
 

@@ -64,6 +64,7 @@ void ResultScreen::Initialize() {
   OfferChests();
   HideMatchInterface();
   CountMatch();
+  SaveManager::Instance().SaveData();
 }
 
 void ResultScreen::Show(bool animated, CloseCallback onClose) {

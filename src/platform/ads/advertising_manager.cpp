@@ -46,6 +46,8 @@ void AdvertisingManager::ShowVideo(VideoCallback callback) {
     if (callback) callback(status);
     StatisticsData& statistics = SaveManager::Instance().GetData().GetStatisticsData();
     TrySendEventForIronSourceShowsCount(++statistics.IronSourceVideoShowsCount);
+    // With whatever the video paid for, in the same commit.
+    SaveManager::Instance().SaveData();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "progression/chests/chest_stuff_distribution.h"
 #include "progression/chests/views/chest.h"
 #include "progression/missions/missions_controller.h"
+#include "progression/save/save_manager.h"
 #include "progression/upgrades/upgrade_identifier_by_color.h"
 
 namespace holdout {
@@ -32,7 +33,8 @@ TimeSpan CardChest::Duration() const {
 
 TimeSpan CardChest::TimeToUnpack() const {
   if (!IsActivated()) return Duration();
-  return std::max(TimeSpan(), Duration() - (ServerTime() - chestInfo.startTime));
+  const TimeSpan elapsed = std::max(TimeSpan(), ServerTime() - chestInfo.startTime);
+  return std::max(TimeSpan(), Duration() - elapsed);
 }
 
 int CardChest::GemsToUnpack() const {
@@ -51,6 +53,11 @@ void CardChest::DecreaseTime(float seconds) {
 
 void CardChest::AnnulTimeToUnpack() {
   StoreStartTime((IsActivated() ? chestInfo.startTime : ServerTime()) - Duration());
+}
+
+void CardChest::BringStartTimeBackToNow() {
+  const DateTime now = ServerTime();
+  if (IsActivated() && chestInfo.startTime > now) StoreStartTime(now);
 }
 
 void CardChest::StoreStartTime(DateTime time) {
@@ -77,6 +84,9 @@ std::vector<CardInfo> GrantChestContents(ChestType type) {
   MissionsController::Instance().AddValue(MissionType::OpenChestsDaily, 1);
   std::vector<CardInfo> cards = CardsChestController::Instance().GetChestStuffValues(type);
   CardChest::UpdateStuffInPlayerPrefs(cards);
+  // The missions counted above live in the save file, the contents in the preferences; both
+  // reach the disk with whatever took the chest away.
+  SaveManager::Instance().SaveData();
   return cards;
 }
 

@@ -40,6 +40,9 @@ class CardChest {
   void Activate();
   void DecreaseTime(float seconds);
   void AnnulTimeToUnpack();
+  /// A start that the clock has not reached yet, from a clock that ran ahead, is taken as now and
+  /// stored so; otherwise such a chest would wait for the clock as well as for its own time.
+  void BringStartTimeBackToNow();
 
   /// Empty while time is left. Otherwise the record is deleted and the contents are granted.
   std::optional<std::vector<CardInfo>> TryToGetStuff();

@@ -65,11 +65,14 @@ void CardsChestController::OnUpdate() {
 void CardsChestController::RefreshChests() {
   for (const ChestInfo& info : GetChestInfosFromPlayerPrefs()) {
     const auto known = std::ranges::find(currentChests, info.chestPosition, SlotOf);
+    std::shared_ptr<CardChest> chest;
     if (known == currentChests.end()) {
-      currentChests.push_back(MakeChest(info));
+      chest = currentChests.emplace_back(MakeChest(info));
     } else {
-      (*known)->Initialize(chestByTypePairs.At(info.chestType), *this, info);
+      chest = *known;
+      chest->Initialize(chestByTypePairs.At(info.chestType), *this, info);
     }
+    chest->BringStartTimeBackToNow();
   }
   if (ChestController* grid = ChestController::InstanceIfExist()) grid->Refresh();
 }
@@ -92,6 +95,8 @@ std::shared_ptr<CardChest> CardsChestController::CreateChest(ChestType type, int
   std::vector<ChestInfo> infos = GetChestInfosFromPlayerPrefs();
   infos.push_back(info);
   Store(infos);
+  // The count of made chests picks the scripted ones, so it must not lag behind the slots.
+  SaveManager::Instance().SaveData();
 
   currentChests.push_back(chest);
   if (ChestController* grid = ChestController::InstanceIfExist()) grid->AddChest(chest);

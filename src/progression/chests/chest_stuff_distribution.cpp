@@ -38,7 +38,9 @@ void ChestStuffDistribution::Describe(Fields<ChestStuffDistribution>& fields) {
 
 int ChestStuffDistribution::GetUnpackGemsAmount(float remainingHours) const {
   if (hoursToUnpack <= 0) return 1;
-  const float price = static_cast<float>(gemsToUnpack) * remainingHours / hoursToUnpack;
+  // Never more than the whole unpacking costs, whatever the clock did.
+  const float hours = std::clamp(remainingHours, 0.0f, hoursToUnpack);
+  const float price = static_cast<float>(gemsToUnpack) * hours / hoursToUnpack;
   return std::max(1, static_cast<int>(price));
 }
 

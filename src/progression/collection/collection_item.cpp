@@ -93,6 +93,8 @@ void CollectionItem::OnUnlockButtonClick() {
   CustomDebug::Log("CHARACTER UPGRADED");
   SetInitialState();
   MissionsController::Instance().AddValue(MissionType::UnlockNewCharactersAchievement, 1);
+  // The gold and the level are in the preferences, the mission in the save file.
+  SaveManager::Instance().SaveData();
 }
 
 void CollectionItem::OnUpgradeButtonClick() {
@@ -116,7 +118,10 @@ void CollectionItem::OnUpgradeButtonClick() {
 void CollectionItem::UpgradePopup_OnUpgradeClick() {
   const bool isUpgraded = TryToBuyLevel();
   Log::Info("{}", isUpgraded ? "UPGRADED" : "NOT UPGRADED");
-  if (isUpgraded) MissionsController::Instance().AddValue(MissionType::UpgradeCharacterDaily, 1);
+  if (isUpgraded) {
+    MissionsController::Instance().AddValue(MissionType::UpgradeCharacterDaily, 1);
+    SaveManager::Instance().SaveData();
+  }
   ClosePopup();
 }
 

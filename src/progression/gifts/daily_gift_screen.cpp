@@ -15,6 +15,7 @@
 #include "progression/destroy_children.h"
 #include "progression/gifts/gift.h"
 #include "progression/upgrades/currency_controller.h"
+#include "progression/utc_stamp.h"
 
 namespace holdout {
 
@@ -29,9 +30,10 @@ void DailyGiftScreen::Describe(Fields<DailyGiftScreen>& fields) {
 void DailyGiftScreen::OnCreate() {
   BecomeInstance();
   currentDay = std::clamp(CustomPlayerPrefs::GetInt(CURRENT_DAY_KEY), 0, MAX_DAY_COUNT - 1);
-  const DateTime lastSaveDate =
-      DateTime::TryParse(CustomPlayerPrefs::GetString(SAVE_DAY_KEY)).value_or(DateTime());
-  const bool isTodaysGiftLeft = lastSaveDate.Date() != DateTime::Today();
+  const std::optional<DateTime> lastSaveDate =
+      ReadUtcStamp(CustomPlayerPrefs::GetString(SAVE_DAY_KEY));
+  const bool isTodaysGiftLeft =
+      !lastSaveDate || lastSaveDate->ToLocalTime().Date() != DateTime::Today();
 
   DestroyChildrenNow(*grid);
   for (int day = 0; day < MAX_DAY_COUNT; ++day) AddGift(day, isTodaysGiftLeft);
@@ -64,7 +66,7 @@ void DailyGiftScreen::Claim(const DailySettingsByType& dailySettings) {
   currentGift = gifts[currentDay];
   // Noted first, so that the reward and the note reach the disk in one write.
   CustomPlayerPrefs::SetInt(CURRENT_DAY_KEY, currentDay);
-  CustomPlayerPrefs::SetString(SAVE_DAY_KEY, DateTime::Now().ToString());
+  CustomPlayerPrefs::SetString(SAVE_DAY_KEY, UtcStamp(DateTime::UtcNow()));
   if (dailySettings.type == GiftType::gold)
     CurrencyController::Instance().AddGold(dailySettings.amount);
   if (dailySettings.type == GiftType::gem)

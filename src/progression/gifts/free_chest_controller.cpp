@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "progression/chests/cards_chest_controller.h"
 #include "progression/chests/views/chest_controller.h"
+#include "progression/utc_stamp.h"
 
 namespace holdout {
 
@@ -25,12 +26,12 @@ void FreeChestController::Describe(Fields<FreeChestController>& fields) {
 }
 
 void FreeChestController::OnCreate() {
-  timeStamp = DateTime::TryParse(CustomPlayerPrefs::GetString(FREE_CHEST_TIME_STAMP_KEY))
-                  .value_or(DateTime::Now());
+  timeStamp = ReadUtcStamp(CustomPlayerPrefs::GetString(FREE_CHEST_TIME_STAMP_KEY))
+                  .value_or(DateTime::UtcNow());
   currentCount =
       std::clamp(CustomPlayerPrefs::GetInt(FREE_CHEST_CURRENT_COUNT_KEY), 0, MAX_FREE_CHEST_COUNT);
   const auto left = ParseDouble(CustomPlayerPrefs::GetString(FREE_CHEST_CURRENT_TIME_KEY));
-  if (left && std::isfinite(*left) && *left > 0) currentTime = *left;
+  if (left && std::isfinite(*left) && *left > 0) currentTime = std::min<double>(*left, UNLOCK_TIME);
 }
 
 void FreeChestController::OnEnable() {
@@ -42,8 +43,9 @@ void FreeChestController::OnEnable() {
 // Going by the clock and not by frames, the wait also runs during matches and while the game
 // sleeps.
 void FreeChestController::CatchUp() {
-  const DateTime now = DateTime::Now();
-  currentTime -= (now - timeStamp).TotalSeconds();
+  const DateTime now = DateTime::UtcNow();
+  // A stamp from a clock that ran ahead counts as now, or the wait would grow by that lead.
+  currentTime -= std::max(TimeSpan(), now - timeStamp).TotalSeconds();
   timeStamp = now;
   while (currentTime <= 0 && currentCount < MAX_FREE_CHEST_COUNT) {
     ++currentCount;
@@ -71,7 +73,7 @@ void FreeChestController::OnFreeChestClick() {
 }
 
 void FreeChestController::Save() const {
-  CustomPlayerPrefs::SetString(FREE_CHEST_TIME_STAMP_KEY, timeStamp.ToString());
+  CustomPlayerPrefs::SetString(FREE_CHEST_TIME_STAMP_KEY, UtcStamp(timeStamp));
   CustomPlayerPrefs::SetString(FREE_CHEST_CURRENT_TIME_KEY,
                                NumberText(static_cast<float>(currentTime)));
   CustomPlayerPrefs::SetInt(FREE_CHEST_CURRENT_COUNT_KEY, currentCount, true);

@@ -116,10 +116,17 @@ void MissionSettings::UpdateMissionsInSaves() const {
     const auto found = std::ranges::find(saved, mission.missionType, &MissionValue::missionType);
     wanted.push_back(found != saved.end() ? *found
                                           : MissionValue{.missionType = mission.missionType});
+    // Past the last level an achievement is done; a larger number is damage.
+    const int lastLevel = static_cast<int>(mission.valuesToComplete.size());
+    wanted.back().currentLevel = std::clamp(wanted.back().currentLevel, 0, lastLevel);
   }
   const bool hasSameTypes = std::ranges::is_permutation(
       saved, wanted, {}, &MissionValue::missionType, &MissionValue::missionType);
-  if (!hasSameTypes) SavedMissions().SetMissionValues(std::move(wanted));
+  const bool hasSameLevels = std::ranges::all_of(wanted, [&saved](const MissionValue& record) {
+    const auto found = std::ranges::find(saved, record.missionType, &MissionValue::missionType);
+    return found == saved.end() || found->currentLevel == record.currentLevel;
+  });
+  if (!hasSameTypes || !hasSameLevels) SavedMissions().SetMissionValues(std::move(wanted));
 }
 
 }  // namespace holdout

@@ -149,8 +149,9 @@ bool MissionsController::ApplyAchievement(DailyMissionItem& item, bool isPopupVi
   MissionValue& record = RecordOf(mission);
   if (!record.isAchieved) return false;
 
-  ApplyReward(mission, item);
+  // Marked as taken before it pays, so that nothing in the payment can see it as still due.
   ResetMission(mission, record, !mission.isDaily);
+  ApplyReward(mission, item);
   LogProgressEvent(mission.isDaily ? AnalyticsKeys::GAME::GET_DAILY_REWARD
                                    : AnalyticsKeys::GAME::GET_ACHIEVEMENT_REWARD,
                    EventParameters(mission, record),
@@ -233,6 +234,11 @@ void MissionsController::TryToUpdateDailyQuestItemsInLocation() {
 
 void MissionsController::UpdateTime(DateTime time) {
   MissionsData& saved = SavedMissions();
+  // A reset stamped by a clock that ran ahead counts as one now, and the next comes a day later.
+  if (saved.DailyQuestUpdateTime() > time) {
+    saved.SetDailyQuestUpdateTime(time);
+    return;
+  }
   if ((time - saved.DailyQuestUpdateTime()).TotalHours() < kHoursPerReset) return;
 
   for (const Mission& mission : Settings().MissionDescriptions()) {

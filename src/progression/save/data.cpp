@@ -1,5 +1,7 @@
 #include "progression/save/data.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 
 namespace holdout {
@@ -34,6 +36,17 @@ std::string SettingsData::GetInputTypeName() const {
 
 void SystemData::Describe(Fields<SystemData>& fields) {
   fields.Add("scheduledNotifications", &SystemData::scheduledNotifications);
+}
+
+void Data::RepairAfterLoading() {
+  playerData.RepairAfterLoading();
+  for (int* count : {&statisticsData.IronSourceVideoShowsCount, &statisticsData.SessionsCount,
+                     &statisticsData.MatchesCount, &statisticsData.CreatedChestsCount,
+                     &statisticsData.OpenedChestsCount}) {
+    *count = std::max(*count, 0);
+  }
+  missionsData.RepairAfterLoading();
+  gameEventData.RepairAfterLoading();
 }
 
 void Data::Describe(Fields<Data>& fields) {

@@ -56,6 +56,8 @@ class SystemData {
 class Data {
  public:
   static void Describe(Fields<Data>& fields);
+  /// Brings back in range what the game never writes, as a damaged or edited file may hold it.
+  void RepairAfterLoading();
 
   PlayerData& GetPlayerData() { return playerData; }
   StatisticsData& GetStatisticsData() { return statisticsData; }

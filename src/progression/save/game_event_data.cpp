@@ -23,6 +23,12 @@ GameEventData::GameEventData()
     : nextFreeChestSetTime(DateTime::Now().AddHours(kHoursToFirstFreeChest)),
       nextFreeChestTime(nextFreeChestSetTime) {}
 
+void GameEventData::RepairAfterLoading() {
+  const DateTime latest = DateTime::Now().AddHours(kHoursPerCycle);
+  nextFreeChestSetTime = std::min(nextFreeChestSetTime, latest);
+  nextFreeChestTime = std::min(nextFreeChestTime, latest);
+}
+
 bool GameEventData::IsChestOpened(int index) const {
   return std::ranges::count(openedFreeChests, index) > 0;
 }

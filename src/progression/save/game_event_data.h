@@ -14,6 +14,9 @@ class Fields;
 class GameEventData {
  public:
   static void Describe(Fields<GameEventData>& fields);
+  /// No wait of more than a cycle from now, which is the most the game ever sets: times from a
+  /// clock that ran ahead would otherwise lock the chests until the clock catches up with them.
+  void RepairAfterLoading();
 
   GameEventData();
 

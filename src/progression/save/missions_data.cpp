@@ -1,5 +1,7 @@
 #include "progression/save/missions_data.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "progression/save/save_manager.h"
 
@@ -33,6 +35,15 @@ void MissionsData::Describe(Fields<MissionsData>& fields) {
   fields.Add("openedQuestChestIndexes", &MissionsData::openedQuestChestIndexes);
   fields.Add("dailyQuestUpdateTime", &MissionsData::dailyQuestUpdateTime);
   fields.Add("dailyPoints", &MissionsData::dailyPoints);
+}
+
+void MissionsData::RepairAfterLoading() {
+  dailyPoints = std::max(dailyPoints, 0);
+  if (!missionValues) return;
+  for (MissionValue& record : *missionValues) {
+    record.currentValue = std::max(record.currentValue, 0);
+    record.currentLevel = std::max(record.currentLevel, 0);
+  }
 }
 
 void MissionsData::SetMissionValues(std::vector<MissionValue> value) {

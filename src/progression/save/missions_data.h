@@ -30,6 +30,9 @@ class MissionsData {
   using ItemIndexes = std::vector<std::vector<int>>;
 
   static void Describe(Fields<MissionsData>& fields);
+  /// No counter, level or sum of points below zero. Levels past a mission's table are the
+  /// settings' to cut, as only they know the table.
+  void RepairAfterLoading();
 
   /// Empty in a new save.
   std::optional<std::vector<MissionValue>>& MissionValues() { return missionValues; }

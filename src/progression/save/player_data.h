@@ -13,9 +13,14 @@ class Fields;
 /// Who the player is and how far they have come.
 class PlayerData {
  public:
+  /// The nickname field takes no more letters than this.
+  static constexpr int kLongestNickname = 14;
+
   static void Describe(Fields<PlayerData>& fields);
-  /// A damaged file may hold less than nothing.
+  /// A damaged or edited file may hold less than nothing, or a name longer than the field allows.
   void RepairAfterLoading();
+  /// What needs the tables: experience past their end, and a fighter that the game does not have.
+  void KeepWithinTables(CharacterType fallback);
 
   Event<> ExperienceUpdated;
   Event<> VipExperienceUpdated;

@@ -2,14 +2,17 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "core/storage/custom_player_prefs.h"
 #include "engine/content/fields.h"
+#include "engine/system/log.h"
 #include "gui/badges/gui_notification_system.h"
 #include "progression/bounded_sum.h"
 #include "progression/player/character_experience_settings.h"
 #include "progression/progress_analytics.h"
+#include "progression/save/save_manager.h"
 #include "progression/upgrades/currency_controller.h"
 #include "progression/vip/vip_experience_settings.h"
 
@@ -27,6 +30,17 @@ std::string CardsKey(const UpgradeIdentifier& identifier) {
 int BadgeId(const UpgradeIdentifier& identifier) {
   return GUINotificationSystem::GetNotificationID(GUINotificationIDs::MAIN_COLLECTION,
                                                   identifier.valueID);
+}
+
+/// The game never stores a negative balance or count, nor a level that the table does not have;
+/// a damaged or edited store may.
+void KeepStoredWithin(std::string_view key, int lowest, int highest) {
+  if (!CustomPlayerPrefs::HasKey(key)) return;
+  const int stored = CustomPlayerPrefs::GetInt(key);
+  const int kept = std::clamp(stored, lowest, highest);
+  if (kept == stored) return;
+  Log::Warning("The stored {} was {}, which cannot be; it is {} now", key, stored, kept);
+  CustomPlayerPrefs::SetInt(key, kept);
 }
 
 void AddToBalance(std::string_view key, int delta) {
@@ -88,6 +102,21 @@ void UpgradeManager::OnCreate() {
   for (const auto& identifier : upgradeIdentifiers) {
     badges.AddGUINotificationObject(BadgeId(*identifier), &collection, false);
   }
+  // Before anything shows or spends them.
+  RepairStoredValues();
+}
+
+void UpgradeManager::RepairStoredValues() const {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  KeepStoredWithin(PREFS_UPGRADE_GOLD, 0, kMost);
+  KeepStoredWithin(PREFS_UPGRADE_GEMS, 0, kMost);
+  for (const auto& identifier : upgradeIdentifiers) {
+    KeepStoredWithin(LevelKey(*identifier), 0, std::max(identifier->MaxLevel(), 0));
+    KeepStoredWithin(CardsKey(*identifier), 0, kMost);
+  }
+  Data& saved = SaveManager::Instance().GetData();
+  saved.RepairAfterLoading();
+  saved.GetPlayerData().KeepWithinTables(defaultCharacterType);
 }
 
 void UpgradeManager::OnStart() {

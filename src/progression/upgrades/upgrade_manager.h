@@ -55,6 +55,9 @@ class UpgradeManager final : public SingletonScenelet<UpgradeManager> {
  private:
   void OnCreate() override;
   void OnStart() override;
+  /// As the game starts, in the save file and the preferences: what a damaged or edited file may
+  /// hold and the game never writes.
+  void RepairStoredValues() const;
 
   Identifiers upgradeIdentifiers;
   std::shared_ptr<CharacterExperienceSettings> characterExperienceSettings;

@@ -110,8 +110,10 @@ TEST(Timer, MayBeReplacedByItsOwnCallback) {
   EXPECT_EQ(timer->TimeRemaining(), 5);
 }
 
-TEST(TimeSpanExtension, DropsLargerUnitsAndShowsNoNegatives) {
-  EXPECT_EQ(TimeSpanExtension::ToHHMMSS({26, 3, 4}), "02:03:04");
+TEST(TimeSpanExtension, ShowsTheDaysOfALongTimerAndNoNegatives) {
+  EXPECT_EQ(TimeSpanExtension::ToHHMMSS({23, 59, 59}), "23:59:59");
+  EXPECT_EQ(TimeSpanExtension::ToHHMMSS({26, 3, 4}), "1D 02:03");
+  EXPECT_EQ(TimeSpanExtension::ToHHMMSS({72, 0, 0}), "3D 00:00");
   EXPECT_EQ(TimeSpanExtension::ToHHMM({26, 3, 4}), "02:03");
   EXPECT_EQ(TimeSpanExtension::ToMMSS({26, 3, 4}), "03:04");
   EXPECT_EQ(TimeSpanExtension::ToHHMMSS({0, 0, -5}), "00:00:00");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
 #include <set>
 
 #include "core/storage/custom_player_prefs.h"
@@ -209,6 +210,36 @@ TEST(ChestSlots, KeepAChestThatIsNotReadyAfterAll) {
   EXPECT_EQ(Gold(), 0);
   EXPECT_EQ(Chests().GetChestInfosFromPlayerPrefs().size(), 1u);
   EXPECT_EQ(StateOf(0), Unpacking);
+}
+
+TEST(ChestSlots, AChestStartedInTheFutureWaitsNoLongerAndCostsNoMoreThanItsOwnTime) {
+  for (const std::string_view start : {"2027-06-15T12:00:00Z", "9999-12-31T23:59:59Z"}) {
+    SCOPED_TRACE(start);
+    MenuGame game;
+    game.GiveChest(Blue, 0);  // Two hours, twelve gems.
+    CustomPlayerPrefs::SetString(
+        "chestsInfoKey",
+        fmt::format(R"([{{"chestType":4,"startTime":{{"__type":"DateTime","iso":"{}"}},)"
+                    R"("chestPosition":0}}])",
+                    start));
+    ComeBackAfter(game, 0);
+    const auto chest = Chests().CurrentChests().at(0);
+    EXPECT_EQ(StateOf(0), Unpacking);
+    // As if it had been started as the game came back, a few frames ago.
+    EXPECT_LE(chest->TimeToUnpack(), TimeSpan(2, 0, 0));
+    EXPECT_GE(chest->TimeToUnpack(), TimeSpan(1, 59, 50));
+    EXPECT_THAT(chest->GemsToUnpack(), testing::AnyOf(11, 12));
+
+    ComeBackAfter(game, 2.01);
+    EXPECT_EQ(StateOf(0), Unlocked);
+  }
+}
+
+TEST(ChestSlots, ShowTheDaysOfAChestOfADayOrMore) {
+  EXPECT_EQ(Chest::GetDuration(TimeSpan(75, 30, 0)), "3D 3H 30M");
+  EXPECT_EQ(Chest::GetDuration(TimeSpan(48, 0, 0)), "2D");
+  EXPECT_EQ(Chest::GetDuration(TimeSpan(0, 30, 0)), " 30M");
+  EXPECT_EQ(Chest::GetTime(TimeSpan(72, 0, 5)), "3D 00:00");
 }
 
 TEST(ChestPopup, ChangesNothingWithoutInternetGemsOrAWholeVideo) {

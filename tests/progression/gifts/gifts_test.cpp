@@ -67,6 +67,29 @@ TEST(FreeChest, CatchesUpWithAnAbsenceAndHoldsTwo) {
   }
 }
 
+TEST(FreeChest, WaitsAsLongWhateverTheTimeZoneOrALeadOfTheClock) {
+  MenuGame game;
+  const double wait = game.Find<FreeChestController>().CurrentTime();
+  game.Quit();
+  game.Clock().SetUtcOffset(TimeSpan::FromHours(-5));
+  game.Restart();
+  game.RunFrames(6);
+  EXPECT_NEAR(game.Find<FreeChestController>().CurrentTime(), wait, 3);
+
+  // A clock that ran a year ahead, and a stamp without a zone as older versions wrote it.
+  for (const char* stamp : {"2027-06-15 12:00:00Z", "2026-06-15 07:00:00"}) {
+    SCOPED_TRACE(stamp);
+    game.Find<FreeChestController>().SetEnabled(false);  // Which stores its own stamp.
+    CustomPlayerPrefs::SetString(FreeChestController::FREE_CHEST_TIME_STAMP_KEY, stamp);
+    CustomPlayerPrefs::SetString(FreeChestController::FREE_CHEST_CURRENT_TIME_KEY, "99999999");
+    game.Quit();
+    game.Restart();
+    game.RunFrames(6);
+    EXPECT_LE(game.Find<FreeChestController>().CurrentTime(), FreeChestController::UNLOCK_TIME);
+    EXPECT_GT(game.Find<FreeChestController>().CurrentTime(), FreeChestController::UNLOCK_TIME - 5);
+  }
+}
+
 TEST(FreeChest, KeepsCountingWhileTheMenuIsAway) {
   MenuGame game;
   GUIManager::Instance().HideScreenByType(ScreenType::MainMenu);

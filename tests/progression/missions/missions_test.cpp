@@ -110,6 +110,17 @@ TEST(DailyQuests, FreezeWhenDoneGoWhenClaimedAndReturnAfterADay) {
   EXPECT_FALSE(Record(PickUpKeysFromChestsDaily).isAchieved) << "an unclaimed reward is lost";
 }
 
+TEST(DailyQuests, ResetADayAfterTheGameCameBackWhenTheLastResetWasStampedInTheFuture) {
+  MenuGame game;
+  Saved().GetMissionsData().SetDailyQuestUpdateTime(DateTime::Now().AddDays(365));
+  Missions().AddValue(KillEnemiesDaily, 3);
+  game.RefocusAfter(0);
+  EXPECT_EQ(Record(KillEnemiesDaily).currentValue, 3);
+
+  game.RefocusAfter(24.1);
+  EXPECT_EQ(Record(KillEnemiesDaily).currentValue, 0);
+}
+
 TEST(DailyQuests, AreNotPaidAgainWhenTheGameIsKilledAfterAClaim) {
   MenuGame game;
   Missions().AddValue(KillEnemiesDaily, 10);

@@ -15,8 +15,9 @@ namespace holdout {
 namespace {
 
 constexpr const char* kGold = "GoldAmount";
-/// A long name makes each write take a while, so that kills land in the middle of them too.
-const std::string kLongName(64 * 1024, 'n');
+/// A long list makes each write take a while, so that kills land in the middle of them too.
+constexpr int kLongList = 10'000;
+constexpr int kChestNumber = 1'234'567;
 
 /// HOLDOUT_LONG=1 runs the long form.
 int Rounds(int shortForm, int longForm) {
@@ -35,7 +36,9 @@ DriverOptions On(const TemporaryFolder& folder) {
   TestGame game(On(folder));
   game.RunFrames(2);
   Data& data = SaveManager::Instance().GetData();
-  data.GetPlayerData().SetNickname(kLongName);
+  for (int chest = data.GetGameEventData().ChestsOpened(); chest < kLongList; ++chest) {
+    data.GetGameEventData().OpenFreeChest(kChestNumber, kLongList + 1, TimeSpan());
+  }
   for (int count = data.GetPlayerData().Experience() + 1;; ++count) {
     data.GetPlayerData().SetExperience(count);
     SaveManager::Instance().SaveData();
@@ -78,7 +81,7 @@ TEST(KilledWhileSaving, StartsAgainWithTheProgressFromJustBeforeOrJustAfter) {
     const int experience = SaveManager::Instance().GetData().GetPlayerData().Experience();
     EXPECT_THAT(experience, testing::AnyOf(lastStored, lastStored + 1));
     EXPECT_EQ(Preferences::GetInt(kGold), experience) << "Both files move together.";
-    EXPECT_EQ(SaveManager::Instance().GetData().GetPlayerData().Nickname(), kLongName);
+    EXPECT_EQ(SaveManager::Instance().GetData().GetGameEventData().ChestsOpened(), kLongList);
     lastStored = experience;
     if (HasFailure()) return;
   }

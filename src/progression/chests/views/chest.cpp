@@ -111,7 +111,9 @@ std::string Chest::GetTime(TimeSpan span) { return TimeSpanExtension::ToHHMMSS(s
 
 std::string Chest::GetDuration(TimeSpan span) {
   std::string text;
-  if (span.Hours() > 0) text += fmt::format("{}H", span.Hours());
+  // Hours stop at 23, so a chest of a day or more would show only its odd hours.
+  if (span.Days() > 0) text += fmt::format("{}D", span.Days());
+  if (span.Hours() > 0) text += fmt::format("{}{}H", text.empty() ? "" : " ", span.Hours());
   if (span.Minutes() > 0) text += fmt::format(" {}M", span.Minutes());
   if (span.Seconds() > 0) text += fmt::format(" {}S", span.Seconds());
   return text;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/system/storage/saved_files.h"
+#include "gui/framework/base_screen.h"
+
+namespace holdout {
+
+class BaseBounce;
+class Label;
+
+/// A banner over everything that tells the player how their progress fares: that it was brought
+/// back after damage, with what could not be, or that it can't be saved and why. It takes no tap,
+/// so play goes on under it, and it goes away by itself.
+class ProgressNoticeScreen final : public BaseScreen {
+ public:
+  using Notice = SavedFiles::Notice;
+
+  static void Describe(Fields<ProgressNoticeScreen>& fields);
+
+  void Present(const Notice& notice);
+  /// What it shows now, if anything.
+  std::optional<Notice::Kind> Showing() const;
+
+ private:
+  void OnUpdate() override;
+
+  Ref<SceneObject> restored;
+  Ref<Label> restoredDetail;
+  Ref<SceneObject> cantSave;
+  Ref<Label> cantSaveDetail;
+  std::vector<Ref<BaseBounce>> bounces;
+  float lifeTime = 8;  ///< Seconds.
+
+  float shownFor = 0;
+};
+
+/// Hands each notice about the player's progress to the banner: a failure to save at once,
+/// wherever the player is, and a restore once the main menu is up.
+class ProgressNoticeWatcher final : public BaseBehaviour {
+ public:
+  static void Describe(Fields<ProgressNoticeWatcher>& fields);
+
+ private:
+  void OnUpdate() override;
+
+  std::optional<SavedFiles::Notice> waitingForTheMenu;
+};
+
+}  // namespace holdout

@@ -1,0 +1,324 @@
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/saved_files.h"
+#include "engine/ui/label.h"
+#include "gui/framework/gui_manager.h"
+#include "match/room/auto_characters_spawner.h"
+#include "progression/collection/collection_item.h"
+#include "progression/menu_game.h"
+#include "progression/missions/views/daily_mission_item.h"
+#include "progression/missions/views/daily_mission_popup.h"
+#include "progression/upgrades/currency_controller.h"
+#include "support/test_match.h"
+
+// Each action that moves value is done in a child process that dies at one moment of it; the
+// next start must find the progress of the actions before it, or of all of them, and nothing in
+// between.
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDied = 77;
+constexpr int kLived = 0;
+
+/// HOLDOUT_LONG=1 runs the long form.
+int Rounds(int shortForm, int longForm) {
+  return std::getenv("HOLDOUT_LONG") ? longForm : shortForm;
+}
+
+/// A disk that can be slow, and a process that dies at a chosen rename, once armed.
+class DyingDisk final : public DataFolderHooks {
+ public:
+  std::error_code BeforeWrite(const fs::path& /*path*/) override {
+    if (isArmed && writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
+    return {};
+  }
+
+  std::error_code BeforeRename(const fs::path& /*from*/, const fs::path& /*to*/) override {
+    if (isArmed && ++renames == dieAtRename) _exit(kDied);
+    return {};
+  }
+
+  bool isArmed = false;
+  int renames = 0;
+  int dieAtRename = 0;  ///< 0 lives on.
+  std::chrono::microseconds writeDelay{0};
+};
+
+/// Everything that holds value, in one line, so that a failure shows what differs.
+std::string Progress() {
+  std::string text = fmt::format("gold {} gems {}", Gold(), Gems());
+  const UpgradeManager& upgrades = UpgradeManager::Instance();
+  for (const auto& identifier : upgrades.UpgradeIdentifiers()) {
+    text += fmt::format(" | {} {}/{}", identifier->valueID, upgrades.GetCardsCount(*identifier),
+                        upgrades.GetUpgradeLevel(*identifier));
+  }
+  for (const auto& chest : Chests().CurrentChests()) {
+    const ChestInfo& info = chest->GetChestInfo();
+    text += fmt::format(" | chest {} in {}{}{}", static_cast<int>(info.chestType),
+                        info.chestPosition, chest->IsActivated() ? " started" : "",
+                        chest->TimeToUnpack() == TimeSpan() ? " ready" : "");
+  }
+  MissionsData& missions = Saved().GetMissionsData();
+  for (const MissionValue& value : missions.MissionValues().value_or(std::vector<MissionValue>{})) {
+    text += fmt::format(" | mission {} {}@{}{}{}", static_cast<int>(value.missionType),
+                        value.currentValue, value.currentLevel, value.isAchieved ? " done" : "",
+                        value.isAvaliable ? "" : " off");
+  }
+  const StatisticsData& statistics = Saved().GetStatisticsData();
+  return text + fmt::format(" | points {} experience {} made {} opened {} matches {}",
+                            missions.DailyPoints(), Saved().GetPlayerData().Experience(),
+                            statistics.CreatedChestsCount, statistics.OpenedChestsCount,
+                            statistics.MatchesCount);
+}
+
+using Step = std::function<void(TestGame&)>;
+
+/// A profile, a way into the game, and the actions done there one after the other.
+struct Scenario {
+  std::function<std::unique_ptr<TestGame>(DriverOptions)> start;
+  std::vector<Step> steps;
+};
+
+std::unique_ptr<TestGame> AtTheMenu(DriverOptions options) {
+  return std::make_unique<MenuGame>(std::move(options));
+}
+
+std::unique_ptr<TestGame> InAMatch(DriverOptions options) {
+  return std::make_unique<TestMatch>(MatchOptions{}, std::move(options));
+}
+
+/// Three chests (one waiting, one ready to open), gems for the waiting one, gold and cards for an
+/// upgrade, and a daily quest that is done and waits to be claimed.
+void MakeProfile(const fs::path& folder) {
+  DriverOptions options;
+  options.game.dataFolder = folder.string();
+  MenuGame game(std::move(options));
+  CurrencyController::Instance().AddGem(30);
+  CurrencyController::Instance().AddGold(500);
+  UpgradeManager::Instance().AddUpgradeIdentifierCardsCount(CardOf(CharacterType::Crimsonjack), 8);
+  game.GiveChest(ChestType::Blue, 0);
+  Chests().Unlock(game.GiveChest(ChestType::Wood, 1));
+  game.GiveChest(ChestType::Green, 3);
+  Missions().AddValue(MissionType::KillEnemiesDaily, 10);
+  game.RunFrames(2);
+}
+
+void ClaimTheQuest(TestGame& game) {
+  Missions().ShowPopup();
+  for (auto* row :
+       Scenes::FindFirst<DailyMissionPopup>()->GetComponentsInChildren<DailyMissionItem>(true)) {
+    if (row->GetMissionType() == MissionType::KillEnemiesDaily) row->OnClaimButtonClick();
+  }
+  game.RunFrames(2);
+  GUIManager::Instance().HideScreenByType(ScreenType::DailyMissionPopup);
+  game.RunFrames(2);
+}
+
+void UnlockTheWaitingChestNow(TestGame& game) {
+  ClickSlot(game, 0);
+  game.Click("UNLOCK NOW");
+  game.RunFrames(2);
+}
+
+void OpenTheReadyChest(TestGame& game) {
+  ClickSlot(game, 1);
+  TapThroughChest(game);
+}
+
+void UpgradeTheFirstFighter(TestGame& game) {
+  game.Click("Collection");
+  for (CollectionItem* card : Scenes::FindAll<CollectionItem>()) {
+    const auto labels = card->GetComponentsInChildren<Label>();
+    if (std::ranges::count(labels, "Crimsonjack", &Label::Text) == 0) continue;
+    ClickOn(game, card->Object());
+    game.Wait(0.4f);
+    ClickOn(game, *card->Object().FindDescendant("Upgrade"));
+    break;
+  }
+  game.Click("Buy");
+  game.RunFrames(2);
+}
+
+void WinTheMatch(TestGame& game) {
+  auto& match = static_cast<TestMatch&>(game);
+  Character& rival = match.AddBot(match.player->Position() + Vec3(3, 0, 0));
+  TestMatch::Room().GetAutoCharactersSpawner()->SetCharactersCount(2);
+  match.Kill(rival, match.player.Get());
+  match.RunFrames(2);
+}
+
+void WaitForTheResult(TestGame& game) { game.Until("ResultScreen", 10); }
+
+void ClaimTheMatchChest(TestGame& game) {
+  game.Click("Claim");
+  game.Until("MainMenuScreen");
+  game.RunFrames(2);
+}
+
+/// Where the folders of one scenario are, and the states that whole prefixes of it leave.
+class WholeActions {
+ public:
+  explicit WholeActions(Scenario played) : scenario(std::move(played)) {
+    MakeProfile(profile.Path());
+    for (int done = 0; done <= std::ssize(scenario.steps); ++done) {
+      Reset();
+      EXPECT_EQ(RunChild(done, {}), kLived);
+      prefixes.push_back(ProgressAfterRestart());
+    }
+  }
+
+  const std::vector<std::string>& Prefixes() const { return prefixes; }
+
+  /// Kills the actions at each rename in turn, and gives how many renames they make.
+  int KillAtEveryRename() {
+    for (int rename = 1;; ++rename) {
+      SCOPED_TRACE(fmt::format("killed at rename {}", rename));
+      Reset();
+      const int status = RunChild(std::ssize(scenario.steps),
+                                  [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      if (status != kDied) {
+        EXPECT_EQ(status, kLived);
+        return rename - 1;
+      }
+      ExpectAWholePrefix();
+      if (testing::Test::HasFailure()) return rename;
+    }
+  }
+
+  /// Kills the actions on a slow disk after a random time, `rounds` times.
+  void KillAtRandom(int rounds) {
+    std::mt19937 random(19);
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE(fmt::format("round {}", round));
+      Reset();
+      const auto delay =
+          std::chrono::microseconds(std::uniform_int_distribution<>(0, 120'000)(random));
+      RunChild(
+          std::ssize(scenario.steps),
+          [](DyingDisk& disk) { disk.writeDelay = std::chrono::milliseconds(5); }, delay);
+      ExpectAWholePrefix();
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+
+ private:
+  void Reset() {
+    for (const auto& entry : fs::directory_iterator(work.Path())) fs::remove_all(entry.path());
+    fs::copy(profile.Path(), work.Path(), fs::copy_options::recursive);
+  }
+
+  DriverOptions On(std::shared_ptr<DyingDisk> disk = {}) const {
+    DriverOptions options;
+    options.game.dataFolder = work.Path().string();
+    if (disk)
+      options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+    return options;
+  }
+
+  /// Runs the first `steps` actions in a child and leaves it as a kill would, without quitting.
+  /// With a `killAfter`, the parent kills it that long after the actions began.
+  int RunChild(int steps, const std::function<void(DyingDisk&)>& prepare,
+               std::optional<std::chrono::microseconds> killAfter = {}) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+      close(ends[0]);
+      Play(steps, prepare, ends[1]);
+    }
+    close(ends[1]);
+    char started = 0;
+    const bool hasStarted = read(ends[0], &started, 1) == 1;
+    if (hasStarted && killAfter) {
+      std::this_thread::sleep_for(*killAfter);
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ends[0]);
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL && killAfter ? kDied : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  [[noreturn]] void Play(int steps, const std::function<void(DyingDisk&)>& prepare,
+                         int report) try {
+    auto disk = std::make_shared<DyingDisk>();
+    if (prepare) prepare(*disk);
+    std::unique_ptr<TestGame> game = scenario.start(On(disk));
+    game->RunFrames(2);
+    disk->isArmed = true;
+    if (write(report, "!", 1) != 1) _exit(3);
+    for (int step = 0; step < steps; ++step) scenario.steps[step](*game);
+    game->RunFrames(2);
+    _exit(kLived);
+  } catch (...) {
+    _exit(2);
+  }
+
+  std::string ProgressAfterRestart() const {
+    MenuGame game(On());
+    return Progress();
+  }
+
+  void ExpectAWholePrefix() const {
+    EXPECT_THAT(ProgressAfterRestart(), testing::AnyOfArray(prefixes));
+  }
+
+  Scenario scenario;
+  TemporaryFolder profile;
+  TemporaryFolder work;
+  std::vector<std::string> prefixes;
+};
+
+/// The actions must have written something, or the test would show nothing.
+void ExpectWholeAtEveryRename(Scenario scenario) {
+  WholeActions actions(std::move(scenario));
+  ASSERT_FALSE(testing::Test::HasFailure());
+  EXPECT_NE(actions.Prefixes().front(), actions.Prefixes().back());
+  EXPECT_GT(actions.KillAtEveryRename(), 0);
+}
+
+TEST(WholeActions, AQuestClaimPaysOnceOrNotAtAll) {
+  ExpectWholeAtEveryRename({AtTheMenu, {ClaimTheQuest}});
+}
+
+TEST(WholeActions, GemsPaidToUnlockAChestNowAreNeverLost) {
+  ExpectWholeAtEveryRename({AtTheMenu, {UnlockTheWaitingChestNow}});
+}
+
+TEST(WholeActions, AnOpenedChestIsNeverGoneWithoutItsContents) {
+  ExpectWholeAtEveryRename({AtTheMenu, {OpenTheReadyChest}});
+}
+
+TEST(WholeActions, AnUpgradeIsNeverPaidForWithoutItsLevel) {
+  ExpectWholeAtEveryRename({AtTheMenu, {UpgradeTheFirstFighter}});
+}
+
+TEST(WholeActions, TheRewardsOfAMatchComeWholeAndOnce) {
+  ExpectWholeAtEveryRename({InAMatch, {WinTheMatch, WaitForTheResult, ClaimTheMatchChest}});
+}
+
+TEST(WholeActions, KilledAtRandomOnASlowDiskTheGameKeepsAWholePrefix) {
+  WholeActions actions({AtTheMenu, {ClaimTheQuest, UnlockTheWaitingChestNow, OpenTheReadyChest}});
+  ASSERT_FALSE(testing::Test::HasFailure());
+  actions.KillAtRandom(Rounds(8, 200));
+}
+
+}  // namespace
+}  // namespace holdout
