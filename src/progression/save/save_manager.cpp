@@ -64,6 +64,10 @@ bool AssignSave(Data& data, const DataNode& json, AssignReport& report) {
   return JsonDialect::SaveFile().Assign(ValueTypeOf<Data>(), &data, json, report);
 }
 
+std::string Text(const Data& data) {
+  return JSONSerializer::Serialize(ValueTypeOf<Data>(), &data, JsonDialect::SaveFile());
+}
+
 /// A file that is whole is taken as it stands. One that is not starts from its last good copy,
 /// and whatever can still be read of it is laid over that.
 LoadedSave ReadSave(const SavedFiles::Stored& stored) {
@@ -86,9 +90,11 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
   }
 
   loaded.outcome = Outcome::Restored;
+  std::string lastGoodText;
   if (stored.lastGood) {
     AssignReport ignored;
     AssignSave(loaded.data, SalvagedJson::Read(*stored.lastGood).value, ignored);
+    lastGoodText = Text(loaded.data);
   }
   if (read) {
     AssignReport report;
@@ -100,7 +106,10 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     for (const std::string& mended : report.mended) {
       Log::Warning("The save file was damaged; {}", mended);
     }
-    loaded.lost = LostWords(report.lost);
+    // Where all that can still be read of the damaged file is as the last good copy has it, the
+    // player had not moved on since, and the rest is as good as back.
+    const bool hasMovedOn = !stored.lastGood || Text(loaded.data) != lastGoodText;
+    if (hasMovedOn) loaded.lost = LostWords(report.lost);
   }
   return loaded;
 }

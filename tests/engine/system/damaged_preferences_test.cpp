@@ -111,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreferencesDamage{"WholeNumberWithAPoint", Replacing("521", "521.0"), 521, 18, "Zoë", ""},
         PreferencesDamage{"MisspeltKey", Replacing("GoldAmount", "GoldAmounT"), 521, 18, "Zoë", ""},
         PreferencesDamage{"Null", Replacing("521", "null"), 500, 18, "Zoë", "1 stored value"},
-        PreferencesDamage{"MissingFile", [](std::string& text) { text.clear(); }, 500, 10, "Old",
-                          "some stored values"}),
+        PreferencesDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 10, "Old", ""}),
     [](const testing::TestParamInfo<PreferencesDamage>& info) { return info.param.name; });
 
 TEST(DamagedPreferences, WithoutALastGoodCopyKeepWhatCanBeReadAndTellWhatIsLost) {

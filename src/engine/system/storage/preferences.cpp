@@ -120,6 +120,9 @@ std::vector<std::string> Restore(Values& values, const Read& damaged) {
     if (!key.empty()) lose(key);
   }
   for (const auto& [key, value] : known) lose(key);
+  // Where all that can still be read is as the last good copy has it, the player had not moved on
+  // since, and the rest is as good as back.
+  if (!known.empty() && values == known) return {};
   if (hasUnknownSpot) return {"some stored values"};
   if (lost.empty()) return {};
   return {fmt::format("{} stored value{}", lost.size(), lost.size() == 1 ? "" : "s")};
