@@ -140,11 +140,14 @@ Data& SaveManager::GetData() {
 void SaveManager::LoadData() {
   if (data || IsSpare()) return;
   CustomDebug::Log("Loading.");
-  if (LoadFromFile(Filename())) return;
-
-  Log::Info("New save data has been created!");
-  data.emplace();
-  SaveData();
+  if (!LoadFromFile(Filename())) {
+    Log::Info("New save data has been created!");
+    data.emplace();
+    SaveData();
+  }
+  // This manager is made first, so the managers after it already count from here, in their own
+  // start as much as later.
+  data->GetStatisticsData().StartApplicationTime = DateTime::Now();
 }
 
 bool SaveManager::LoadFromFile(const std::string& fileName) {
