@@ -5,6 +5,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <CLI/Validators.hpp>
 
 #include "engine/system/number_text.h"
 
@@ -59,7 +60,13 @@ void CommandLine::AddOption(const std::string& name, std::string& value, const s
 
 void CommandLine::AddOption(const std::string& name, std::uint64_t& value,
                             const std::string& help) {
-  parser->add_option(name, value, help);
+  // Otherwise -1 would be read as the largest number there is.
+  const CLI::Validator notNegative(
+      [](const std::string& text) {
+        return text.find('-') == std::string::npos ? "" : "expected a whole number, 0 or more";
+      },
+      "");
+  parser->add_option(name, value, help)->check(notNegative);
 }
 
 void CommandLine::AddVersion(const std::string& version) {

@@ -95,8 +95,8 @@ void GameManager::Initialize(ManagerBaseObject* baseObject) {
 
 void GameManager::OnStart() {
   Screen::SetTargetFrameRate(kTargetFrameRate);
+  // The start of the application is recorded with the save data, before any manager starts.
   StatisticsData& statistics = SaveManager::Instance().GetData().GetStatisticsData();
-  statistics.StartApplicationTime = DateTime::Now();
   GUIManager::Instance().ShowScreenByType(ScreenType::MainMenu, false);
   CountSession(statistics);
 }

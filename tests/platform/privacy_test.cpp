@@ -53,12 +53,36 @@ class ConsentFlow : public ::testing::Test {
     FinishRequests(game);
   }
 
-  LoopbackServer server;
+  LoopbackServer server{LoopbackServer::Scheme::Https};
   RecordingPlugin plugin;
-  TestGame game{plugin.In()};
+  TestGame game{plugin.In({.scene = "", .configure = [this](ApplicationConfig& config) {
+                             config.httpTransport = server.Transport();
+                           }})};
   ZrPrivacyManager& privacy = ZrPrivacyManager::Instance();
   int starts = 0;
 };
+
+// A counter is what has not been sent yet, whatever damage made it huge; a start sends a little of
+// it and keeps the rest for later.
+TEST(PopupAnalytics, AHugeCountIsSentALittleAtEachStartAndTheRestKept) {
+  RecordingPlugin plugin;
+  TestGame game(plugin.In({}));
+  game.RunFrames(2);
+  Preferences::SetInt("consent_popup_show", 3'000'000);
+  Preferences::SetInt("consent_popup_deny", 2);
+  plugin.Take();
+
+  game.Quit();
+  game.Restart();
+  game.RunFrames(2);
+  const auto sent = plugin.Take("ZrFirebaseLogEvent(");
+  const auto shows = std::ranges::count(sent, R"(ZrFirebaseLogEvent("consent_popup_show"))");
+  EXPECT_GE(shows, 1);
+  EXPECT_LE(shows, 100);
+  EXPECT_EQ(Preferences::GetInt("consent_popup_show", -1), 3'000'000 - shows);
+  EXPECT_EQ(std::ranges::count(sent, R"(ZrFirebaseLogEvent("consent_popup_deny"))"), 2);
+  EXPECT_EQ(Preferences::GetInt("consent_popup_deny", -1), 0);
+}
 
 TEST_F(ConsentFlow, OutsideTheEeaTheGameStartsWithoutAPopup) {
   plugin.Script("ZrEEALocationManagerRequestLocation");
@@ -97,8 +121,10 @@ TEST_F(ConsentFlow, ARefusalGivenOfflineIsRelayedAndSentUntilTheServerHasTakenIt
   Start();
   Choose("ACCEPT");
   Choose("Deny");
-  EXPECT_THAT(plugin.Take("Consent(false)"),
-              ElementsAre("ZrTapdaqSetUserConsent(false)", "ZrIronSourceSetUserConsent(false)"));
+  EXPECT_THAT(plugin.Take("Consent("),
+              ElementsAre("ZrAppsflyerSetUserConsent(false)", "ZrFirebaseSetUserConsent(false)",
+                          "ZrTenjinManagerSetUserConsent(false)", "ZrTapdaqSetUserConsent(false)",
+                          "ZrIronSourceSetUserConsent(false)"));
   EXPECT_EQ(Http::RequestsInFlight(), 0);
 
   plugin.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -120,6 +146,28 @@ TEST_F(ConsentFlow, ARefusalGivenOfflineIsRelayedAndSentUntilTheServerHasTakenIt
   EXPECT_EQ(request.authorization, "Basic dXNlcjpwYXNz");
   EXPECT_EQ(request.body, R"({"appId":"user","idfa":"ad-1","idfv":")" + Device::UniqueIdentifier() +
                               R"(","osType":"ANDROID","targeting":false})");
+}
+
+TEST_F(ConsentFlow, TheCredentialsGoOnlyOverHttpsToTheServerSetAndNotOnWithARedirect) {
+  AgreeEarlier();
+  PrivacyPrefs::kWasIdfaSavedOnServer.Set(false);
+  server.Answer(kAgreement, 307, "/elsewhere/user");
+  server.Answer("POST /elsewhere/user", 200, R"({"id": "u7"})");
+  Start();
+  FinishRequests(game);
+  ASSERT_EQ(server.Count(kAgreement), 1);
+  EXPECT_EQ(server.Requests()[0].authorization, "Basic dXNlcjpwYXNz");
+  EXPECT_EQ(server.Count("POST /elsewhere/user"), 0);
+  EXPECT_FALSE(PrivacyPrefs::kWasIdfaSavedOnServer.Get());
+
+  // Plain http, to the same server: nothing at all is sent, and the log says why.
+  LoopbackServer plain;
+  ZrPrivacySettings::Instance().productionServerUri = plain.Address() + "/api";
+  game.Wait(ZrPrivacySettings::Instance().secondsForSendDataOnServer + 1);
+  FinishRequests(game);
+  EXPECT_TRUE(plain.Requests().empty());
+  EXPECT_TRUE(game.HasLogged("not reached over https"));
+  EXPECT_FALSE(game.HasLogged("pass"));
 }
 
 TEST_F(ConsentFlow, ASlowStatusDoesNotHoldTheGameUpButStillCounts) {

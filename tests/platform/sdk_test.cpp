@@ -78,6 +78,25 @@ TEST(Analytics, GoesToTheChosenBackendsInOrderEachInItsOwnForm) {
   EXPECT_THAT(plugin.Take(), IsEmpty());
 }
 
+TEST(Analytics, AFreshInstallCountsItsFirstEventsFromTheStartOfTheGame) {
+  RecordingPlugin plugin;
+  TestGame game(plugin.In({}));
+  game.Wait(2);
+
+  // The first fighter is unlocked before the menu shows, and the session is counted after it.
+  const auto sent = plugin.Take("ZrFirebaseLogEventParams");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_THAT(sent[0], ::testing::HasSubstr("unlock_character"));
+  EXPECT_THAT(sent[1], ::testing::HasSubstr("session_started"));
+  for (const std::string& event : sent) {
+    const std::size_t at = event.find("\"sec_in_game\": ");
+    ASSERT_NE(at, std::string::npos) << event;
+    const double seconds = std::stod(event.substr(at + 15));
+    EXPECT_GE(seconds, 0) << event;
+    EXPECT_LT(seconds, 2) << event;
+  }
+}
+
 TEST(RemoteConfiguration, AnswersItsDefaultsOnTheDesktop) {
   TestGame game(EmptyScene());
   ZrFirebaseSettings::Instance().defaultValues = {{"lives", "3"}, {"sale", "true"}};

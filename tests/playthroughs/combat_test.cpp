@@ -307,7 +307,9 @@ TEST_F(CombatPlaythrough, PunchesABoxAndOpensACrateAndAnAirDrop) {
   const std::size_t fromTheCrate = filledSlots();
   EXPECT_GT(fromTheCrate, 0u);
 
-  LocationAirDrop& drop = LocationAirDropLootSpawner::Instance()->Spawn();
+  LocationAirDrop* const dropped = LocationAirDropLootSpawner::Instance()->Spawn();
+  ASSERT_TRUE(dropped);
+  LocationAirDrop& drop = *dropped;
   drop.Object().SetPosition(Near(3, 0) + kUp * 2.0f);
   ASSERT_TRUE(match.WaitUntil([&] { return !drop.IsFlying(); }, 2));
   EXPECT_TRUE(open(drop.GetLootCrate()));

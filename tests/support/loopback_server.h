@@ -8,6 +8,7 @@
 namespace holdout {
 
 class Driver;
+class HttpTransport;
 
 /// A real HTTP server on this machine that notes what it is asked.
 class LoopbackServer {
@@ -19,12 +20,18 @@ class LoopbackServer {
     std::string contentType;
   };
 
-  LoopbackServer();
+  enum class Scheme { Http, Https };
+
+  /// Over https, with a certificate of its own that only `Transport` trusts.
+  explicit LoopbackServer(Scheme scheme = Scheme::Http);
   ~LoopbackServer();
 
-  /// "http://127.0.0.1:port".
+  /// "http://127.0.0.1:port", or https.
   std::string Address() const;
-  /// From now on, requests with this line get this answer; all others get 404.
+  /// The real network, trusting this server's certificate.
+  std::shared_ptr<HttpTransport> Transport() const;
+  /// From now on, requests with this line get this answer; all others get 404. A redirect's
+  /// body is also where it points.
   void Answer(const std::string& line, int status, const std::string& body = "");
   /// While held, requests are noted and kept waiting.
   void Hold(bool held);

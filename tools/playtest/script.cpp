@@ -15,6 +15,7 @@ namespace holdout {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::size_t kLongestLine = 4096;
 
 /// The words of one line, taken from left to right.
 class Words {
@@ -166,11 +167,24 @@ class Command {
   std::ostream& output;
 };
 
+// A script is typed by hand: a line that goes on and on (a device, a picture) is not one.
+bool ReadLine(std::istream& script, std::string& line, int number) {
+  line.clear();
+  for (int c = script.get(); c != std::char_traits<char>::eof(); c = script.get()) {
+    if (c == '\n') return true;
+    if (line.size() == kLongestLine) {
+      throw DriverError(fmt::format("line {} is longer than {} characters", number, kLongestLine));
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
 }  // namespace
 
 void RunScript(Driver& driver, std::istream& script, std::ostream& output) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1; ReadLine(script, line, number); ++number) {
     try {
       Command(driver, line, output).Run();
     } catch (const std::exception& error) {

@@ -61,13 +61,15 @@ void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
 }
 
 bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& target) {
+  const bool isVisible = bot.IsPointVisible(target.CenterPosition());
+  const bool isSeen = bot.Perception().IsCharacterInVision(target);
+  const float distance = Distance(target.Position(), bot.Position());
   const float range = bot.ArmedWith()->GetBulletFlySettings().distance;
-  if (range < kMinAimedRange) return true;
-  return Distance(target.Position(), bot.Position()) < range &&
-         bot.Perception().IsCharacterInVision(target) &&
-         bot.IsPointVisible(target.CenterPosition());
+  return (distance < range && isVisible && isSeen) || range < kMinAimedRange;
 }
 
+// Tuning comes from the bot's settings, not copied at `Init`: a fight entered without it had
+// defaults.
 void AIFightingBehaviour::SetNextShootDelay(const AIController& bot, AIFightingState& state,
                                             bool firstShoot) {
   const AIFightSettings& settings = bot.FigntSettings();
@@ -99,6 +101,7 @@ void AIFightingBehaviour::TickMovementAwading(const AIController& bot,
   if (hasArrived || state.needToResetAwadePoint) state.currentAwadePoint = GetAwadePoint(bot);
 
   AiMotion& motion = bot.Motion();
+  // A point that no path reaches is drawn again, or the bot would stand and wait to arrive there.
   state.needToResetAwadePoint = !motion.MoveTo(state.currentAwadePoint);
   if (state.needToResetAwadePoint) return;
   // The point may lie inside a rock, where the bot would never arrive.

@@ -21,6 +21,7 @@ constexpr float kHittingDistance = 0.5f;
 constexpr int kSidesOfCrate = 9;
 constexpr float kExploredDistance = 2;
 
+// Also in the search: what it would drop at once (near the edge, opened, too much) froze the bot.
 bool IsWorthGoingFor(const AIController& bot, Loot& loot) {
   return loot.IsEnabled() && bot.IsFarFromZone(loot.Position()) &&
          loot.IsAvailableToBeLooted(&bot.GetCharacter());
@@ -62,6 +63,7 @@ bool AILootingBehaviour::HeadForLoot(AIController& bot, Ref<Loot>& target) const
   if (!target || !IsWorthGoingFor(bot, *target)) {
     target = FindLoot(bot, kSearchRange, lootingInput->GetData(bot).loot);
   }
+  // Loot that no path reaches is let go, so that the crates and the exploring get their turn.
   if (target && !bot.Motion().MoveTo(target->Position())) target = nullptr;
   return target;
 }
@@ -112,6 +114,7 @@ Vec3 AILootingBehaviour::GetLootBoxHittingPosition(const AIController& bot,
 }
 
 void AILootingBehaviour::Explore(const AIController& bot, Vec3& point) {
+  // Also anew once the zone nears it or no path leads there: else the bot ran at the edge or froze.
   const bool isSpent = point == kZero || Distance(bot.Position(), point) < kExploredDistance ||
                        !bot.IsFarFromZone(point);
   const KillZoneStage* stage = bot.ZoneStage();

@@ -37,7 +37,8 @@ class AIEscapeZoneCondition final : public AIMainDataCondition {
   bool CheckCondition(AIAgent& agent) override;
 
  private:
-  /// Reads the deeper line, where a run from the edge ends, in place of the band along the edge.
+  /// The line deeper in where a run ends: with one line, a bot at the edge fled and fought by
+  /// turns.
   bool untilDeep = false;
 };
 

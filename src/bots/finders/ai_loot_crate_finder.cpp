@@ -37,6 +37,7 @@ void AiLootCrateFinder::SetExplosionLootCrate(LootCrateExplosionOpener* value) {
 }
 
 LootCrate* AiLootCrateFinder::IsTarget(LootCrate* crate) {
+  // A crate no path reaches is left out of the choice: as the nearest, it held the bot for good.
   if (!crate || !crate->IsEnabled() || crate->CurrentState() != StuffSpawner::State::Closed ||
       Lists(calculatedLootCrates, crate)) {
     return nullptr;
@@ -130,7 +131,7 @@ bool AiLootCrateFinder::CheckPath(Vec3 position) {
 void AiLootCrateFinder::OnTargetAchieved() {
   if (!targetLootCrate) return SearchAgain();
   AiHandler& handler = *GetAiHandler();
-  // Told of an arrival short of the stand point, it got as near as the ground allows.
+  // Short of the stand point is as near as it gets: waiting for more, the bot stood there for good.
   if (!handler.IsAchievedTargetLowPrecision(targetPosition)) {
     AddOnce(calculatedLootCrates, targetLootCrate.Get());
     GiveUp();

@@ -147,6 +147,7 @@ void AiLootFinder::LootHandle(Loot* loot) {
 void AiLootFinder::CheckLootNecessity(Loot* loot) {
   AiHandler* handler = GetAiHandler();
   ActionWaiter* waiter = handler ? handler->FindTactic<ActionWaiter>() : nullptr;
+  // Busy until the pick-up has run, not the queue alone: else it threw out two slots for one loot.
   if (!canThrown || !loot || !waiter || waiter->IsWaiting() || !IsWorthMakingRoomFor(*loot)) return;
   std::function<void()> throwOut = ChooseWhatToThrowOut(*loot);
   if (!throwOut) return;

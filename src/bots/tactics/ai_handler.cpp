@@ -114,8 +114,7 @@ void AiHandler::OnUpdate() {
 }
 
 void AiHandler::RunTactics() {
-  // The last wish to walk decides. It is carried out once all have been heard, so that none of
-  // them sees the path to where an earlier one wanted to go.
+  // The last wish decides, once all are heard: set in turn, each cost a path and misled the rest.
   Vec3 destination = kZero;
   for (ITactic* tactic : currentTactics->CurrentTactics()) {
     tactic->Handle();
@@ -144,7 +143,7 @@ void AiHandler::HoldStill() {
                                                              course);
 }
 
-// It is the chase that drops those far away.
+// Only one the chase would keep: any enemy at all cancelled every cast, and the bot never healed.
 bool AiHandler::IsEnemyNear() const {
   if (!playerFinder->HasTarget()) return false;
   const auto* chase = FindTactic<PlayerFollower>();
@@ -236,6 +235,7 @@ bool AiHandler::TargetAtSafeZone(Vec3 targetPosition) {
   return Ref(GetKillZoneController())->IsPositionInSaveZone(targetPosition);
 }
 
+// Listened to as well: a bot made after its map kept `InZone` and never ran for a later circle.
 KillZoneController* AiHandler::GetKillZoneController() {
   const Location* location = LocationManager::CurrentLocation();
   if (!killZoneController && location) SetKillZoneController(location->GetKillZoneController());

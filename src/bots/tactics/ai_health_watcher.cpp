@@ -29,7 +29,7 @@ void AiHealthWatcher::Initialize(BackpackSupply& supplies) { backpackSupply = su
 void AiHealthWatcher::OnStart() { initialHealth = character->GetCharacterHealth().CurrentHealth(); }
 
 void AiHealthWatcher::Handle() {
-  // The finder always has someone in its sights while anyone else lives.
+  // The finder keeps someone in its sights while anyone lives: waiting for none, it never healed.
   if (!backpackSupply || aiHandler->IsEnemyNear()) return Reset();
   const float now = Time::Now();
   if (now >= resetTime) multipleTargets = false;

@@ -29,7 +29,7 @@ void Escaper::Handle() {
     return;
   }
   if (!Threat()) {
-    // The enemy that the chase took shelter from is gone.
+    // The enemy that the chase took shelter from is gone: left escaping, the bot never searched.
     if (aiHandler->IsEscaping()) EndEscape();
     return;
   }

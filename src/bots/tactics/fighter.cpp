@@ -41,7 +41,7 @@ void Fighter::Handle() {
 }
 
 void Fighter::Move() {
-  // Its own point, not the path finder's goal: the tactics before it have just set that.
+  // Its own point, not the path finder's goal, which a later tactic may own: then it never ended.
   if (footwork == Footwork::Evading && aiHandler->IsAchievedTarget(walkTarget)) {
     footwork = Footwork::Closing;
   }

@@ -37,6 +37,7 @@ void PlayerFollower::Handle() {
   if (magazine && !magazine->IsReloading() && magazine->IsNeedReload()) magazine->StartReload();
 
   if (Enemy() && TargetTooFar()) aiHandler->ForgetEnemy();
+  // Cleared without a magazine too: kept, the bot swung a bat at where it last aimed a gun.
   if (!Enemy() || !magazine) return Reset();
 
   shootTarget = kZero;

@@ -72,6 +72,7 @@ Vec3 RandomTargetFollower::SpiralPoint(float& radius, float movingTime) const {
   return center + AngleAxis(movingTime * side, kUp) * Normalized(Position() - center) * radius;
 }
 
+// Without a zone, ground alone: every try failed, and the bot went to the last point, sea or wall.
 bool RandomTargetFollower::IsGoodPlace(Vec3 point) const {
   return aiHandler->ZoneStage() ? aiHandler->TargetAtGround(point) : aiHandler->IsWalkable(point);
 }

@@ -18,7 +18,9 @@ class RandomTargetFollower final : public TacticBase {
 
   /// Without a zone, everywhere is.
   bool AtCenterOfSaveZone(Vec3 position) const;
-  /// Every point counts as reachable: a walk is judged by its ground alone (`IsGoodPlace`).
+  /// Every point counts as reachable: a walk is judged by its ground (`IsGoodPlace`), and where no
+  /// whole way leads the path finder takes the bot as near as it can, which serves as well, while a
+  /// real test would plan a path for each of up to twenty tries. Nothing asks it.
   static bool HasPath(Vec3 /*position*/) { return true; }
 
  private:

@@ -37,6 +37,7 @@ void ObstacleDestroyer::Handle() {
   if (obstacle->IsDestroyed()) return finder.ResetTarget();
 
   const IMagazineCase* magazine = aiHandler->Magazine();
+  // A gun put away for one without a magazine gives the fence up too, rather than fail on it.
   if (!magazine || (magazine->IsNeedReload() && !magazine->IsReloading())) {
     finder.IgnoreTarget();
     return ClearTargets();

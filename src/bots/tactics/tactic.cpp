@@ -29,7 +29,7 @@ void CustomTargetFollower::Handle() {
   // Loot by a wall may lie off the walkable ground, and would otherwise never be reached.
   if (walkTarget == kZero || !aiHandler->IsAsNearAsItGets(walkTarget)) return;
   aiHandler->GetNavMeshAgent().ResetPath();
-  // The callback comes last, because it may give the next order.
+  // The callback comes last: it may give the next order or lock targeting, which the reset wiped.
   const AiHandler::Callback onArrival = aiHandler->AchieveCallback();
   ResetCustomTarget();
   aiHandler->SetLockTargeting(false);

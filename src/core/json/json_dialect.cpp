@@ -1,8 +1,10 @@
 #include "core/json/json_dialect.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/content/fields.h"
+#include "engine/content/json_salvage.h"
 #include "engine/system/calendar/date_time.h"
 #include "engine/system/log.h"
 
@@ -142,8 +144,47 @@ constexpr JSONCustomConverter kSaveFileConverters[] = {
     {&typeid(DateTime), WriteIsoDate, ReadIsoDate},
 };
 
-bool AssignPlain(const ValueType& type, void* value, const DataNode& node) {
+/// One reading of stored JSON: where it has got to, and what it has had to forgive so far.
+struct Reading {
+  const JsonDialect& dialect;
+  AssignReport* report = nullptr;
+  std::string path;
+
+  Reading Into(std::string_view step) const {
+    return {dialect, report, path.empty() ? std::string(step) : path + "/" + std::string(step)};
+  }
+  void Lost() const {
+    if (report) report->lost.push_back(path);
+  }
+  void Mended(std::string_view how) const {
+    if (report) report->mended.push_back(path + ": " + std::string(how));
+  }
+};
+
+bool AssignValue(const Reading& reading, const ValueType& type, void* value, const DataNode& node);
+
+bool IsNullable(const ValueType& type) {
+  return type.kind == Kind::Optional || type.kind == Kind::Shared;
+}
+
+/// 521.0 is still 521, but 521.5 is no whole number.
+std::optional<DataNode> AsWholeNumber(const DataNode& node) {
+  if (!node.IsNumber() || node.IsInteger()) return std::nullopt;
+  const double number = node.AsNumber();
+  constexpr double kLimit = 9.2e18;
+  if (std::trunc(number) != number || std::abs(number) > kLimit) return std::nullopt;
+  return DataNode(static_cast<std::int64_t>(number));
+}
+
+bool AssignPlain(const Reading& reading, const ValueType& type, void* value, const DataNode& node) {
   try {
+    if (type.kind == Kind::Integer && reading.report) {
+      if (const std::optional<DataNode> whole = AsWholeNumber(node)) {
+        type.Read(value, *whole);
+        reading.Mended("a whole number written as " + node.ToJson());
+        return true;
+      }
+    }
     type.Read(value, node);
     return true;
   } catch (const ContentError&) {
@@ -151,35 +192,51 @@ bool AssignPlain(const ValueType& type, void* value, const DataNode& node) {
   }
 }
 
-bool AssignEnum(const ValueType& type, void* value, const DataNode& node) {
-  if (!node.IsInteger()) return node.IsString() && AssignPlain(type, value, node);
+bool AssignEnum(const Reading& reading, const ValueType& type, void* value, const DataNode& node) {
+  if (!node.IsInteger()) return node.IsString() && AssignPlain(reading, type, value, node);
   // A number that this version has no name for keeps the default, and spoils nothing else.
   const std::string name = type.Enum()->NameOf(node.AsInteger());
-  if (type.Enum()->Find(name)) type.Read(value, name);
-  return true;
-}
-
-/// A part that does not fit keeps what it had, so one stray value costs only itself. Null means
-/// "not given", which is never a mistake.
-void AssignPart(const JsonDialect& dialect, const ValueType& type, void* value,
-                const DataNode& node, std::string_view name) {
-  if (dialect.Assign(type, value, node) || node.IsNull()) return;
-  Log::Warning("The stored {} does not fit and keeps its default", name);
-}
-
-bool AssignList(const JsonDialect& dialect, const ValueType& type, void* list,
-                const DataNode& node) {
-  if (!node.IsList()) return false;
-  type.Resize(list, 0);
-  type.Resize(list, node.Items().size());
-  for (std::size_t i = 0; const DataNode& item : node.Items()) {
-    AssignPart(dialect, *type.Element(), type.ElementAt(list, i++), item, "item of a list");
+  if (type.Enum()->Find(name)) {
+    type.Read(value, name);
+  } else {
+    reading.Lost();
   }
   return true;
 }
 
-bool AssignTable(const JsonDialect& dialect, const ValueType& type, void* table,
-                 const DataNode& node) {
+/// A part that does not fit keeps what it had, so one stray value costs only itself. Null means
+/// "not given", which is never a mistake where the part may be null.
+void AssignPart(const Reading& reading, const ValueType& type, void* value, const DataNode& node) {
+  if (AssignValue(reading, type, value, node)) return;
+  if (node.IsNull() && IsNullable(type)) return;
+  reading.Lost();
+  if (!node.IsNull())
+    Log::Warning("The stored {} does not fit and keeps its default", reading.path);
+}
+
+bool AssignList(const Reading& reading, const ValueType& type, void* list, const DataNode& node) {
+  if (!node.IsList()) return false;
+  std::vector<const DataNode*> items;
+  const std::size_t kept = reading.report ? type.Size(list) : 0;
+  for (std::size_t i = 0; const DataNode& item : node.Items()) {
+    // Where damage left a gap, what was there before fills it; past its end, the gap closes.
+    if (reading.report && item.IsNull() && !IsNullable(*type.Element()) && i >= kept) {
+      reading.Into(std::to_string(i)).Lost();
+    } else {
+      items.push_back(&item);
+    }
+    ++i;
+  }
+  if (!reading.report) type.Resize(list, 0);
+  type.Resize(list, items.size());
+  for (std::size_t i = 0; const DataNode* item : items) {
+    AssignPart(reading.Into(std::to_string(i)), *type.Element(), type.ElementAt(list, i), *item);
+    ++i;
+  }
+  return true;
+}
+
+bool AssignTable(const Reading& reading, const ValueType& type, void* table, const DataNode& node) {
   if (!node.IsObject()) return false;
   type.Resize(table, 0);
   type.Resize(table, node.Members().size());
@@ -187,9 +244,10 @@ bool AssignTable(const JsonDialect& dialect, const ValueType& type, void* table,
   for (const auto& [name, item] : node.Members()) {
     const bool isText = type.Key()->kind == Kind::String;
     const DataNode key = isText ? DataNode(name) : DataNode::TryParse(name).value_or(name);
-    if (dialect.Assign(*type.Key(), type.KeyAt(table, kept), key)) {
-      AssignPart(dialect, *type.Element(), type.ElementAt(table, kept++), item, name);
+    if (AssignValue(reading, *type.Key(), type.KeyAt(table, kept), key)) {
+      AssignPart(reading.Into(name), *type.Element(), type.ElementAt(table, kept++), item);
     } else {
+      reading.Into(name).Lost();
       Log::Warning("The stored key \"{}\" does not fit and is dropped", name);
     }
   }
@@ -197,25 +255,77 @@ bool AssignTable(const JsonDialect& dialect, const ValueType& type, void* table,
   return true;
 }
 
-bool AssignRecord(const JsonDialect& dialect, const TypeInfo& type, void* record,
+/// A member under a key one letter away from a field that is not given otherwise: a damaged byte
+/// should not cost its value.
+const DataNode* FindNearMember(const TypeInfo& type, const DataNode& node, std::string_view name) {
+  for (const auto& [key, value] : node.Members()) {
+    if (type.FindField(key) == nullptr && EditDistance(key, name) == 1) return &value;
+  }
+  return nullptr;
+}
+
+std::string_view NearKey(const DataNode& node, const DataNode* member) {
+  for (const auto& [key, value] : node.Members()) {
+    if (&value == member) return key;
+  }
+  return {};
+}
+
+bool AssignRecord(const Reading& reading, const TypeInfo& type, void* record,
                   const DataNode& node) {
   if (!node.IsObject()) return false;
   for (const FieldInfo& field : type.fields) {
+    const Reading part = reading.Into(field.name);
     const DataNode* member = node.Find(field.name);
-    if (member) AssignPart(dialect, field.Type(), field.In(record), *member, field.name);
+    if (!member && reading.report) {
+      member = FindNearMember(type, node, field.name);
+      if (member) {
+        part.Mended(fmt::format("found under \"{}\"", NearKey(node, member)));
+        Log::Warning("The stored \"{}\" is taken for \"{}\"", NearKey(node, member), part.path);
+      }
+    }
+    if (member) {
+      AssignPart(part, field.Type(), field.In(record), *member);
+    } else if (reading.dialect.writesNullFields || !IsNullable(field.Type())) {
+      part.Lost();
+    }
   }
   return true;
 }
 
-bool AssignNullable(const JsonDialect& dialect, const ValueType& type, void* holder,
+bool AssignNullable(const Reading& reading, const ValueType& type, void* holder,
                     const DataNode& node) {
   if (type.Element() == nullptr) return false;
   const std::size_t sizeBefore = type.Size(holder);
   type.Resize(holder, 1);
   if (type.Size(holder) == 0) return false;
-  const bool fits = dialect.Assign(*type.Element(), type.ElementAt(holder, 0), node);
+  const bool fits = AssignValue(reading, *type.Element(), type.ElementAt(holder, 0), node);
   if (!fits) type.Resize(holder, sizeBefore);
   return fits;
+}
+
+bool AssignValue(const Reading& reading, const ValueType& type, void* value, const DataNode& node) {
+  if (node.IsNull()) return false;
+  if (const auto* converter = reading.dialect.ConverterFor(type)) {
+    return converter->Deserialize(node, value);
+  }
+  switch (type.kind) {
+    case Kind::Enum:
+      return AssignEnum(reading, type, value, node);
+    case Kind::List:
+      return AssignList(reading, type, value, node);
+    case Kind::Table:
+      return AssignTable(reading, type, value, node);
+    case Kind::Record:
+      return AssignRecord(reading, *type.Record(), value, node);
+    case Kind::Optional:
+    case Kind::Shared:
+      return AssignNullable(reading, type, value, node);
+    case Kind::Reference:
+      return false;
+    default:
+      return AssignPlain(reading, type, value, node);
+  }
 }
 
 }  // namespace
@@ -238,25 +348,12 @@ const JSONCustomConverter* JsonDialect::ConverterFor(const ValueType& type) cons
 }
 
 bool JsonDialect::Assign(const ValueType& type, void* value, const DataNode& node) const {
-  if (node.IsNull()) return false;
-  if (const auto* converter = ConverterFor(type)) return converter->Deserialize(node, value);
-  switch (type.kind) {
-    case Kind::Enum:
-      return AssignEnum(type, value, node);
-    case Kind::List:
-      return AssignList(*this, type, value, node);
-    case Kind::Table:
-      return AssignTable(*this, type, value, node);
-    case Kind::Record:
-      return AssignRecord(*this, *type.Record(), value, node);
-    case Kind::Optional:
-    case Kind::Shared:
-      return AssignNullable(*this, type, value, node);
-    case Kind::Reference:
-      return false;
-    default:
-      return AssignPlain(type, value, node);
-  }
+  return AssignValue({*this}, type, value, node);
+}
+
+bool JsonDialect::Assign(const ValueType& type, void* value, const DataNode& node,
+                         AssignReport& report) const {
+  return AssignValue({*this, &report}, type, value, node);
 }
 
 }  // namespace holdout

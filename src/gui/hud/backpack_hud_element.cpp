@@ -1,5 +1,7 @@
 #include "gui/hud/backpack_hud_element.h"
 
+#include <algorithm>
+
 #include "combat/backpack/backpack_slot.h"
 #include "core/debug/custom_gui.h"
 #include "core/motion/bounce.h"
@@ -55,11 +57,20 @@ void BackpackHUDElement::ClearSlots() {
 void BackpackHUDElement::ApplyNoPlaceInSlotsResponce() { bounce->Bounce(); }
 
 void BackpackHUDElement::DrawDebugButton() {
-  constexpr Vec2 kSize{380, 64};
-  constexpr float kRightMargin = 200;
+  // In the units of the interface's design, the button stands below the counters and left of the
+  // minimap, which scale with the screen as it does.
+  constexpr Vec2 kDesignSize{1920, 1080};
+  constexpr float kFontSize = 48;
+  constexpr Vec2 kTopRightMargin{330, 110};
+  const Vec2 fit = Screen::Size() / kDesignSize;
+  const float scale = std::min(fit.x, fit.y);
+  const DebugStyle style{.fontSize = kFontSize * scale};
   const bool showsAmmo = ammoSlotsAnchor->IsActiveSelf();
-  const Rect rect{Screen::Size().x - kSize.x - kRightMargin, 0, kSize.x, kSize.y};
-  if (DebugGui::Button(rect, showsAmmo ? "Turn off Ammo" : "Turn on Ammo", {.fontSize = 48})) {
+  const std::string_view label = showsAmmo ? "Turn off Ammo" : "Turn on Ammo";
+  const Vec2 size = DebugGui::ButtonSize(label, style);
+  const Vec2 margin = kTopRightMargin * scale;
+  const Rect rect{Screen::Size().x - size.x - margin.x, margin.y, size.x, size.y};
+  if (DebugGui::Button(rect, label, style)) {
     ammoSlotsAnchor->SetActive(!showsAmmo);
   }
 }

@@ -26,6 +26,7 @@ void StatisticHUDElement::OnCreate() {
   // The match writes to the counters before it first shows them, and those values must stand.
   SetPlayersLeftCount(playersLeftCount);
   SetFragsCount(fragsCount);
+  SetRemainingTime(remainingTime);
 }
 
 void StatisticHUDElement::Show(bool animated) {
@@ -48,6 +49,7 @@ void StatisticHUDElement::SetFragsCount(int value) {
 }
 
 void StatisticHUDElement::SetRemainingTime(float seconds) {
+  remainingTime = seconds;
   remainingTimeText->SetText(std::to_string(RoundToInt(seconds)));
 }
 

@@ -40,6 +40,7 @@ class StatisticHUDElement final : public BaseHUDElement {
 
   int playersLeftCount = 0;
   int fragsCount = 0;
+  float remainingTime = 0;  ///< Seconds.
   bool isZoneNarrowing = false;
 };
 

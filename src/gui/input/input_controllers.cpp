@@ -12,9 +12,9 @@ void InputControllerBase::Describe(Fields<InputControllerBase>& fields) {
   fields.Add("controllerType", &InputControllerBase::controllerType);
 }
 
-void InputControllerBase::SetSticksVisible(bool visible) {
+void InputControllerBase::SetEnabled(bool enabled) {
   for (InputStickController* holder : GetComponentsInChildren<InputStickController>()) {
-    holder->Stick().SetVisible(visible);
+    holder->Stick().SetEnabled(enabled);
   }
 }
 

@@ -27,9 +27,9 @@ void StickBase::OnPointerUp(const PointerData& pointer) {
   inputControllerElement->OnPointerUpWithOffset(DeflectTo(pointer));
 }
 
-void StickBase::SetVisible(bool visible) {
-  backgroundImage->SetEnabled(visible);
-  stickImage->SetEnabled(visible);
+void StickBase::SetEnabled(bool enabled) {
+  backgroundImage->SetEnabled(enabled);
+  stickImage->SetEnabled(enabled);
 }
 
 float StickBase::Reach() {

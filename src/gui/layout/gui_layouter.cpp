@@ -147,6 +147,7 @@ void GUILayouter::UpdateLayout() {
   const float direction = isInversed ? -1 : 1;
   float offset = isInversed ? total : 0;
   for (GUILayoutCell* cell : std::vector(cells)) {
+    // Without weights a flexible cell gets no length, not an endless one that has no place.
     const bool shares = cell->Type() == GUILayoutCellType::Flexible && weights > 0;
     Vec2 size = occupiedPixels->Size();
     size[axis] = shares ? remaining * cell->SizeValue() / *weights : FixedLength(*cell, total);

@@ -92,4 +92,10 @@ class TweenGUICellSize final : public Tweener {
   Ref<GUILayouter> targetCellLayouter;
 };
 
+/// Marks a layout that designers refresh by hand while they edit it; the game asks nothing of it.
+class GUILayoutUpdater final : public Component {
+ public:
+  static void Describe(Fields<GUILayoutUpdater>&) {}
+};
+
 }  // namespace holdout

@@ -32,6 +32,7 @@ void GUIOrientationManager::OnCreate() {
 }
 
 void GUIOrientationManager::OnUpdate() {
+  // Any new size counts, not only a turn: a resized window would otherwise keep the old layout.
   if (std::exchange(lastScreenSize, Screen::Size()) == Screen::Size()) return;
   const GUILayouterRotationType rotation = ScreenRotation();
   const bool isLandscape = rotation == GUILayouterRotationType::Landscape;

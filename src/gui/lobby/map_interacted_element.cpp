@@ -7,11 +7,7 @@
 #include "gui/screens/lobby_screen.h"
 
 namespace holdout {
-namespace {
-
-constexpr Vec2 kPressAreaScale{1.2f, 1.6f};
-
-}  // namespace
+namespace {}  // namespace
 
 void InteractionPin::Describe(Fields<InteractionPin>& fields) {
   fields.Add("tweenPosition", &InteractionPin::tweenPosition).Required();
@@ -28,18 +24,26 @@ void MapInteractedElement::Describe(Fields<MapInteractedElement>& fields) {
 
 void MapInteractedElement::Initialize(LobbyScreen& lobby, Vec2 mapSize) {
   aspectRatio->SetAspectRatio(mapSize.x / mapSize.y);
-  mapInteractionCollider->SetSize(mapSize * kPressAreaScale);
+  FitPressArea();
   lobbyScreen = lobby;
   if (!interactionPin) PickRandomPoint();
 }
 
 void MapInteractedElement::OnPointerDown(const PointerData& pointer) {
-  MovePin(glm::clamp(MapRect().ScreenToLocal(pointer.position), -Reach(), Reach()));
+  // A press beside the map, on the key line or the margin, is not a choice of drop point.
+  const Vec2 point = MapRect().ScreenToLocal(pointer.position);
+  const Vec2 halfSize = MapRect().Size() / 2.0f;
+  if (glm::any(glm::greaterThan(glm::abs(point), halfSize))) return;
+  MovePin(glm::clamp(point, -Reach(), Reach()));
 }
 
 void MapInteractedElement::OnRectChanged() {
+  FitPressArea();
   if (lobbyScreen) PickRandomPoint();
 }
+
+// The press area is as large as the map is drawn, whatever the size of its picture.
+void MapInteractedElement::FitPressArea() { mapInteractionCollider->SetSize(MapRect().Size()); }
 
 RectTransform& MapInteractedElement::MapRect() const { return RectTransform::Of(Object()); }
 

@@ -36,6 +36,7 @@ class MapInteractedElement final : public BaseBehaviour, public IPointerDownHand
   void OnRectChanged() override;
 
   RectTransform& MapRect() const;
+  void FitPressArea();
   /// How far from the centre the pin may stand.
   Vec2 Reach() const;
   void PickRandomPoint();
@@ -43,7 +44,7 @@ class MapInteractedElement final : public BaseBehaviour, public IPointerDownHand
 
   Ref<InteractionPin> interactionPinTemplate;
   Vec2 relativeSize{1};  ///< The part of the map in which the pin may stand.
-  /// A child that catches the presses which miss the map by a little.
+  /// A child that takes the presses on the drawn map, the pin's included.
   Ref<RectTransform> mapInteractionCollider;
   Ref<AspectRatioFitter> aspectRatio;
 

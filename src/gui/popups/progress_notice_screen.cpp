@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "core/motion/bounce.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
@@ -69,8 +71,16 @@ void ProgressNoticeWatcher::OnUpdate() {
       waitingForTheMenu = std::move(notice);
     }
   }
-  if (!waitingForTheMenu || Scenes::FindFirst<MainMenuScreen>() == nullptr) return;
+  const bool isMenuUp = Scenes::FindFirst<MainMenuScreen>() != nullptr;
+  const bool hasMenuComeBack = isMenuUp && !std::exchange(wasMenuUp, isMenuUp);
+  if (!isMenuUp) wasMenuUp = false;
   if (banner().Showing() == SavedFiles::Notice::Kind::CantSave) return;
+  if (const std::optional<std::string> problem = SavedFiles::SaveProblem();
+      problem && hasMenuComeBack) {
+    banner().Present({SavedFiles::Notice::Kind::CantSave, *problem});
+    return;
+  }
+  if (!waitingForTheMenu || !isMenuUp) return;
   banner().Present(*waitingForTheMenu);
   waitingForTheMenu.reset();
 }

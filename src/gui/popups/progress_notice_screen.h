@@ -38,7 +38,8 @@ class ProgressNoticeScreen final : public BaseScreen {
 };
 
 /// Hands each notice about the player's progress to the banner: a failure to save at once,
-/// wherever the player is, and a restore once the main menu is up.
+/// wherever the player is, and a restore once the main menu is up. While saving still fails,
+/// each return to the main menu says so again, since what the match brought is not kept either.
 class ProgressNoticeWatcher final : public BaseBehaviour {
  public:
   static void Describe(Fields<ProgressNoticeWatcher>& fields);
@@ -47,6 +48,7 @@ class ProgressNoticeWatcher final : public BaseBehaviour {
   void OnUpdate() override;
 
   std::optional<SavedFiles::Notice> waitingForTheMenu;
+  bool wasMenuUp = false;
 };
 
 }  // namespace holdout

@@ -44,7 +44,16 @@ void ScatterEffect::Disperse() {
   if (covered < dispersionDistance) return;
 
   isDispersing = false;
-  if (scatterEffectSynchronizer) scatterEffectSynchronizer->OnEffectDispersed();
+  if (scatterEffectSynchronizer) {
+    scatterEffectSynchronizer->OnEffectDispersed();
+  } else {
+    canFlyToTarget = true;
+  }
+}
+
+void ScatterEffect::GoOnAlone() {
+  scatterEffectSynchronizer = nullptr;
+  if (!isDispersing) canFlyToTarget = true;
 }
 
 void ScatterEffect::FlyToTarget() {

@@ -20,6 +20,8 @@ class ScatterEffect final : public BaseBehaviour {
   /// Null while it is in its pool.
   const ScatterEffectSynchronizer* Synchronizer() const { return scatterEffectSynchronizer; }
   void ReturnToPool();
+  /// Leaves its burst: once out, it flies to its target without waiting for the others.
+  void GoOnAlone();
   bool CanFlyToTarget() const { return canFlyToTarget; }
   void SetCanFlyToTarget(bool value) { canFlyToTarget = value; }
 

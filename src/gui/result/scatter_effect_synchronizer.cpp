@@ -28,8 +28,11 @@ void ScatterEffectSynchronizer::SetTargetAnchors(SceneObject& experienceAnchor,
 }
 
 void ScatterEffectSynchronizer::SpawnEffects(int coinsAmount, int experienceAmount) {
-  // Icons of the last burst that are still on their way out join this one.
-  std::erase_if(scatterEffects, [this](const ScatterEffect* effect) { return !Owns(effect); });
+  // The icons of an earlier burst finish on their own; this one waits only for its own.
+  for (ScatterEffect* effect : std::exchange(scatterEffects, {})) {
+    if (Owns(effect)) effect->GoOnAlone();
+  }
+  dispersingEffectsCount = 0;
   Spawn(*experienceScatterEffectTemplate, IconCount(effectsByExperienceAmout, experienceAmount),
         *experienceStartAnchor, *experienceTargetAnchor);
   Spawn(*coinScatterEffectTemplate, IconCount(effectsByCoinAmout, coinsAmount), *coinsStartAnchor,

@@ -133,7 +133,9 @@ void ResultScreen::OnAdsClick() {
 }
 
 void ResultScreen::OfferChests() {
-  ClearChests();
+  // Whatever else was left in the grid goes too: it shows this match's chests only.
+  for (SceneObject* child : gridPanel->Children()) Destroy(*child);
+  currentItems.clear();
   const int freeSlots =
       ChestController::MAX_CHEST_COUNT - ChestController::Instance().ChestsCount();
   claimPanel->SetActive(freeSlots > 0);

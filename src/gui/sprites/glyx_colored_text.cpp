@@ -69,8 +69,11 @@ std::optional<Color> ReadColor(std::u32string_view digits, std::size_t length) {
 
 /// Applies the code that follows a caret to the pen, and gives its length.
 std::size_t ApplyCode(std::u32string_view code, GlyxColoredText::Letter& pen) {
-  // A digit picks a row of a gradient texture, which our fonts do not have.
-  if (code.empty() || IsDigit(code[0])) return code.empty() ? 0 : 1;
+  if (code.empty()) return 0;
+  if (IsDigit(code[0])) {
+    pen.gradientRow = static_cast<int>(code[0] - '0');
+    return 1;
+  }
   const bool isGradient = code[0] == 'g' || code[0] == 'G';
   if (!isGradient && code[0] != 'c' && code[0] != 'C') return 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ class GlyxColoredText {
     char32_t code = 0;
     Color top = kWhite;
     Color bottom = kWhite;
+    /// The row of the font's gradient texture; without one, the text's own.
+    std::optional<int> gradientRow;
   };
 
   /// Stands for the space inside a number until lines have been broken.

@@ -20,6 +20,7 @@ void GlyxFontData::Describe(Fields<GlyxFontData>& fields) {
   fields.Add("version", &GlyxFontData::version);
   fields.Add("size", &GlyxFontData::size);
   fields.Add("customOffset", &GlyxFontData::customOffset);
+  fields.Add("gradientTexture", &GlyxFontData::gradientTexture);
 }
 
 Font& GlyxFontData::Typeface() {
@@ -28,6 +29,16 @@ Font& GlyxFontData::Typeface() {
 }
 
 float GlyxFontData::LineHeight() const { return std::round(size * kLineHeightInSizes); }
+
+float GlyxFontData::Baseline() {
+  return -std::round((LineHeight() + Typeface().CapHeight() * size) / 2);
+}
+
+Color GlyxFontData::GradientAt(int row, float y) {
+  if (row < 0 || row >= std::ssize(gradientTexture)) return kWhite;
+  const float capitals = Typeface().CapHeight() * size;
+  return gradientTexture[row].Evaluate(Clamp01((Baseline() + capitals - y) / capitals));
+}
 
 float GlyxFontData::Kerning(char32_t letter, char32_t next) {
   return (Typeface().Advance(letter, next) - Typeface().Advance(letter)) * size;
@@ -60,8 +71,7 @@ const GlyxFontData::Glyph& GlyxFontData::GetGlyph(char32_t letter) {
   MaterialInst();
   if (picture.Width() > 0) texture->Write(nextPlace.x, nextPlace.y, picture);
   const Vec2 extent(picture.Width(), picture.Height());
-  const float baseline = -std::round((LineHeight() + Typeface().CapHeight() * size) / 2);
-  const Vec2 corner = offset + Vec2(0, baseline);
+  const Vec2 corner = offset + Vec2(0, Baseline());
   const Vec2 texel(nextPlace.x, kTextureSize - nextPlace.y - picture.Height());
   glyph.quad = Rect::FromCorners(corner, corner + extent);
   glyph.uv = Rect::FromCorners(texel / Vec2(kTextureSize), (texel + extent) / Vec2(kTextureSize));

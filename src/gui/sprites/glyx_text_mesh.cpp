@@ -46,6 +46,7 @@ void GlyxTextMeshData::Describe(Fields<GlyxTextMeshData>& fields) {
   fields.Add("color2", &Data::color2);
   fields.Add("colorS", &Data::colorS);
   fields.Add("useGradient", &Data::useGradient);
+  fields.Add("textureGradient", &Data::textureGradient);
   fields.Add("anchor", &Data::anchor);
   fields.Add("renderLayer", &Data::renderLayer);
   fields.Add("kerning", &Data::kerning);
@@ -114,7 +115,9 @@ void GlyxTextMesh::Fit(std::vector<Letter>& letters) {
 
 void GlyxTextMesh::EndWithDots(std::vector<Letter>& letters) const {
   constexpr int kDots = 3;
-  letters.insert(letters.end(), kDots, {'.', letters.back().top, letters.back().bottom});
+  Letter dot = letters.back();
+  dot.code = '.';
+  letters.insert(letters.end(), kDots, dot);
   while (letters.size() > kDots && Measure(letters).x > data.maxTextLength) {
     letters.erase(letters.end() - kDots - 1);
   }
@@ -213,10 +216,12 @@ void GlyxTextMesh::AddLine(Geometry& geometry, Letters line, float top) const {
     const GlyxFontData::Glyph& glyph = data.font->GetGlyph(line[i].code);
     const Color head = line[i].top * data.color;
     const Color foot = line[i].bottom * (data.useGradient ? data.color2 : data.color);
+    const int row = line[i].gradientRow.value_or(data.textureGradient);
     const auto corner = [&](Vec2 at) {
-      const Vec2 point = pen + (glyph.quad.Min() + at * glyph.quad.Size()) * TotalScale();
-      return Vertex{Snapped(point) + Vec3(data.font->customOffset, 0),
-                    glyph.uv.Min() + at * glyph.uv.Size(), at.y > 0 ? head : foot};
+      const Vec2 inFont = glyph.quad.Min() + at * glyph.quad.Size();
+      const Color tint = data.font->GradientAt(row, inFont.y) * (at.y > 0 ? head : foot);
+      return Vertex{Snapped(pen + inFont * TotalScale()) + Vec3(data.font->customOffset, 0),
+                    glyph.uv.Min() + at * glyph.uv.Size(), tint};
     };
     AddQuad(geometry, {corner({0, 1}), corner({1, 1}), corner({0, 0}), corner({1, 0})});
     pen.x += Advance(line, i);

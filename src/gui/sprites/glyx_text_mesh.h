@@ -32,6 +32,7 @@ struct GlyxTextMeshData {
   Color color2 = kWhite;  ///< Of the letters' feet, with `useGradient`.
   Color colorS = kWhite;  ///< Outside colour tags.
   bool useGradient = false;
+  int textureGradient = 0;  ///< The row of the font's gradient texture, unless a code picks one.
   BaseQuad::AnchorEnum anchor = BaseQuad::AnchorEnum::MiddleCenter;
   int renderLayer = 0;
   bool kerning = false;
@@ -64,6 +65,8 @@ class GlyxTextMesh : public GlyxBaseMesh, public ILayoutCellHandler, public ITwe
   /// Scales it so that one texel of the font is one pixel of the camera's picture.
   void MakePixelPerfect(const Camera& camera);
   void ForceBuild() { needsCommit = true; }
+  /// For after a change to the font, which the mesh cannot see.
+  void RebuildAll() { ForceBuild(); }
   /// Rebuilds the mesh now, if anything has changed.
   void Commit();
 

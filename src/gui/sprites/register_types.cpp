@@ -28,7 +28,7 @@ void RegisterSpriteLayerTypes(TypeRegistry& types) {
   types.Add<LocalisationManager, GlyxTextMesh, GlyxTextMeshClickable>();
   types.Add<GlyxUIManager, GlyxUIItem, GlyxUIScrollView, GlyxCameraAnchor>();
 
-  types.Add<GUIOrientationManager, GUILayouter, GUILayoutCell>();
+  types.Add<GUIOrientationManager, GUILayouter, GUILayoutCell, GUILayoutUpdater>();
   types.Add<GUIMesh, GUICellColliderSetter, ColliderResizer, SimpleScrollBar>();
   types.Add<SizeHelperSettings, PositionSetter, ScaleSetter, SpriteSetter, ColliderSetter,
             MaskSetter>();

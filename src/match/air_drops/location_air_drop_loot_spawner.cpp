@@ -16,6 +16,8 @@ namespace holdout {
 namespace {
 
 constexpr float kWalkableTolerance = 1;
+/// Random points of the circle tried once every line has failed.
+constexpr int kScatteredAttempts = 64;
 
 struct CurrentSpawner {
   Ref<LocationAirDropLootSpawner> spawner;
@@ -50,9 +52,12 @@ void LocationAirDropLootSpawner::OnUpdate() {
   if (ShouldSpawn()) Spawn();
 }
 
-LocationAirDrop& LocationAirDropLootSpawner::Spawn() {
+LocationAirDrop* LocationAirDropLootSpawner::Spawn() {
   Initialize();
-  return Instantiate(*lootPrefab, GetSpawnPosition(), kNoRotation, lootAnchor);
+  // Better no crate this time than one in the sea or beyond the wall.
+  const std::optional<Vec3> point = GetSpawnPosition();
+  if (!point) return nullptr;
+  return &Instantiate(*lootPrefab, *point, kNoRotation, lootAnchor);
 }
 
 bool LocationAirDropLootSpawner::PositionIsReachable(Vec3 point) const {
@@ -60,9 +65,23 @@ bool LocationAirDropLootSpawner::PositionIsReachable(Vec3 point) const {
          NavMesh::SamplePosition(Flat(point), kWalkableTolerance, NavMesh::kWalkable);
 }
 
+std::optional<Vec3> LocationAirDropLootSpawner::LandingPoint(Vec3 candidate,
+                                                             const KillZoneStage& stage) const {
+  // The crate comes down on the walkable point itself, not merely near one: a metre off the
+  // shore is water.
+  const std::optional<Vec3> ground =
+      NavMesh::SamplePosition(Flat(candidate), kWalkableTolerance, NavMesh::kWalkable);
+  if (!ground) return std::nullopt;
+  const Vec3 point = Flat(*ground);
+  if (Distance(point, Flat(stage.CurrentPosition())) > stage.CurrentRadius()) return std::nullopt;
+  if (Physics::CheckSphere(point, radiusGroundCheck, obstacleMasks)) return std::nullopt;
+  return point + kUp * spawnHeight;
+}
+
 // The first line is searched across the whole circle, which uses up the probes; every later one is
-// tried at the rim only.
-Vec3 LocationAirDropLootSpawner::GetSpawnPosition() const {
+// tried at the rim only. The lines run round the centre that the zone shrinks to, so they reach
+// outside the circle shown; only a point inside it counts.
+std::optional<Vec3> LocationAirDropLootSpawner::GetSpawnPosition() const {
   const Ref<Location> location = LocationManager::CurrentLocation();
   const KillZoneStage& stage = *location->GetKillZoneController()->CurrentZoneStage();
   const Vec3 center = Flat(stage.State().targetPosition) + kUp * spawnHeight;
@@ -71,18 +90,22 @@ Vec3 LocationAirDropLootSpawner::GetSpawnPosition() const {
   const float maxProbes = 2 * range / correctionDistanceValue;
 
   int probes = 0;
-  Vec3 candidate = center;
   for (int line = 0; line <= 360 / correctionAngleValue; ++line) {
     const Vec3 outwards = AngleAxis(firstHeading - line * correctionAngleValue, kUp) * kForward;
     float distance = range;
     do {
-      candidate = center + outwards * distance;
-      if (PositionIsReachable(candidate)) return candidate;
+      if (auto point = LandingPoint(center + outwards * distance, stage)) return point;
       distance -= correctionDistanceValue;
     } while (++probes <= maxProbes);
   }
+  // Houses, trees and the sea can fill every line; anywhere in the circle will do.
+  for (int attempt = 0; attempt < kScatteredAttempts; ++attempt) {
+    const Vec2 offset = Random::InsideUnitCircle() * stage.CurrentRadius();
+    const Vec3 candidate = stage.CurrentPosition() + Vec3{offset.x, 0, offset.y};
+    if (auto point = LandingPoint(candidate, stage)) return point;
+  }
   CustomDebug::Log("NO PLACE FOR AIRDROP");
-  return candidate;
+  return std::nullopt;
 }
 
 }  // namespace holdout

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "core/behaviour/base_behaviour.h"
 #include "engine/scene/layers.h"
 
 namespace holdout {
 
+class KillZoneStage;
 class LocationAirDrop;
 
 /// Sends a crate down at intervals, onto open ground in the part of the map that will stay safe.
@@ -20,14 +22,16 @@ class LocationAirDropLootSpawner final : public BaseBehaviour {
   /// Starts the clock: the first crate comes one period later.
   void Initialize();
   bool ShouldSpawn() const;
-  LocationAirDrop& Spawn();
-  /// Without a free spot, the last one tried.
-  Vec3 GetSpawnPosition() const;
+  /// Null when the circle has no free spot.
+  LocationAirDrop* Spawn();
+  /// Open, walkable ground inside the circle shown, at the height the crate starts from.
+  std::optional<Vec3> GetSpawnPosition() const;
   bool PositionIsReachable(Vec3 point) const;
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  std::optional<Vec3> LandingPoint(Vec3 candidate, const KillZoneStage& stage) const;
 
   float minBorderDistance = 10;  ///< From the edge of the safe circle.
   float spawnHeight = 10;

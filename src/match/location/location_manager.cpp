@@ -1,8 +1,10 @@
 #include "match/location/location_manager.h"
 
 #include "core/pools/pool_manager.h"
+#include "engine/content/data_node.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/log.h"
 #include "match/location/location.h"
 
 namespace holdout {
@@ -28,8 +30,9 @@ void LocationManager::SetActiveParametersIndex(int index) {
   activeParameters = locationsSettings->locationsParameters.at(index);
 }
 
-void LocationManager::LoadLocation(LoadCallback callback) {
+void LocationManager::LoadLocation(LoadCallback callback, FailureCallback failed) {
   loadLocationCallback = std::move(callback);
+  loadFailureCallback = std::move(failed);
   Enqueue(Request::Load);
 }
 
@@ -49,10 +52,27 @@ Routine LocationManager::ServeRequests() {
       Scenes::Unload(kBattleScene);
       if (PoolManager* pools = PoolManager::InstanceIfExist()) pools->ReleaseSpares();
     }
-    if (requests.front() == Request::Load) Scenes::Load(kBattleScene);
+    if (requests.front() == Request::Load && !TryToLoad()) {
+      requests.clear();
+      loadLocationCallback = nullptr;
+      // It may ask for an unload, which this loop then carries out.
+      if (const FailureCallback failed = std::exchange(loadFailureCallback, nullptr)) failed();
+      continue;
+    }
     // A map is not ready before its start hooks have run.
     co_await NextFrame();
     requests.pop_front();
+  }
+}
+
+bool LocationManager::TryToLoad() {
+  try {
+    Scenes::Load(kBattleScene);
+    return true;
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+    if (Scenes::IsLoaded(kBattleScene)) Scenes::Unload(kBattleScene);
+    return false;
   }
 }
 

@@ -15,6 +15,7 @@ class Location;
 class LocationManager final : public SingletonScenelet<LocationManager> {
  public:
   using LoadCallback = std::function<void(Location&)>;
+  using FailureCallback = std::function<void()>;
 
   static constexpr std::string_view kBattleScene = "battle";
 
@@ -33,8 +34,9 @@ class LocationManager final : public SingletonScenelet<LocationManager> {
   /// Throws std::out_of_range for an index that the settings lack.
   void SetActiveParametersIndex(int index);
 
-  // Both take effect on later frames, in the order they were asked for.
-  void LoadLocation(LoadCallback callback = {});
+  // Both take effect on later frames, in the order they were asked for. A map whose content does
+  // not load is logged as at start, calls `failed` and drops the requests made after it.
+  void LoadLocation(LoadCallback callback = {}, FailureCallback failed = {});
   void UnloadLocation();
   /// True until every request has been carried out.
   bool IsBusy() const { return !requests.empty(); }
@@ -44,12 +46,14 @@ class LocationManager final : public SingletonScenelet<LocationManager> {
 
   void Enqueue(Request request);
   Routine ServeRequests();
+  bool TryToLoad();
 
   std::shared_ptr<LocationsSettings> locationsSettings;
 
   LocationsSettings::LocationParameters activeParameters;
   Ref<Location> currentLocation;
   LoadCallback loadLocationCallback;
+  FailureCallback loadFailureCallback;
   std::deque<Request> requests;
   RoutineHandle serving;
 };

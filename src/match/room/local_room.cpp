@@ -12,6 +12,7 @@
 #include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/screens/lobby_screen.h"
+#include "gui/screens/menu_frame.h"
 #include "gui/screens/result_screen.h"
 #include "gui/screens/search_game_screen.h"
 #include "match/camera/transform_follower.h"
@@ -90,7 +91,13 @@ void LocalRoom::Initialize(int locationIdx) {
   LocationManager& locations = LocationManager::Instance();
   locations.SetActiveParametersIndex(locationIdx);
   SearchGame();
-  locations.LoadLocation();
+  // A damaged map leaves the player on the menu, not in a lobby that waits for ever.
+  locations.LoadLocation({}, [] {
+    GUIManager& gui = GUIManager::Instance();
+    gui.HideScreenByType(ScreenType::SearchGame);
+    gui.HideScreenByType(ScreenType::Lobby);
+    LeaveMatchForMenu();
+  });
 }
 
 void LocalRoom::SearchGame() {

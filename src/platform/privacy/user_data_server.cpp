@@ -3,6 +3,7 @@
 #include "core/json/json_convert.h"
 #include "core/timing/scheduler.h"
 #include "engine/system/device.h"
+#include "engine/system/log.h"
 #include "platform/privacy/privacy_prefs.h"
 #include "platform/privacy/zr_privacy_settings.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr float kTokenTimeout = 2;
+constexpr std::string_view kSecureScheme = "https://";
 
 const ZrPrivacySettings& Settings() { return ZrPrivacySettings::Instance(); }
 
@@ -119,8 +121,18 @@ void UserDataServer::Post(Message& message, std::string_view path, std::string j
 }
 
 void UserDataServer::Send(std::string_view path, HttpRequest request, HttpCallback done) {
-  if (Settings().ServerUri().empty()) return done(HttpResponse::NoAnswer("there is no server"));
-  request.url = Settings().ServerUri() + std::string(path);
+  const std::string& address = Settings().ServerUri();
+  if (address.empty()) return done(HttpResponse::NoAnswer("there is no server"));
+  // The password goes with every message, so it goes nowhere in the clear.
+  if (!address.starts_with(kSecureScheme)) {
+    if (!hasWarnedOfAddress) {
+      Log::Warning("The user-data server is not reached over https, so nothing is sent to {}",
+                   address);
+    }
+    hasWarnedOfAddress = true;
+    return done(HttpResponse::NoAnswer("the server's address is not https"));
+  }
+  request.url = address + std::string(path);
   request.basicAuthentication = {Settings().appID, Settings().SecretKey()};
   Http::Send(request, [self = Ref(this), done](const HttpResponse& response) {
     if (self) done(response);

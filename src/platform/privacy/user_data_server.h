@@ -50,6 +50,7 @@ class UserDataServer final : public Tracked {
   Message agreement{&UserDataServer::PostAgreement};
   Message addIdfa{&UserDataServer::PostIdfa};
   Message addFirebaseId{&UserDataServer::PostFirebaseId};
+  bool hasWarnedOfAddress = false;
 };
 
 }  // namespace holdout

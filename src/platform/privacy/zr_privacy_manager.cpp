@@ -1,5 +1,7 @@
 #include "platform/privacy/zr_privacy_manager.h"
 
+#include <algorithm>
+
 #include "engine/system/device.h"
 #include "platform/ads/zr_iron_source_manager.h"
 #include "platform/analytics/omni_analytics.h"
@@ -22,6 +24,8 @@ using ButtonIndex = ZrAndroidButtonOnPopup::ButtonIndex;
 /// Seconds for which the start of the game waits for the user-data server.
 constexpr float kUserStatusPatience = 0.5f;
 constexpr float kShortestPopupDelay = 0.1f;
+/// Of each popup counter, what one start sends.
+constexpr int kMostPopupEventsAtOnce = 20;
 
 constexpr char kPopupTitle[] = "Important";
 constexpr char kTermsMessage[] =
@@ -262,10 +266,13 @@ void ZrPrivacyManager::HandleFirebaseInitialized() {
 
 void ZrPrivacyManager::SendStartPopupsAnalytics() {
   if (!isFirebaseAnalyticsInitialized) return;
+  // A counter holds the events not sent yet. One damaged into millions would hold the start up for
+  // minutes, so a start sends a few and leaves the rest for the next.
   for (const auto& [key] : PrivacyPrefs::kCounters) {
-    for (int left = CustomPlayerPrefs::GetInt(key); left > 0; --left)
-      SendPopupEvent(std::string(key));
-    CustomPlayerPrefs::SetInt(key, 0);
+    const int stored = std::max(CustomPlayerPrefs::GetInt(key), 0);
+    const int now = std::min(stored, kMostPopupEventsAtOnce);
+    for (int sent = 0; sent < now; ++sent) SendPopupEvent(std::string(key));
+    CustomPlayerPrefs::SetInt(key, stored - now);
   }
 }
 

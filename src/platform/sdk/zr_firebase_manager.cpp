@@ -60,8 +60,9 @@ Event<const PluginText&>& ZrFirebaseManager::OnPredictComplete() {
   return AppState<State>().onPredictComplete;
 }
 
-void ZrFirebaseManager::SetUserConsent(bool) {
-  Plugin::CallStatic(METHOD_SET_USER_CONSENT, {true});
+// The value given, not a fixed yes: a user's "no" must reach the service.
+void ZrFirebaseManager::SetUserConsent(bool isConsentAvailable) {
+  Plugin::CallStatic(METHOD_SET_USER_CONSENT, {isConsentAvailable});
   AppState<State>().consent.Specify();
 }
 

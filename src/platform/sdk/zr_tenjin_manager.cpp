@@ -13,8 +13,9 @@ struct Consent : ConsentGuard {};
 
 }  // namespace
 
-void ZrTenjinManager::SetUserConsent(bool) {
-  Plugin::CallStatic(METHOD_SET_USER_CONSENT, {true});
+// The value given, not a fixed yes: a user's "no" must reach the service.
+void ZrTenjinManager::SetUserConsent(bool isConsentAvailable) {
+  Plugin::CallStatic(METHOD_SET_USER_CONSENT, {isConsentAvailable});
   AppState<Consent>().Specify();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/json/json_convert.h"
 #include "core/storage/custom_player_prefs.h"
+#include "engine/content/json_salvage.h"
 #include "platform/connectivity/http_manager.h"
 #include "progression/chests/chest_stuff_distribution.h"
 #include "progression/chests/views/chest.h"
@@ -157,11 +158,12 @@ void CardsChestController::WatchNextChest() {
 }
 
 std::vector<ChestInfo> CardsChestController::GetChestInfosFromPlayerPrefs() const {
-  const auto list = DataNode::TryParse(CustomPlayerPrefs::GetString(CHESTS_INFO_KEY));
-  if (!list || !list->IsList()) return {};
+  // A damaged list costs only the chests whose records it damaged.
+  const DataNode list = SalvagedJson::Read(CustomPlayerPrefs::GetString(CHESTS_INFO_KEY)).value;
+  if (!list.IsList()) return {};
 
   std::vector<ChestInfo> infos;
-  for (const DataNode& record : list->Items()) {
+  for (const DataNode& record : list.Items()) {
     const std::optional<ChestInfo> info = ReadRecord(record);
     if (!info || !chestByTypePairs.Contains(info->chestType)) continue;
     const int slot = info->chestPosition;

@@ -15,9 +15,13 @@ HttpResponse Fetch(TestGame& game, const HttpRequest& request) {
 }
 
 TEST(Http, SendsHeadersBodyAndCredentialsAndCountsAnyStatusAsAnAnswer) {
-  LoopbackServer server;
+  LoopbackServer server(LoopbackServer::Scheme::Https);
   server.Answer("POST /a%2Fb%20%C3%A9", 500, "sorry");
-  TestGame game(EmptyScene());
+  DriverOptions options = EmptyScene();
+  options.configure = [&server](ApplicationConfig& config) {
+    config.httpTransport = server.Transport();
+  };
+  TestGame game(std::move(options));
 
   const HttpResponse response = Fetch(game, {.method = "POST",
                                              .url = server.Address() + "/" + Http::Escape("a/b é"),
@@ -32,6 +36,29 @@ TEST(Http, SendsHeadersBodyAndCredentialsAndCountsAnyStatusAsAnAnswer) {
   EXPECT_EQ(seen.body, "{}");
   EXPECT_EQ(seen.contentType, "application/json");
   EXPECT_EQ(seen.authorization, "Basic dXNlcjpwYXNz");
+}
+
+TEST(Http, CredentialsTravelOnlyOverHttpsAndFollowNoRedirect) {
+  LoopbackServer secure(LoopbackServer::Scheme::Https);
+  LoopbackServer plain;
+  secure.Answer("GET /moved", 302, plain.Address() + "/taken");
+  plain.Answer("GET /open", 302, "/landed");
+  plain.Answer("GET /landed", 200, "here");
+  DriverOptions options = EmptyScene();
+  options.configure = [&secure](ApplicationConfig& config) {
+    config.httpTransport = secure.Transport();
+  };
+  TestGame game(std::move(options));
+  const HttpRequest::Credentials credentials{"user", "pass"};
+
+  EXPECT_FALSE(
+      Fetch(game, {.url = plain.Address() + "/x", .basicAuthentication = credentials}).HasAnswer());
+  EXPECT_EQ(
+      Fetch(game, {.url = secure.Address() + "/moved", .basicAuthentication = credentials}).status,
+      302);
+  EXPECT_TRUE(plain.Requests().empty());
+  // Without credentials a redirect is followed as before.
+  EXPECT_EQ(Fetch(game, {.url = plain.Address() + "/open"}).body, "here");
 }
 
 TEST(Http, ATimeOutARefusalAndALocalFileAreNoAnswer) {

@@ -56,7 +56,8 @@ TEST(Preferences, AValueOfNoKnownTypeIsDroppedAndTheRestKept) {
     EXPECT_EQ(Preferences::GetInt("gold"), 7) << stray;
     EXPECT_EQ(Preferences::GetString("name"), "Kept") << stray;
     EXPECT_FALSE(Preferences::HasKey("stray")) << stray;
-    EXPECT_FALSE(std::filesystem::exists(file + ".damaged")) << stray;
+    // Nothing the game writes holds such a value, so the file is kept aside as evidence.
+    EXPECT_TRUE(std::filesystem::remove(file + ".damaged")) << stray;
   }
 }
 

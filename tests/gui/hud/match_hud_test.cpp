@@ -193,6 +193,33 @@ TEST(BackpackHud, ATapSelectsAndALongHoldThrowsOut) {
   EXPECT_EQ(WidgetsAt(match, "Rarity").size(), 1u);
 }
 
+// The debug overlay's switch for the ammunition row, which four held fingers show.
+TEST(BackpackHud, TheDebugButtonFitsItsLabelAndLeavesTheTimerAndTheMinimapFree) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    DriverOptions options;
+    options.game.debug = true;
+    options.game.width = width;
+    options.game.height = height;
+    TestMatch match({}, std::move(options));
+    for (int finger = 0; finger < 4; ++finger) match.Press({100.0f + 50 * finger, 400}, finger);
+    match.RunFrames(3);
+    for (int finger = 0; finger < 4; ++finger) match.Release(finger);
+    match.RunFrames();
+
+    const auto buttons = WidgetsAt(match, "DebugGui");
+    const auto ammo = std::ranges::find(buttons, "Turn on Ammo", &Driver::Widget::text);
+    ASSERT_NE(ammo, buttons.end()) << width;
+    for (const Driver::Widget& other : match.Widgets()) {
+      const bool isNeighbour = other.path.ends_with("Counters/Timer") ||
+                               other.path.ends_with("MiniMap/OpenMap") ||
+                               other.text == "Switch CHARACTER";
+      if (!isNeighbour) continue;
+      EXPECT_FALSE(ammo->rectangle.Overlaps(other.rectangle)) << other.path << other.text << width;
+    }
+    EXPECT_LT(ammo->rectangle.width, 0.25f * width);
+  }
+}
+
 }  // namespace
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include "gui/framework/gui_manager.h"
 #include "gui/hud_probe.h"
 #include "gui/input/input_controller_element.h"
+#include "gui/input/input_controllers.h"
 #include "gui/input/input_handlers_controller.h"
 #include "gui/input/input_hud_element.h"
 #include "gui/input/sticks.h"
@@ -117,6 +118,27 @@ TEST(Controls, HidingThemEndsAPressAndTheyWorkAgainAfterwards) {
   game.Press({500, 500}, 1);
   game.Release(0);
   EXPECT_TRUE(game.heard.move.held);
+}
+
+TEST(Controls, SticksThatTheirSchemeHidesStillSteer) {
+  ControlsRig game("touch");
+  InputControllerBase& scheme =
+      *game.Gui().GetHUDElement<InputHUDElement>(HUDElementType::Input).InputController();
+
+  scheme.SetEnabled(false);
+  game.RunFrames();
+  EXPECT_TRUE(scheme.IsEnabled());
+  for (const char* part : {"MoveStick", "MoveStick/Knob", "AimStick", "AimStick/Knob"}) {
+    EXPECT_TRUE(WidgetsAt(game, part).empty()) << part;
+  }
+  game.Press({600, 400}, 0);
+  EXPECT_TRUE(game.heard.move.held);
+  game.Release(0);
+
+  scheme.SetEnabled(true);
+  game.RunFrames();
+  EXPECT_FALSE(WidgetsAt(game, "MoveStick/Knob").empty());
+  EXPECT_FALSE(WidgetsAt(game, "AimStick").empty());
 }
 
 TEST(Controls, KeysAddUpAndOppositeOnesAreNoKey) {

@@ -86,6 +86,25 @@ TEST(ProgressNotice, SaysInAMatchThatProgressCantBeSavedAndTheMatchGoesOn) {
   EXPECT_TRUE(game.Has("BackpackHUDElement"));
 }
 
+TEST(ProgressNotice, SaysAgainOnTheWayBackToTheMenuWhileSavingStillFails) {
+  const auto disk = std::make_shared<Disk>();
+  MenuGame game(On(disk));
+  game.ExpectError("Cannot save the player's progress");
+  disk->isFull = true;
+  Save(game);
+  game.Wait(10);
+  ASSERT_FALSE(game.Has("ProgressNoticeScreen"));
+
+  PlayAShortMatch(game);
+  EXPECT_TRUE(Shows(game, kCantSave)) << "the match just played is not kept either";
+  EXPECT_TRUE(Shows(game, "The disk is full."));
+
+  disk->isFull = false;
+  game.Wait(10);
+  PlayAShortMatch(game);
+  EXPECT_FALSE(game.Has("ProgressNoticeScreen")) << "saving works again";
+}
+
 TEST(ProgressNotice, TellsTheMenuOnceThatProgressWasRestored) {
   TemporaryFolder folder;
   const auto disk = std::make_shared<Disk>();

@@ -14,7 +14,7 @@ LobbyScreen& EnterLobby(MenuGame& game) {
   return game.Find<LobbyScreen>();
 }
 
-TEST(Lobby, APressMovesThePinButNotOffTheIsland) {
+TEST(Lobby, APressOnTheMapMovesThePinButNotOffTheIslandAndOneBesideItDoesNot) {
   MenuGame game;
   EXPECT_TRUE(EnterLobby(game).IsSpawnLocationSelected());
   EXPECT_TRUE(game.Shows("50 LAND, 1 SURVIVES"));
@@ -24,8 +24,22 @@ TEST(Lobby, APressMovesThePinButNotOffTheIsland) {
   game.Click(map.Min() + map.Size() * Vec2(0.75f, 0.25f));
   EXPECT_LT(Distance(element.NormalizedPosition(), Vec3(0.75f, 0, 0.75f)), 0.01f);
 
-  game.Click(Vec2(map.x - 5, map.Center().y));
-  EXPECT_LT(Distance(element.NormalizedPosition(), Vec3(0.1f, 0, 0.5f)), 0.01f);
+  // The sea at the map's rim is drawn, but no one may drop there.
+  game.Click(Vec2(map.x + 5, map.Center().y));
+  const Vec3 atTheRim = element.NormalizedPosition();
+  EXPECT_LT(Distance(atTheRim, Vec3(0.1f, 0, 0.5f)), 0.01f);
+
+  const Rect keys = game.PlaceOf("Lobby/Keys");
+  const Rect chart = game.PlaceOf("Lobby/Chart");
+  const Vec2 besideTheMap[] = {keys.Center(),
+                               {keys.x + 40, keys.Center().y},
+                               {map.x - 5, map.Center().y},
+                               {map.Center().x, map.Max().y + 5},
+                               {map.Center().x, chart.Max().y - 3}};
+  for (const Vec2& press : besideTheMap) {
+    game.Click(press);
+    EXPECT_EQ(element.NormalizedPosition(), atTheRim) << press.x << ", " << press.y;
+  }
 }
 
 TEST(Lobby, TheSignpostTakesTheNamesOffTheMapAndPutsThemBack) {

@@ -1,6 +1,8 @@
 #include "gui/screens/result_screen.h"
+#include "core/pools/object_pool_helper.h"
 #include "gui/framework/gui_manager.h"
 #include "gui/result/scatter_effect.h"
+#include "gui/result/scatter_effect_synchronizer.h"
 #include "gui/screens/open_chest_screen.h"
 #include "match/game_manager.h"
 #include "platform/connectivity/http_manager.h"
@@ -54,6 +56,34 @@ TEST(Result, RewardsFlyOffAndAreTidiedAway) {
   game.Click("Claim");
   ShowResult(5);
   EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST(Result, ANewBurstWaitsOnlyForItsOwnIcons) {
+  MenuGame game;
+  ShowResult(1, 35, 12);
+  // Icons taken back to their pools before they were out never report in.
+  for (ScatterEffect* icon : Scenes::FindAll<ScatterEffect>())
+    ObjectPoolHelper::ReturnToPool(icon->Object());
+  ASSERT_EQ(FlyingIcons(), 0);
+
+  game.Find<ScatterEffectSynchronizer>().SpawnEffects(0, 1);
+  EXPECT_EQ(FlyingIcons(), 3);
+  EXPECT_TRUE(game.WaitUntil([] { return FlyingIcons() == 0; }, 3));
+}
+
+TEST(Result, OffersOnlyTheChestsOfThisMatch) {
+  MenuGame game;
+  ShowResult(12);
+  const Ref<SceneObject> grid =
+      GUIManager::Instance().GetScreenByType(ScreenType::Result).Object().FindDescendant("Chests");
+  ASSERT_EQ(grid->ChildCount(), 1);
+  game.Click("Claim");
+  // A view that the screen did not make itself, such as one left over from a chest opened early.
+  game.Make(R"({ "components": { "RectTransform": { "size": [200, 200] } } })", grid);
+
+  ShowResult(12);
+  game.RunFrames();
+  EXPECT_EQ(grid->ChildCount(), 1);
 }
 
 TEST(Result, CountsMatchesAndReportsTheMilestones) {

@@ -16,6 +16,7 @@
 #include "gui/layout/size_setters.h"
 #include "gui/localisation/localisation_manager.h"
 #include "gui/sprites/drawable_mesh.h"
+#include "gui/sprites/glyx_font_data.h"
 #include "gui/sprites/glyx_progress_bar.h"
 #include "gui/sprites/glyx_sprite_collection_data.h"
 #include "gui/sprites/glyx_text_mesh.h"
@@ -157,6 +158,47 @@ TEST(GlyxTextMesh, FormatsAndFitsItsText) {
   mesh.Edit().shouldScaleInCellSize = true;
   formatted("win");
   EXPECT_NEAR(mesh.TotalScale().x, 3 * mesh.Data().scale.x, 0.01f);
+}
+
+TEST(GlyxTextMesh, TintsEachLetterByTheRowOfTheGradientTextureThatItPicks) {
+  TestApp app;
+  auto& mesh = *Instantiate(Content::Template("gallery/text")).GetComponent<GlyxTextMesh>();
+  const Color red{1, 0, 0, 1};
+  const Color blue{0, 0, 1, 1};
+  auto font = std::make_shared<GlyxFontData>();
+  font->gradientTexture = {Gradient{}, Gradient{{{0, red}, {1, blue}}}};
+  mesh.Edit().font = font;
+  // The head and the foot of the letter's quad, whose corners run top left, top right, bottom
+  // left, bottom right.
+  const auto tints = [&](int letter) {
+    const std::span<const Vertex> vertices = mesh.CachedMesh().Vertices();
+    return std::pair(vertices[4 * letter].color.Unpacked(), vertices[4 * letter + 2].color);
+  };
+
+  mesh.Edit().text = "H^1H^0H^7H";
+  mesh.Commit();
+  EXPECT_EQ(mesh.FormattedText().Text(), "HHHH");
+  EXPECT_EQ(tints(0).second, PackedColor(kWhite));
+  // An H spans the capitals, from the row's start to its end.
+  EXPECT_GT(tints(1).first.r, 0.95f);
+  EXPECT_LT(tints(1).first.b, 0.05f);
+  EXPECT_EQ(tints(1).second, PackedColor(blue));
+  EXPECT_EQ(tints(2).second, PackedColor(kWhite));
+  EXPECT_EQ(tints(3).second, PackedColor(kWhite)) << "a row that the font lacks";
+
+  mesh.Edit().textureGradient = 1;
+  mesh.Edit().text = "H^0H";
+  mesh.Commit();
+  EXPECT_EQ(tints(0).second, PackedColor(blue));
+  EXPECT_EQ(tints(1).second, PackedColor(kWhite));
+
+  // The font is shared, so the mesh hears of a change to it only when told.
+  font->gradientTexture[1] = Gradient{{{0, kBlack}}};
+  mesh.Commit();
+  EXPECT_EQ(tints(0).second, PackedColor(blue));
+  mesh.RebuildAll();
+  mesh.Commit();
+  EXPECT_EQ(tints(0).second, PackedColor(kBlack));
 }
 
 TEST(LocalisationManager, FallsBackToTheKeyEvenWithoutItsFile) {

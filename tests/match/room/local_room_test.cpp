@@ -1,5 +1,7 @@
 #include "characters/health/character_health.h"
 #include "engine/render/frame/camera.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "match/game_manager.h"
 #include "match/room/auto_characters_spawner.h"
@@ -15,6 +17,38 @@ using testing::Contains;
 using testing::HasSubstr;
 
 AutoCharactersSpawner& Spawner() { return *TestMatch::Room().GetAutoCharactersSpawner(); }
+
+// Only a match reads these files, so a fault in one shows when PLAY is pressed.
+TEST(LocalRoom, AMapThatDoesNotLoadSendsThePlayerBackToTheMenuAndSaysWhy) {
+  const std::pair<const char*, const char*> damaged[] = {
+      {"settings/match/zone.json",
+       R"({ "type": "KillZoneConfig", "damageFrequncy": 1, "stagesSetups": [] })"},
+      {"templates/loot/crates/cheap.json", R"({ "base": "loot/bases/crate", "sise": 2 })"}};
+  const char* const errors[] = {
+      R"(content/settings/match/zone.json: no field "damageFrequncy")",
+      R"(content/templates/loot/crates/cheap.json: Battle/Location/Island/TrappedCrate: an object has no "sise")"};
+  for (int file = 0; file < 2; ++file) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Path() / damaged[file].first, damaged[file].second);
+    TestGame game({.configure = [&folder](ApplicationConfig& config) {
+      config.contentFolders.insert(config.contentFolders.begin(), folder.Path());
+    }});
+    game.ExpectError(errors[file]);
+    game.Until("MainMenuScreen");
+    game.Click("Play");
+    game.Wait(2);
+    EXPECT_TRUE(game.Has("MainMenuScreen")) << damaged[file].first;
+    EXPECT_FALSE(game.Has("SearchGameScreen"));
+    EXPECT_FALSE(game.Has("LobbyScreen"));
+    EXPECT_EQ(GameManager::Instance().Room(), nullptr);
+    EXPECT_TRUE(game.HasLogged(errors[file]));
+
+    // And the next try fares no worse.
+    game.Click("Play");
+    game.Wait(2);
+    EXPECT_TRUE(game.Has("MainMenuScreen"));
+  }
+}
 
 TEST(LocalRoom, TheLastOneStandingWinsAndSeesTheResult) {
   RecordingPlugin plugin;

@@ -137,6 +137,30 @@ TEST(ChestSlots, AreStoredAsTypedJsonAndSurviveDamageAndTimeZones) {
   EXPECT_EQ(StateOf(0), WaitingForUnpack);
 }
 
+TEST(ChestSlots, ADamagedListCostsOnlyTheChestsWhoseRecordsItDamaged) {
+  MenuGame game;
+  game.GiveChest(Blue, 0);
+  game.GiveChest(Wood, 1);
+  game.GiveChest(Red, 2);
+  const std::string list = CustomPlayerPrefs::GetString("chestsInfoKey");
+  const std::size_t second = list.find("},{") + 2;
+  const std::size_t third = list.find("},{", second) + 2;
+  std::string flipped = list;
+  flipped[list.find("\"chestType\"", second) + 3] = '\xff';
+  std::string unquoted = list;
+  unquoted.erase(list.find("\"chestPosition\"", second), 1);
+  const std::pair<std::string, ChestType> damaged[] = {
+      {list.substr(0, third + 20), Wood}, {flipped, Red}, {unquoted, Red}};
+
+  for (const auto& [text, secondType] : damaged) {
+    CustomPlayerPrefs::SetString("chestsInfoKey", text);
+    ComeBackAfter(game, 0);
+    ASSERT_EQ(Chests().CurrentChests().size(), 2u) << text;
+    EXPECT_EQ(Chests().CurrentChests()[0]->GetChestInfo().chestType, Blue) << text;
+    EXPECT_EQ(Chests().CurrentChests()[1]->GetChestInfo().chestType, secondType) << text;
+  }
+}
+
 TEST(ChestSlots, UnpackOneAtATimeAndGetCheaperAsTheyDo) {
   MenuGame game;
   const auto first = game.GiveChest(Blue, 0);  // Two hours, twelve gems.

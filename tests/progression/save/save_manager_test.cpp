@@ -78,7 +78,7 @@ TEST_F(SaveFile, IsSetAsideWholeWhenItCannotBeRead) {
       "",
       "null",
       "[]",
-      R"({"playerData":{"experience":5,"nick)",
+      R"({"playerData":{"nick)",
       std::string("\xff\xfe\0{\x80", 5),
       std::string(100000, '['),
   };
@@ -118,7 +118,8 @@ TEST_F(SaveFile, KeepsEverythingElseWhenOneValueHasTheWrongType) {
     EXPECT_EQ(Saved().GetPlayerData().Experience(), row.experience) << row.text;
     EXPECT_EQ(Saved().GetPlayerData().Nickname(), row.nickname) << row.text;
     EXPECT_EQ(Saved().GetSettingsData().InputType(), row.input) << row.text;
-    EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << row.text;
+    game.RunFrames();
+    EXPECT_TRUE(std::filesystem::remove(path + ".damaged")) << row.text;
   }
 }
 

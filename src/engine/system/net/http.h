@@ -53,8 +53,10 @@ class HttpTransport {
   virtual void CancelAll() {}
 };
 
-/// The real network: http and https only, certificates checked.
-std::shared_ptr<HttpTransport> MakeNetworkTransport();
+/// The real network: http and https only, certificates checked. A request that carries credentials
+/// goes over https only and follows no redirect. `trustedCertificates` (PEM) take the place of the
+/// system's authorities, for a server of one's own.
+std::shared_ptr<HttpTransport> MakeNetworkTransport(std::string trustedCertificates = {});
 
 /// A request in flight, for routines that wait for it frame by frame.
 struct HttpOperation {

@@ -14,12 +14,21 @@ constexpr long kMostRedirects = 5;
 /// One request on its way.
 class Transfer {
  public:
-  Transfer(CURLM* multi, const HttpRequest& request, HttpCallback done)
+  Transfer(CURLM* multi, const HttpRequest& request, const std::string& trustedCertificates,
+           HttpCallback done)
       : multi(multi), done(std::move(done)) {
     Set(CURLOPT_URL, request.url.c_str());
-    Set(CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    const bool hasCredentials = request.basicAuthentication.has_value();
+    // Credentials never travel in the clear, nor to wherever a redirect points.
+    Set(CURLOPT_PROTOCOLS_STR, hasCredentials ? "https" : "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, hasCredentials ? 0L : 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    if (!trustedCertificates.empty()) {
+      curl_blob blob{.data = const_cast<char*>(trustedCertificates.data()),
+                     .len = trustedCertificates.size(),
+                     .flags = CURL_BLOB_COPY};
+      Set(CURLOPT_CAINFO_BLOB, &blob);
+    }
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -83,7 +92,8 @@ class Transfer {
 
 class NetworkTransport final : public HttpTransport {
  public:
-  NetworkTransport() {
+  explicit NetworkTransport(std::string trustedCertificates)
+      : trustedCertificates(std::move(trustedCertificates)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
   }
@@ -95,7 +105,7 @@ class NetworkTransport final : public HttpTransport {
   }
 
   void Start(const HttpRequest& request, HttpCallback done) override {
-    transfers.emplace_back(multi, request, std::move(done));
+    transfers.emplace_back(multi, request, trustedCertificates, std::move(done));
   }
 
   void Poll() override {
@@ -113,14 +123,15 @@ class NetworkTransport final : public HttpTransport {
   void CancelAll() override { transfers.clear(); }
 
  private:
+  std::string trustedCertificates;
   CURLM* multi = nullptr;
   std::list<Transfer> transfers;
 };
 
 }  // namespace
 
-std::shared_ptr<HttpTransport> MakeNetworkTransport() {
-  return std::make_shared<NetworkTransport>();
+std::shared_ptr<HttpTransport> MakeNetworkTransport(std::string trustedCertificates) {
+  return std::make_shared<NetworkTransport>(std::move(trustedCertificates));
 }
 
 }  // namespace holdout

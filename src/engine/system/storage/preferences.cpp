@@ -1,12 +1,17 @@
 #include "engine/system/storage/preferences.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <variant>
 
+#include "engine/content/json_salvage.h"
 #include "engine/system/app_state.h"
 #include "engine/system/log.h"
 #include "engine/system/storage/saved_files.h"
@@ -17,26 +22,110 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-std::optional<Value> ValueOf(const nlohmann::json& json) {
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_number_float()) return json.get<float>();
-  if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
+std::optional<Value> ValueOf(const DataNode& node) {
+  if (node.IsString()) return node.AsString();
+  if (node.IsInteger()) {
+    if (!std::in_range<int>(node.AsInteger())) return std::nullopt;
+    return static_cast<int>(node.AsInteger());
+  }
+  if (node.IsNumber()) return static_cast<float>(node.AsNumber());
   return std::nullopt;
 }
 
-std::optional<Values> Parse(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return std::nullopt;
+/// What could be read of a stored text.
+struct Read {
   Values values;
-  for (const auto& [key, entry] : json.items()) {
+  bool isWhole = false;
+  /// Keys whose values could not be taken; an empty key for damage that took its key with it.
+  std::vector<std::string> damaged;
+};
+
+Read Parse(std::string_view text) {
+  const SalvagedJson json = SalvagedJson::Read(text);
+  Read read{.isWhole = json.isWhole && json.value.IsObject()};
+  for (const std::string& path : json.damaged)
+    read.damaged.push_back(path.substr(0, path.find('/')));
+  if (!json.value.IsObject()) return read;
+  for (const auto& [key, entry] : json.value.Members()) {
     // One stray value, written by hand or by an older version, must not cost the player the rest.
     if (auto value = ValueOf(entry)) {
-      values.emplace(key, std::move(*value));
+      read.values.insert_or_assign(key, std::move(*value));
     } else {
       Log::Warning("The preference \"{}\" holds no number or text and is dropped", key);
+      read.isWhole = false;
+      read.damaged.push_back(key);
     }
   }
-  return values;
+  return read;
+}
+
+/// The key of the last good copy that `key` is one letter away from, when the damaged file does
+/// not hold that one itself.
+std::optional<std::string> NearKnownKey(const std::string& key, const Values& known,
+                                        const Values& found) {
+  if (known.contains(key)) return std::nullopt;
+  for (const auto& [knownKey, value] : known) {
+    if (!found.contains(knownKey) && EditDistance(key, knownKey) == 1) return knownKey;
+  }
+  return std::nullopt;
+}
+
+/// 521.0 where the last good copy held a whole number is still that whole number.
+Value InTheKnownType(Value value, const Values& known, const std::string& key) {
+  const auto before = known.find(key);
+  const float* real = std::get_if<float>(&value);
+  if (before == known.end() || real == nullptr || !std::holds_alternative<int>(before->second)) {
+    return value;
+  }
+  if (std::trunc(*real) != *real || !std::in_range<int>(static_cast<std::int64_t>(*real))) {
+    return value;
+  }
+  return static_cast<int>(*real);
+}
+
+/// Whether a file that reads as sound JSON still differs from the last good copy in a way that
+/// only damage explains.
+bool LooksDamagedBeside(const Values& values, const Values& known) {
+  for (const auto& [key, value] : values) {
+    if (NearKnownKey(key, known, values)) return true;
+    const bool isMended = std::holds_alternative<float>(value) &&
+                          std::holds_alternative<int>(InTheKnownType(value, known, key));
+    if (isMended) return true;
+  }
+  return false;
+}
+
+/// The last good copy with what could be read of the damaged file on top. Gives, in the player's
+/// words, what the damaged file held that could not be read.
+std::vector<std::string> Restore(Values& values, const Read& damaged) {
+  const Values known = values;
+  std::vector<std::string> taken;
+  for (const auto& [key, value] : damaged.values) {
+    const std::optional<std::string> near = NearKnownKey(key, known, damaged.values);
+    const std::string& target = near ? *near : key;
+    if (near) Log::Warning("The preference \"{}\" is taken for \"{}\"", key, *near);
+    values.insert_or_assign(target, InTheKnownType(value, known, target));
+    taken.push_back(target);
+  }
+
+  // What the damaged file held, or should have held, and gave no value for.
+  std::vector<std::string> lost;
+  const auto lose = [&](const std::string& key) {
+    if (std::ranges::find(taken, key) == taken.end() && std::ranges::find(lost, key) == lost.end())
+      lost.push_back(key);
+  };
+  bool hasUnknownSpot = false;
+  for (const std::string& key : damaged.damaged) {
+    hasUnknownSpot = hasUnknownSpot || key.empty();
+    if (!key.empty()) lose(key);
+  }
+  for (const auto& [key, value] : known) lose(key);
+  // Where all that can still be read is as the last good copy has it, the player had not moved on
+  // since, and the rest is as good as back.
+  if (!known.empty() && values == known) return {};
+  if (hasUnknownSpot) return {"some stored values"};
+  if (lost.empty()) return {};
+  return {fmt::format("{} stored value{}", lost.size(), lost.size() == 1 ? "" : "s")};
 }
 
 std::string ToText(const Values& values) {
@@ -94,32 +183,30 @@ class Store {
   }
 
   void Load() {
-    const SavedFiles::Stored stored = SavedFiles::Read(Preferences::kFileName);
     using Outcome = SavedFiles::LoadOutcome;
+    const SavedFiles::Stored stored = SavedFiles::Read(Preferences::kFileName);
     if (stored.readError) {
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Unreadable);
       return;
     }
-    if (stored.text) {
-      if (auto whole = Parse(*stored.text)) {
-        values = std::move(*whole);
-        SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Whole);
-        return;
-      }
-      Log::Warning("The preferences could not be read; the file is set aside");
-    }
-    if (auto kept = stored.lastGood ? Parse(*stored.lastGood) : std::nullopt) {
-      values = std::move(*kept);
-      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored);
-      // Written again at the first commit, so that the next start finds it whole.
-      isChanged = true;
-      return;
-    }
-    if (!stored.text) {
+    if (!stored.text && !stored.lastGood) {
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Missing);
       return;
     }
-    SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"the preferences"});
+    const Read lastGood = stored.lastGood ? Parse(*stored.lastGood) : Read();
+    const std::optional<Read> read =
+        stored.text ? std::optional(Parse(*stored.text)) : std::nullopt;
+    if (read && read->isWhole && !LooksDamagedBeside(read->values, lastGood.values)) {
+      values = read->values;
+      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Whole);
+      return;
+    }
+
+    Log::Warning("The preferences were damaged; what could be read of them is kept");
+    values = lastGood.values;
+    std::vector<std::string> lost = read ? Restore(values, *read) : std::vector<std::string>();
+    SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, std::move(lost));
+    // Written again at the first commit, so that the next start finds it whole.
     isChanged = true;
   }
 

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/system/app_state.h"
 #include "engine/ui/debug/debug_overlay.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace holdout {
 namespace {
@@ -11,6 +12,8 @@ constexpr Color kButtonColor{0.14f, 0.21f, 0.37f, 0.9f};
 constexpr Color kPressedColor{0.24f, 0.61f, 1, 0.9f};
 constexpr float kPixelsPerNotch = 60;
 constexpr float kScrollThreshold = 12;
+/// On each side of a button's text, in font sizes.
+constexpr Vec2 kButtonMargin{0.25f, 0.1f};
 
 }  // namespace
 
@@ -36,6 +39,12 @@ bool DebugGui::Button(const Rect& rect, std::string_view text, const DebugStyle&
   item.background = pressed ? kPressedColor : kButtonColor;
   item.catchesPointers = true;
   return pressed && press->released;
+}
+
+Vec2 DebugGui::ButtonSize(std::string_view text, const DebugStyle& style) {
+  const TextStyle measured{.size = style.fontSize, .wrap = false};
+  const Vec2 textSize = TextLayout(text, measured, Vec2(0), Vec2(0)).Size();
+  return textSize + style.fontSize * kButtonMargin * 2.0f;
 }
 
 Vec2 DebugGui::BeginScroll(const Rect& view, Vec2 scrollPosition, Vec2 contentSize) {

@@ -26,6 +26,8 @@ class DebugGui {
   static void Box(const Rect& rect, Color color = {0, 0, 0, 0.6f});
   /// True in the frame in which it is clicked.
   static bool Button(const Rect& rect, std::string_view text, const DebugStyle& style = {});
+  /// What a button needs to show the text on one line, with a margin round it.
+  static Vec2 ButtonSize(std::string_view text, const DebugStyle& style = {});
   /// Until `EndScroll`, rectangles count from the top left of a content of this size, which is seen
   /// through `view`. Gives the new scroll position, for the caller to keep.
   static Vec2 BeginScroll(const Rect& view, Vec2 scrollPosition, Vec2 contentSize);

@@ -102,11 +102,11 @@ TEST(IslandLoot, NothingSharesASpotAndAirDropsFindOpenGround) {
   expectApart(Scenes::FindAll<Loot>());
 
   const LocationAirDropLootSpawner& spawner = *LocationAirDropLootSpawner::Instance();
-  int onOpenGround = 0;
-  for (int i = 0; i < 20; ++i)
-    onOpenGround += spawner.PositionIsReachable(spawner.GetSpawnPosition());
-  // A search that is drawn too short to get clear of a house settles for its last try.
-  EXPECT_GE(onOpenGround, 18);
+  for (int i = 0; i < 20; ++i) {
+    const std::optional<Vec3> point = spawner.GetSpawnPosition();
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(spawner.PositionIsReachable(*point));
+  }
 }
 
 }  // namespace

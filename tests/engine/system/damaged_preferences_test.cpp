@@ -1,0 +1,154 @@
+#include <functional>
+
+#include "engine/system/storage/files.h"
+#include "engine/system/storage/preferences.h"
+#include "engine/system/storage/saved_files.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+using testing::HasSubstr;
+
+struct PreferencesDamage {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  int gold;          ///< 500 is the last good copy's, 521 the damaged file's.
+  int gems;          ///< 10 is the last good copy's, 18 the damaged file's.
+  std::string nick;  ///< "Old" is the last good copy's, "Zoë" the damaged file's.
+  const char* lost;  ///< What the player is told is lost; empty for nothing.
+};
+
+auto Replacing(std::string_view from, std::string_view to) {
+  return [from = std::string(from), to = std::string(to)](std::string& text) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, text.npos) << from;
+    text.replace(at, from.size(), to);
+  };
+}
+
+/// Flips every bit of the byte at `offset` from the start of `near`.
+auto FlipNear(std::string_view near, std::size_t offset) {
+  return [near = std::string(near), offset](std::string& text) {
+    const std::size_t at = text.find(near);
+    ASSERT_NE(at, text.npos) << near;
+    text[at + offset] = static_cast<char>(~text[at + offset]);
+  };
+}
+
+class DamagedPreferences : public testing::TestWithParam<PreferencesDamage> {
+ protected:
+  /// A start that loaded the file whole, and a change after it, leave the last good copy one
+  /// step behind the file.
+  void SetUp() override {
+    Store(500, 10, "Old");
+    game.Restart();
+    Store(521, 18, "Zoë");
+    game.Quit();
+  }
+
+  void Store(int gold, int gems, std::string_view name) {
+    Preferences::SetInt("GoldAmount", gold);
+    Preferences::SetInt("GemAmount", gems);
+    Preferences::SetString("Nickname", name);
+    Preferences::SetFloat("CharacterSpeed", 4.5f);
+    game.RunFrames();
+  }
+
+  TestGame game{EmptyScene()};
+  std::string path = game.DataFolderPath() + "/preferences.json";
+};
+
+TEST_P(DamagedPreferences, FallBackToTheLastGoodCopyAndKeepWhatCanBeRead) {
+  const PreferencesDamage& row = GetParam();
+  std::string text = Files::Read(path).value();
+  ASSERT_THAT(Files::Read(path + ".last-good"), testing::Optional(HasSubstr("500")));
+  row.damage(text);
+  Files::Write(path, text);
+
+  game.Restart();
+
+  EXPECT_EQ(Preferences::GetInt("GoldAmount"), row.gold);
+  EXPECT_EQ(Preferences::GetInt("GemAmount"), row.gems);
+  EXPECT_EQ(Preferences::GetString("Nickname"), row.nick);
+  EXPECT_EQ(Preferences::GetFloat("CharacterSpeed"), 4.5f);
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::Restored);
+  if (*row.lost == '\0') {
+    EXPECT_EQ(notice->detail, "");
+  } else {
+    EXPECT_THAT(notice->detail, HasSubstr(row.lost));
+  }
+
+  game.RunFrames();
+  EXPECT_EQ(Files::Read(path + ".damaged"), text) << "The damaged file is kept as it was.";
+  game.Restart();
+  EXPECT_EQ(Preferences::GetInt("GoldAmount"), row.gold);
+  EXPECT_FALSE(SavedFiles::TakeNotice()) << "What was restored is written whole.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedPreferences,
+    testing::Values(
+        PreferencesDamage{"FlippedByteInTheGold", FlipNear("521", 1), 500, 18, "Zoë",
+                          "1 stored value"},
+        PreferencesDamage{"FlippedByteInAKey", FlipNear("GemAmount", 2), 521, 18, "Zoë", ""},
+        PreferencesDamage{"FlippedColon", FlipNear("\"GemAmount\":", 11), 521, 10, "Zoë",
+                          "stored value"},
+        PreferencesDamage{"FlippedQuote", FlipNear("\"GemAmount\"", 10), 521, 10, "Zoë",
+                          "stored value"},
+        PreferencesDamage{"FlippedOpeningBrace", FlipNear("{", 0), 521, 18, "Zoë",
+                          "some stored values"},
+        PreferencesDamage{"Cut",
+                          [](std::string& text) { text.resize(text.find("\"GoldAmount\"") + 14); },
+                          500, 18, "Old", "stored value"},
+        PreferencesDamage{"InvalidUtf8", Replacing("Zo\xc3\xab", "Zo\xc3"), 521, 18, "Old",
+                          "1 stored value"},
+        PreferencesDamage{"DuplicatedKey",
+                          Replacing("\"GemAmount\"", "\"GemAmount\": 1,\n  \"GemAmount\""), 521, 18,
+                          "Zoë", ""},
+        PreferencesDamage{"WholeNumberWithAPoint", Replacing("521", "521.0"), 521, 18, "Zoë", ""},
+        PreferencesDamage{"MisspeltKey", Replacing("GoldAmount", "GoldAmounT"), 521, 18, "Zoë", ""},
+        PreferencesDamage{"Null", Replacing("521", "null"), 500, 18, "Zoë", "1 stored value"},
+        PreferencesDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 10, "Old", ""}),
+    [](const testing::TestParamInfo<PreferencesDamage>& info) { return info.param.name; });
+
+TEST(DamagedPreferences, WithoutALastGoodCopyKeepWhatCanBeReadAndTellWhatIsLost) {
+  TestGame game(EmptyScene());
+  game.Quit();
+  Files::Write(game.DataFolderPath() + "/preferences.json",
+               "{\n  \"GemAmount\": 1\xff,\n  \"GoldAmount\": 521.0,\n  \"Nickname\": \"Kept\"\n}");
+
+  game.Restart();
+
+  EXPECT_FALSE(Preferences::HasKey("GemAmount"));
+  EXPECT_EQ(Preferences::GetFloat("GoldAmount"), 521.0f);
+  EXPECT_EQ(Preferences::GetString("Nickname"), "Kept");
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, "1 stored value");
+}
+
+TEST(DamagedPreferences, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+  TestGame game(EmptyScene());
+  game.Quit();
+  // A folder in the file's place reads as an input error, whoever runs the test.
+  const std::string path = game.DataFolderPath() + "/preferences.json";
+  std::filesystem::create_directory(path);
+  Files::Write(path + "/inside", "kept");
+  game.ExpectError("Cannot read");
+
+  game.Restart();
+  Preferences::SetInt("GoldAmount", 1);
+  game.RunFrames();
+
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(Files::Read(path + "/inside"), "kept");
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::CantSave);
+}
+
+}  // namespace
+}  // namespace holdout

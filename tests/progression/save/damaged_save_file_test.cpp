@@ -1,0 +1,148 @@
+#include <functional>
+
+#include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
+#include "progression/save/save_manager.h"
+#include "progression/upgrades/upgrade_manager.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+using testing::HasSubstr;
+
+struct SaveDamage {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  int experience;    ///< 500 is the last good copy's, 600 the damaged file's.
+  int dailyPoints;   ///< 3 is the last good copy's, 4 the damaged file's.
+  const char* lost;  ///< What the player is told is lost; empty for nothing.
+};
+
+void Replace(std::string& text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, text.npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+/// Flips every bit of the byte at `offset` from the start of `near`.
+auto FlipNear(std::string_view near, std::size_t offset) {
+  return [near = std::string(near), offset](std::string& text) {
+    const std::size_t at = text.find(near);
+    ASSERT_NE(at, text.npos) << near;
+    text[at + offset] = static_cast<char>(~text[at + offset]);
+  };
+}
+
+auto Replacing(std::string_view from, std::string_view to) {
+  return [from = std::string(from), to = std::string(to)](std::string& text) {
+    Replace(text, from, to);
+  };
+}
+
+class DamagedSaveFile : public testing::TestWithParam<SaveDamage> {
+ protected:
+  /// A player a few matches in: a start that loaded the file whole, and a save after it, leave the
+  /// last good copy one step behind the file.
+  void SetUp() override {
+    Play(500, 3);
+    game.Restart();
+    Play(600, 4);
+    game.Quit();
+  }
+
+  void Play(int experience, int points) {
+    // The level table says how far experience goes.
+    game.Place("managers/upgrade_manager");
+    Data& data = SaveManager::Instance().GetData();
+    data.GetPlayerData().SetExperience(experience);
+    data.GetPlayerData().SetNickname("Zoë");
+    data.GetMissionsData().SetDailyPoints(points);
+    SaveManager::Instance().SaveData();
+    game.RunFrames();
+  }
+
+  Data& Saved() { return SaveManager::Instance().GetData(); }
+
+  TestGame game{EmptyScene()};
+  std::string path = game.DataFolderPath() + "/data2.json";
+};
+
+TEST_P(DamagedSaveFile, FallsBackToTheLastGoodCopyAndKeepsWhatCanBeRead) {
+  const SaveDamage& row = GetParam();
+  std::string text = Files::Read(path).value();
+  ASSERT_THAT(Files::Read(path + ".last-good"), testing::Optional(HasSubstr("\"experience\":500")));
+  row.damage(text);
+  Files::Write(path, text);
+
+  game.Restart();
+
+  EXPECT_EQ(Saved().GetPlayerData().Experience(), row.experience);
+  EXPECT_EQ(Saved().GetMissionsData().DailyPoints(), row.dailyPoints);
+  EXPECT_EQ(Saved().GetPlayerData().Nickname(), "Zoë");
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::Restored);
+  if (*row.lost == '\0') {
+    EXPECT_EQ(notice->detail, "");
+  } else {
+    EXPECT_THAT(notice->detail, HasSubstr(row.lost));
+  }
+
+  game.RunFrames();
+  EXPECT_EQ(Files::Read(path + ".damaged"), text) << "The damaged file is kept as it was.";
+  game.Restart();
+  EXPECT_EQ(Saved().GetPlayerData().Experience(), row.experience);
+  EXPECT_FALSE(SavedFiles::TakeNotice()) << "What was restored is written whole.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSaveFile,
+    testing::Values(
+        SaveDamage{"FlippedByteInTheLevel", FlipNear("\"experience\":600", 14), 500, 4,
+                   "your level"},
+        SaveDamage{"FlippedByteInAKey", FlipNear("\"experience\"", 4), 600, 4, ""},
+        SaveDamage{"FlippedBraceOfARecord", FlipNear("{\"experience\"", 0), 500, 4, "your level"},
+        SaveDamage{"FlippedByteInTheDailyPoints", FlipNear("\"dailyPoints\":4", 14), 600, 3,
+                   "the daily quests"},
+        SaveDamage{"FlippedByteNearTheEnd", FlipNear("\"scheduledNotifications\":[", 25), 600, 4,
+                   "the reminders"},
+        SaveDamage{"Cut", [](std::string& text) { text.resize(text.find("\"dailyPoints\"")); }, 600,
+                   3, "the daily quests"},
+        SaveDamage{"InvalidUtf8", Replacing("Zo\\u00eb", "Zo\xc3"), 600, 4, "your name"},
+        SaveDamage{"DuplicatedKey",
+                   Replacing("{\"experience\"", "{\"experience\":1,\"experience\""), 600, 4, ""},
+        SaveDamage{"WholeNumberWithAPoint", Replacing(":600,", ":600.0,"), 600, 4, ""},
+        SaveDamage{"MisspeltRecord", Replacing("\"playerData\"", "\"playerDAta\""), 600, 4, ""},
+        SaveDamage{"Nulls", Replacing(":600,", ":null,"), 500, 4, "your level"},
+        SaveDamage{"MissingRecord",
+                   [](std::string& text) {
+                     const std::size_t from = text.find(",\"missionsData\"");
+                     text.erase(from, text.find(",\"gameEventData\"") - from);
+                   },
+                   600, 3, "the missions and daily quests"}),
+    [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
+
+TEST(DamagedSaveFile, WithoutALastGoodCopyKeepsWhatCanBeReadOfIt) {
+  TestGame game(EmptyScene());
+  game.Quit();
+  Files::Write(game.DataFolderPath() + "/data2.json",
+               R"({"playerData":{"experience":521.0,"nickname":"Kept","selectedCharacter":1},)"
+               R"("missionsData":{"dailyPoints":7,"dailyQuestUpdateTime":"2026-01-02T03)");
+
+  game.Restart();
+
+  Data& data = SaveManager::Instance().GetData();
+  EXPECT_EQ(data.GetPlayerData().Experience(), 521);
+  EXPECT_EQ(data.GetPlayerData().Nickname(), "Kept");
+  EXPECT_EQ(data.GetMissionsData().DailyPoints(), 7);
+  EXPECT_EQ(data.GetMissionsData().DailyQuestUpdateTime(), DateTime());
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_THAT(notice->detail, HasSubstr("your VIP level"));
+  EXPECT_THAT(notice->detail, HasSubstr("the daily quests"));
+  EXPECT_THAT(notice->detail, HasSubstr("your statistics"));
+}
+
+}  // namespace
+}  // namespace holdout
