@@ -6,6 +6,8 @@
 #include "combat/weapons/weapon.h"
 #include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -71,6 +73,25 @@ TEST(MatchHud, TheCountersKeepWhatWasWrittenBeforeTheyFirstShowed) {
   EXPECT_EQ(TextOf(game, "Players/Label"), "50");
   EXPECT_EQ(TextOf(game, "Kills/Label"), "0");
   EXPECT_EQ(TextOf(game, "Timer/Label"), "90");
+}
+
+TEST(MatchHud, TheCountersStartAtNoughtWhateverTheirLabelsSay) {
+  const TemporaryFolder folder;
+  // The same row, only with a timer that says something else until it is set.
+  std::string counters = Files::Read("content/templates/hud/statistic.json").value();
+  const std::string clock = R"("Image": { "sprite": "ui/icons/clock" } } })";
+  counters.insert(counters.find(clock) + clock.size(),
+                  R"(, "Label": { "components": { "Label": { "text": "--" } } })");
+  Files::Write(folder.Path() / "templates/hud/statistic.json", counters);
+  TestGame game({.configure = [&folder](ApplicationConfig& config) {
+    config.contentFolders.insert(config.contentFolders.begin(), folder.Path());
+  }});
+  game.RunFrames(2);
+  GUIManager::Instance().GetHUDElement<StatisticHUDElement>(HUDElementType::Statistic).Show(false);
+
+  for (const char* label : {"Players/Label", "Kills/Label", "Timer/Label"}) {
+    EXPECT_EQ(TextOf(game, label), "0") << label;
+  }
 }
 
 TEST(MatchHud, AnEmoteIsPerformedByTheLivingAndOnlyClosesThePanelForTheDead) {
