@@ -232,6 +232,7 @@ float CharacterAirController::TurnTowards(float current, float target, float max
 void CharacterAirController::Land() {
   // A glider comes down through anything, and must not leave its fighter walled in.
   constexpr float kLargestObstacleRadius = 4;
+  const float glideHeading = Object().EulerAngles().y;
   // Upright first, so that straightening the tilt cannot lift the body off the ground again.
   if (airParentTransform) airParentTransform->Object().SetRotation(kNoRotation);
   Object().SetPosition(OntoOpenGround(Flat(Position()), kLargestObstacleRadius));
@@ -245,6 +246,8 @@ void CharacterAirController::Land() {
   RunAnimationStateTransition(*stateLanding);
   RunAnimationStateTransition(*stateLanded);
   LeaveAirParent();
+  // Facing the way it hung would flick the body round at touchdown and turn it back a moment later.
+  Object().SetEulerAngles({0, glideHeading, 0});
   if (character->IsLocalPlayer()) {
     character->SetStartInteractedState(isInputInteracting, {inputOffset.x, 0, inputOffset.y});
   }

@@ -42,21 +42,31 @@ TEST(CharacterAirController, FallsGlidesAndLandsWithTheStickStillActing) {
   EXPECT_EQ(player.GetGlider(), nullptr);
 }
 
-TEST(CharacterAirController, LandsUprightFacingTheWayItHungWhateverTheGlideHeading) {
+TEST(CharacterAirController, LandsUprightAndKeepsItsGlideHeadingWithoutAFlick) {
   Arena arena(Arena::Start::InTheAir);
   Character& player = *arena.player;
   const float hung = player.Object().LocalEulerAngles().y;
   arena.SetKey(Key::D, true);
   ASSERT_TRUE(arena.WaitUntil([&] { return player.Info().IsOnPlaner(); }));
   arena.Wait(1.5f);
-  const Vec3 gliding = player.Object().EulerAngles();
+  float gliding = 0;
   ASSERT_TRUE(arena.WaitUntil(
-      [&] { return player.GetLocation() == Character::LocationType::Location; }, 30));
+      [&] {
+        if (player.GetLocation() == Character::LocationType::Location) return true;
+        gliding = player.Object().EulerAngles().y;
+        return false;
+      },
+      30));
   const Vec3 landed = player.Object().EulerAngles();
 
-  EXPECT_GT(std::abs(DeltaAngle(hung, gliding.y)), 45) << "Steered right";
-  EXPECT_LT(std::abs(DeltaAngle(hung, landed.y)), 2);
+  EXPECT_GT(std::abs(DeltaAngle(hung, gliding)), 45) << "Steered right";
+  EXPECT_LT(std::abs(DeltaAngle(gliding, landed.y)), 2);
   EXPECT_LT(std::abs(DeltaAngle(0, landed.x)) + std::abs(DeltaAngle(0, landed.z)), 0.01f);
+  // Still steered right, it walks on that way without turning.
+  for (int frame = 0; frame < 10; ++frame) {
+    arena.RunFrames(1);
+    EXPECT_LT(std::abs(DeltaAngle(gliding, player.Object().EulerAngles().y)), 2) << frame;
+  }
 }
 
 TEST(CharacterAirController, DeathEndsTheFlight) {
