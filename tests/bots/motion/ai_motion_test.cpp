@@ -55,15 +55,19 @@ TEST_F(Walker, MakesForTheNextCornerHalfAUnitShortOfThisOne) {
     const Vec3 steering = motion.TargetPointerPosition();
     return steering != kZero && Angle(steering, corner - bot.Position()) < 1;
   };
-  float atTheTurn = -1;
-  ASSERT_TRUE(match.WaitUntil(
-      [&] {
-        if (!isSteeringFor(corners[2])) return false;
-        atTheTurn = Distance(Flat(motion.GetNavMeshAgent()->NextPosition()), Flat(corners[1]));
-        return true;
-      },
-      6));
-  EXPECT_NEAR(atTheTurn, 0.5f, 0.1f);
+  // Every turn, the last one too, where the path has only the corner ahead and its end left.
+  for (std::size_t turn = 1; turn + 1 < corners.size(); ++turn) {
+    float atTheTurn = -1;
+    ASSERT_TRUE(match.WaitUntil(
+        [&] {
+          if (!isSteeringFor(corners[turn + 1])) return false;
+          atTheTurn = Distance(Flat(motion.GetNavMeshAgent()->NextPosition()), Flat(corners[turn]));
+          return true;
+        },
+        6))
+        << "turn " << turn;
+    EXPECT_NEAR(atTheTurn, 0.5f, 0.1f) << "turn " << turn;
+  }
 }
 
 TEST_F(Walker, GoesRoundByTheDoorToAnEnemyJustOutsideTheWall) {
