@@ -102,6 +102,8 @@ void LootCrateTriggerOpener::RemoveOpeningCharacter() {
 void LootCrateTriggerOpener::ShowOpened(bool opened) {
   closedRoot->SetActive(!opened);
   openedRoot->SetActive(opened);
+  // Left full by its last update, the disc would mark every crate opened so far as one to stand at.
+  groundTimer->Object().SetActive(!opened);
 }
 
 void LootCrateTriggerOpener::BoundCrate_OnStateChanged(StuffSpawner&, StuffSpawner::State state) {

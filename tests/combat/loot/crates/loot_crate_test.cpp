@@ -29,8 +29,12 @@ TEST(LootCrate, EachOpenerStartsFromNothingAndNobodyOpensThroughAWall) {
   range.Wait(0.4f);
   EXPECT_TRUE(crate.IsOpened());
   EXPECT_FALSE(walledOff.IsOpened());
-  EXPECT_EQ(crate.GetComponentInChildren<GroundTimer>()->Progress(), 1) << "It stays full";
-  EXPECT_EQ(walledOff.GetComponentInChildren<GroundTimer>()->Progress(), 0);
+  const GroundTimer& timer = *crate.GetComponentInChildren<GroundTimer>(true);
+  EXPECT_EQ(timer.Progress(), 1) << "It stays full";
+  EXPECT_FALSE(timer.Object().IsActive()) << "but out of sight";
+  const GroundTimer& unopened = *walledOff.GetComponentInChildren<GroundTimer>();
+  EXPECT_EQ(unopened.Progress(), 0);
+  EXPECT_TRUE(unopened.Object().IsActive());
 }
 
 TEST(LootCrate, ThrowsItsLootOnceEvenIfItIsBrokenAfterwards) {
