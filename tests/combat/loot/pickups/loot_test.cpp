@@ -108,7 +108,7 @@ TEST(LootFactory, StackSizesAreListedOnceAndTheDefaultsSizeCoversTheRest) {
   EXPECT_THROW(twice.GetLootStackSize(LootType::Of(WeaponType::Grenade)), std::invalid_argument);
 }
 
-TEST(LootChances, EveryOddsTestIsStrictButThoseOfCoins) {
+TEST(LootChances, EveryOddsTestIsStrictButThoseOfCoinsAndTheDailyKey) {
   TestGame game;
   game.RunFrames(2);
   // The two draws that the roll will make next, and the first as a percentage.
@@ -130,6 +130,8 @@ TEST(LootChances, EveryOddsTestIsStrictButThoseOfCoins) {
       "ammoChanseLoots": [{ "chance": 100, "lootPrefab": "@loot/ammo" }] })";
   constexpr std::string_view coin = R"("ammoProbabilityLoot": { "number": 0 },
       "coinElementsMaxCount": 1, "coinsSpawnChance": ODDS, "coinElementPrefab": "@loot/coin")";
+  constexpr std::string_view key = R"("ammoProbabilityLoot": { "number": 0 },
+      "dailyKeysSpawnChance": ODDS, "dailyKeyElementPrefab": "@loot/daily_key")";
   const struct {
     std::string_view table;
     float odds;
@@ -140,6 +142,7 @@ TEST(LootChances, EveryOddsTestIsStrictButThoseOfCoins) {
       {pick, percent(second), {"Awp"}}, {pick, above(percent(second)), {"Bow"}},
       {ammo, percent(first), {}},       {ammo, above(percent(first)), {"Ammo"}},
       {coin, first, {"Coin"}},          {coin, below(first), {}},
+      {key, first, {"DailyKey"}},       {key, below(first), {}},
   };
   for (const auto& [table, odds, loot] : cases) {
     std::string text = "{" + std::string(table) + "}";
