@@ -80,5 +80,25 @@ TEST(FlyComponent, FallsAtItsGravityAndSleepsOnceSlowerThanItsLeast) {
   EXPECT_NEAR(fly.Position().y, 0.75f, 0.001f);
 }
 
+TEST(FlyComponent, HangsFromWhatItSticksIntoButNotFromTheGround) {
+  for (const std::string_view layer : {"Default", "Ground"}) {
+    TestGame game(EmptyScene());
+    SceneObject& wall = game.Make(fmt::format(R"({{ "layer": "{}", "components": {{
+      "BoxCollider": {{ "size": [4, 4, 0.1] }}, "ColliderLink": {{}} }} }})",
+                                              layer));
+    wall.SetPosition({0, 0, 2});
+    auto& fly = game.Make<FlyComponent>(
+        R"({ "components": { "FlyComponent": { "gravity": 0, "isStucking": true } } })");
+    SceneObject* const before = fly.Object().Parent();
+
+    fly.StartFly({0, 0, 10});
+    for (int frame = 0; frame < Driver::kFramesPerSecond / 2; ++frame) {
+      fly.UpdateFly(fly.Object(), Driver::kFrameTime);
+    }
+    ASSERT_TRUE(fly.IsSleep()) << layer;
+    EXPECT_EQ(fly.Object().Parent(), layer == "Ground" ? before : &wall) << layer;
+  }
+}
+
 }  // namespace
 }  // namespace holdout
