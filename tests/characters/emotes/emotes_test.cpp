@@ -1,10 +1,13 @@
 #include "characters/arena.h"
 #include "characters/emotes/character_dance.h"
 #include "characters/emotes/character_graffity.h"
+#include "characters/emotes/emodji_and_graffity_settings.h"
 #include "characters/emotes/graffity_cleaner.h"
 #include "characters/emotes/image_spawners.h"
 #include "characters/widgets/character_screen_follower.h"
 #include "engine/animation/animator.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
 
 namespace holdout {
 namespace {
@@ -42,6 +45,29 @@ TEST(Emotes, ABubbleGrowsAlongItsCurveOverTheLongerOfItsTwoTimes) {
   for (const auto& [frames, scale] : moments) {
     arena.RunFrames(frames);
     EXPECT_NEAR(bubble.LocalScale().x, scale, 0.03f) << frames;
+  }
+}
+
+TEST(Emotes, ABubbleGrowsOnlyForItsVisibleTimeAndThenHoldsItsSize) {
+  Arena arena;
+  // A curve that rises all the way, so that the moment growth stops shows.
+  *Content::Load<EmodjiAndGraffitySettings>("characters/emotes") =
+      FromData<EmodjiAndGraffitySettings>(DataNode::Parse(
+          R"({ "visibleTime": 0.5, "showTime": 2, "hideTime": 0.5, "showCurve": [[0, 0], [1, 1]],
+             "baseGraffityMaterial": "ground_mark" })"));
+  Character& player = *arena.player;
+  const SceneObject& bubble = player.GetCharacterScreenFollower()->Emoji().Object();
+  player.SpawnEmodji(SpawnImageType::Smiling);
+
+  const struct {
+    float seconds;
+    float scale;
+  } moments[] = {{0.25f, 0.125f}, {0.5f, 0.25f}, {1.5f, 0.25f}, {2.4f, 0.25f}};
+  float waited = 0;
+  for (const auto& [seconds, scale] : moments) {
+    arena.Wait(seconds - waited);
+    waited = seconds;
+    EXPECT_NEAR(bubble.LocalScale().x, scale, 0.01f) << seconds;
   }
 }
 
