@@ -52,6 +52,9 @@ run_tests() {
   local preset=$1
   shift
   build "$preset"
-  env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$root/build/$preset" \
+  # The software GL driver is loaded at run time with thread-local blocks of its own, which the
+  # leak checker can misread as it stops the threads at exit, and it then crashes a passing test.
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0 \
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$root/build/$preset" \
     --output-on-failure --no-tests=error --parallel "$(job_count)" "$@"
 }

@@ -5,6 +5,7 @@
 #include "core/assets/guid_mapper.h"
 #include "platform/device/zr_texture_manager.h"
 #include "platform/privacy/zr_privacy_manager.h"
+#include "progression/save/preference_words.h"
 
 namespace holdout {
 
@@ -20,6 +21,7 @@ ApplicationConfig MakeGameConfig(const GameOptions& options) {
     ZrPrivacyManager::DisableOmniAnalyticsOnLoad();
   };
   config.plugin = std::make_shared<DesktopPlugin>();
+  config.preferenceWords = PreferenceWords;
   config.width = options.width;
   config.height = options.height;
   config.seed = options.seed;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/system/log.h"
@@ -42,6 +44,9 @@ struct ApplicationConfig {
   std::string dataFolder;
   /// Null reads and writes the data folder as it is; a test puts a failing or dying disk here.
   std::shared_ptr<DataFolderHooks> dataFolderHooks;
+  /// Names a preference in the player's words ("your gold"), for what is told of a damaged
+  /// file; nothing for one that the player does not know. Null names none.
+  std::function<std::optional<std::string>(std::string_view key)> preferenceWords;
   /// Null gives the system's.
   std::shared_ptr<WallClock> clock;
   /// Null gives the real network.

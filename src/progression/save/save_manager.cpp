@@ -107,9 +107,15 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
       Log::Warning("The save file was damaged; {}", mended);
     }
     // Where all that can still be read of the damaged file is as the last good copy has it, the
-    // player had not moved on since, and the rest is as good as back.
+    // player had not moved on since, and the rest is as good as back. A file of which nothing at
+    // all could be read tells nothing of that.
+    const bool isNothingRead = !read->value.IsObject() || read->value.Members().empty();
     const bool hasMovedOn = !stored.lastGood || Text(loaded.data) != lastGoodText;
-    if (hasMovedOn) loaded.lost = LostWords(report.lost);
+    if (stored.lastGood && isNothingRead) {
+      loaded.lost = {std::string(SavedFiles::kLostSinceLastStart)};
+    } else if (hasMovedOn) {
+      loaded.lost = LostWords(report.lost);
+    }
   }
   return loaded;
 }

@@ -16,7 +16,7 @@ struct PreferencesDamage {
   int gold;          ///< 500 is the last good copy's, 521 the damaged file's.
   int gems;          ///< 10 is the last good copy's, 18 the damaged file's.
   std::string nick;  ///< "Old" is the last good copy's, "Zoë" the damaged file's.
-  const char* lost;  ///< What the player is told is lost; empty for nothing.
+  const char* lost;  ///< What the player is told is lost, in their words; empty for nothing.
 };
 
 auto Replacing(std::string_view from, std::string_view to) {
@@ -75,11 +75,7 @@ TEST_P(DamagedPreferences, FallBackToTheLastGoodCopyAndKeepWhatCanBeRead) {
   const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::Restored);
-  if (*row.lost == '\0') {
-    EXPECT_EQ(notice->detail, "");
-  } else {
-    EXPECT_THAT(notice->detail, HasSubstr(row.lost));
-  }
+  EXPECT_EQ(notice->detail, row.lost);
 
   game.RunFrames();
   EXPECT_EQ(Files::Read(path + ".damaged"), text) << "The damaged file is kept as it was.";
@@ -91,18 +87,17 @@ TEST_P(DamagedPreferences, FallBackToTheLastGoodCopyAndKeepWhatCanBeRead) {
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedPreferences,
     testing::Values(
-        PreferencesDamage{"FlippedByteInTheGold", FlipNear("521", 1), 500, 18, "Zoë",
-                          "1 stored value"},
+        PreferencesDamage{"FlippedByteInTheGold", FlipNear("521", 1), 500, 18, "Zoë", "your gold"},
         PreferencesDamage{"FlippedByteInAKey", FlipNear("GemAmount", 2), 521, 18, "Zoë", ""},
         PreferencesDamage{"FlippedColon", FlipNear("\"GemAmount\":", 11), 521, 10, "Zoë",
-                          "stored value"},
+                          "your gems"},
         PreferencesDamage{"FlippedQuote", FlipNear("\"GemAmount\"", 10), 521, 10, "Zoë",
-                          "stored value"},
+                          "your gems"},
         PreferencesDamage{"FlippedOpeningBrace", FlipNear("{", 0), 521, 18, "Zoë",
                           "some stored values"},
         PreferencesDamage{"Cut",
                           [](std::string& text) { text.resize(text.find("\"GoldAmount\"") + 14); },
-                          500, 18, "Old", "stored value"},
+                          500, 18, "Old", "your gold, 1 other stored value"},
         PreferencesDamage{"InvalidUtf8", Replacing("Zo\xc3\xab", "Zo\xc3"), 521, 18, "Old",
                           "1 stored value"},
         PreferencesDamage{"DuplicatedKey",
@@ -110,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "Zoë", ""},
         PreferencesDamage{"WholeNumberWithAPoint", Replacing("521", "521.0"), 521, 18, "Zoë", ""},
         PreferencesDamage{"MisspeltKey", Replacing("GoldAmount", "GoldAmounT"), 521, 18, "Zoë", ""},
-        PreferencesDamage{"Null", Replacing("521", "null"), 500, 18, "Zoë", "1 stored value"},
-        PreferencesDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 10, "Old", ""}),
+        PreferencesDamage{"Null", Replacing("521", "null"), 500, 18, "Zoë", "your gold"},
+        PreferencesDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 10, "Old",
+                          "your progress since the last start"}),
     [](const testing::TestParamInfo<PreferencesDamage>& info) { return info.param.name; });
 
 TEST(DamagedPreferences, WithoutALastGoodCopyKeepWhatCanBeReadAndTellWhatIsLost) {
@@ -127,7 +123,7 @@ TEST(DamagedPreferences, WithoutALastGoodCopyKeepWhatCanBeReadAndTellWhatIsLost)
   EXPECT_EQ(Preferences::GetString("Nickname"), "Kept");
   const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->detail, "1 stored value");
+  EXPECT_EQ(notice->detail, "your gems");
 }
 
 TEST(DamagedPreferences, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {

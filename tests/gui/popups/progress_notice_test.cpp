@@ -118,7 +118,8 @@ TEST(ProgressNotice, TellsTheMenuOnceThatProgressWasRestored) {
 
   MenuGame game(On(disk, &folder));
   EXPECT_TRUE(Shows(game, kRestored));
-  EXPECT_TRUE(Shows(game, "Nothing was lost."));
+  // Nothing of the file could be read, so whatever changed since the last start is gone.
+  EXPECT_TRUE(Shows(game, "Lost: your progress since the last start."));
   EXPECT_FALSE(TakesATap(game));
 
   game.Restart();

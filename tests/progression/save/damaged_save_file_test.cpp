@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                      const std::size_t from = text.find(",\"missionsData\"");
                      text.erase(from, text.find(",\"gameEventData\"") - from);
                    },
-                   600, 3, "the missions and daily quests"}),
+                   600, 3, "the missions and daily quests"},
+        SaveDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 3,
+                   "your progress since the last start"}),
     [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
 
 TEST(DamagedSaveFile, WithoutALastGoodCopyKeepsWhatCanBeReadOfIt) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/application.h"
 #include "engine/content/json_salvage.h"
 #include "engine/system/app_state.h"
 #include "engine/system/log.h"
@@ -95,6 +96,31 @@ bool LooksDamagedBeside(const Values& values, const Values& known) {
   return false;
 }
 
+/// What was lost, in the player's words: each key that the game names once, and a count of the
+/// others.
+std::vector<std::string> LostWords(const std::vector<std::string>& keys, bool hasUnknownSpot) {
+  const auto* application = Application::CurrentIfAny();
+  const auto& words = application != nullptr ? application->Config().preferenceWords : nullptr;
+  std::vector<std::string> named;
+  int unnamed = 0;
+  for (const std::string& key : keys) {
+    const std::optional<std::string> name = words ? words(key) : std::nullopt;
+    if (!name) {
+      ++unnamed;
+    } else if (std::ranges::find(named, *name) == named.end()) {
+      named.push_back(*name);
+    }
+  }
+  // Damage that took its key with it is where the keys that did not come back were; only where
+  // every key came back did it take one that the last good copy never held.
+  if (keys.empty() && hasUnknownSpot) return {"some stored values"};
+  const std::string_view other = named.empty() ? "" : "other ";
+  if (unnamed > 0) {
+    named.push_back(fmt::format("{} {}stored value{}", unnamed, other, unnamed == 1 ? "" : "s"));
+  }
+  return named;
+}
+
 /// The last good copy with what could be read of the damaged file on top. Gives, in the player's
 /// words, what the damaged file held that could not be read.
 std::vector<std::string> Restore(Values& values, const Read& damaged) {
@@ -121,11 +147,13 @@ std::vector<std::string> Restore(Values& values, const Read& damaged) {
   }
   for (const auto& [key, value] : known) lose(key);
   // Where all that can still be read is as the last good copy has it, the player had not moved on
-  // since, and the rest is as good as back.
+  // since, and the rest is as good as back. A file of which nothing at all could be read tells
+  // nothing of that, and what changed since the last good copy was kept is gone with it.
+  if (!known.empty() && damaged.values.empty())
+    return {std::string(SavedFiles::kLostSinceLastStart)};
   if (!known.empty() && values == known) return {};
-  if (hasUnknownSpot) return {"some stored values"};
-  if (lost.empty()) return {};
-  return {fmt::format("{} stored value{}", lost.size(), lost.size() == 1 ? "" : "s")};
+  if (lost.empty() && !hasUnknownSpot) return {};
+  return LostWords(lost, hasUnknownSpot);
 }
 
 std::string ToText(const Values& values) {

@@ -50,6 +50,8 @@ struct Ledger {
   std::map<std::string, FileState, std::less<>> files;
   Texts staged;
   std::vector<SavedFiles::Notice> notices;
+  /// The parts of the restore notice, each told once.
+  std::vector<std::string> toldLost;
   std::optional<std::string> problem;
   /// The player has been told of a failure, and no commit has worked since.
   bool isFailureTold = false;
@@ -181,6 +183,9 @@ void TellRestored(Ledger& ledger, const std::vector<std::string>& lost) {
     told = ledger.notices.end() - 1;
   }
   for (const std::string& part : lost) {
+    // Both files may have lost the same, such as all since the last start.
+    if (std::ranges::find(ledger.toldLost, part) != ledger.toldLost.end()) continue;
+    ledger.toldLost.push_back(part);
     if (!told->detail.empty()) told->detail += ", ";
     told->detail += part;
   }

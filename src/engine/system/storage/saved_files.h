@@ -24,6 +24,10 @@ class SavedFiles {
   /// Appended to a file's name for its last good copy.
   static constexpr std::string_view kLastGoodSuffix = ".last-good";
 
+  /// What a damaged file of which nothing could be read cost, in the player's words: what the game
+  /// changed since its last good copy, which is kept as the game starts with the file.
+  static constexpr std::string_view kLostSinceLastStart = "your progress since the last start";
+
   /// What is on the disk for one file, read before anything else reads it.
   struct Stored {
     /// The file's bytes; empty when it is missing or cannot be read.

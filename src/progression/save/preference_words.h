@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace holdout {
+
+/// What a stored preference means to the player ("your gold", "Grinvale's cards"), so that a
+/// damaged store can say what it lost in words that the player knows; nothing for a key that only
+/// the game itself reads, such as a count of matches or a consent answer.
+std::optional<std::string> PreferenceWords(std::string_view key);
+
+}  // namespace holdout

@@ -1,0 +1,44 @@
+#include "engine/system/storage/files.h"
+#include "engine/system/storage/preferences.h"
+#include "engine/system/storage/saved_files.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+void Store(Driver& game, int value) {
+  Preferences::SetString("FreeChestTimeStamp", "2026-06-15 12:00:00Z");
+  Preferences::SetInt("GAMES_COUNT_KEY", value);
+  Preferences::SetInt("GemAmount", value);
+  Preferences::SetInt("GoldAmount", value);
+  Preferences::SetInt("Upgrade_cards_count_cock", value);
+  Preferences::SetInt("Upgrade_level_retired", value);
+  Preferences::SetInt("consent_popup_show", value);
+  game.RunFrames();
+}
+
+TEST(PreferenceWords, ADamagedStoreNamesWhatItLostAsThePlayerKnowsIt) {
+  TestGame game(EmptyScene());
+  Store(game, 1);
+  game.Restart();  // Which keeps the file that loaded whole as the last good copy.
+  Store(game, 2);
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/preferences.json";
+  std::string text = Files::Read(path).value();
+  text.resize(text.find("\"GemAmount\""));
+  Files::Write(path, text);
+
+  game.Restart();
+
+  EXPECT_EQ(Preferences::GetInt("GAMES_COUNT_KEY"), 2) << "read before the cut";
+  EXPECT_EQ(Preferences::GetInt("GoldAmount"), 1) << "from the last good copy";
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  // A card that the game no longer has is still some fighter's; a consent answer is nothing the
+  // player keeps, and only counted.
+  EXPECT_EQ(notice->detail,
+            "your gems, your gold, Rooster's cards, a fighter's level, 1 other stored value");
+}
+
+}  // namespace
+}  // namespace holdout
