@@ -4,6 +4,7 @@
 #include "characters/widgets/character_screen_follower.h"
 #include "combat/backpack/backpack_weapon.h"
 #include "combat/weapons/weapon.h"
+#include "engine/content/content.h"
 #include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/system/storage/data_folder.h"
@@ -16,6 +17,7 @@
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/hud_probe.h"
 #include "match/game_manager.h"
+#include "support/test_app.h"
 #include "support/test_match.h"
 
 namespace holdout {
@@ -78,7 +80,11 @@ TEST(MatchHud, TheCountersKeepWhatWasWrittenBeforeTheyFirstShowed) {
 TEST(MatchHud, TheCountersStartAtNoughtWhateverTheirLabelsSay) {
   const TemporaryFolder folder;
   // The same row, only with a timer that says something else until it is set.
-  std::string counters = Files::Read("content/templates/hud/statistic.json").value();
+  std::string counters;
+  {
+    const TestApp shipped;
+    counters = Content::ReadFile("templates/hud/statistic.json");
+  }
   const std::string clock = R"("Image": { "sprite": "ui/icons/clock" } } })";
   counters.insert(counters.find(clock) + clock.size(),
                   R"(, "Label": { "components": { "Label": { "text": "--" } } })");
