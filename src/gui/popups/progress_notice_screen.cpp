@@ -14,6 +14,10 @@
 namespace holdout {
 namespace {
 
+/// A search of the whole scene costs more than the rest of a frame, so the menu is looked for only
+/// this often, in seconds, while there is none.
+constexpr float kMenuSearchInterval = 0.5f;
+
 std::string RestoredText(const std::string& lost) {
   if (lost.empty()) return "Nothing was lost.";
   return fmt::format("Lost: {}.", lost);
@@ -71,7 +75,7 @@ void ProgressNoticeWatcher::OnUpdate() {
       waitingForTheMenu = std::move(notice);
     }
   }
-  const bool isMenuUp = Scenes::FindFirst<MainMenuScreen>() != nullptr;
+  const bool isMenuUp = IsMenuUp();
   const bool hasMenuComeBack = isMenuUp && !std::exchange(wasMenuUp, isMenuUp);
   if (!isMenuUp) wasMenuUp = false;
   if (banner().Showing() == SavedFiles::Notice::Kind::CantSave) return;
@@ -83,6 +87,16 @@ void ProgressNoticeWatcher::OnUpdate() {
   if (!waitingForTheMenu || !isMenuUp) return;
   banner().Present(*waitingForTheMenu);
   waitingForTheMenu.reset();
+}
+
+bool ProgressNoticeWatcher::IsMenuUp() {
+  if (!menu) {
+    sinceMenuSearch -= CustomDeltaTime();
+    if (sinceMenuSearch > 0) return false;
+    sinceMenuSearch = kMenuSearchInterval;
+    menu = Scenes::FindFirst<MainMenuScreen>(/*includeInactive=*/true);
+  }
+  return menu && menu->Object().IsActive();
 }
 
 }  // namespace holdout

@@ -10,6 +10,7 @@ namespace holdout {
 
 class BaseBounce;
 class Label;
+class MainMenuScreen;
 
 /// A banner over everything that tells the player how their progress fares: that it was brought
 /// back after damage, with what could not be, or that it can't be saved and why. It takes no tap,
@@ -46,9 +47,12 @@ class ProgressNoticeWatcher final : public BaseBehaviour {
 
  private:
   void OnUpdate() override;
+  bool IsMenuUp();
 
   std::optional<SavedFiles::Notice> waitingForTheMenu;
   bool wasMenuUp = false;
+  Ref<MainMenuScreen> menu;
+  float sinceMenuSearch = 0;
 };
 
 }  // namespace holdout
