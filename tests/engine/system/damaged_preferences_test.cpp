@@ -3,6 +3,7 @@
 #include "engine/system/storage/files.h"
 #include "engine/system/storage/preferences.h"
 #include "engine/system/storage/saved_files.h"
+#include "support/file_damage.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -18,23 +19,6 @@ struct PreferencesDamage {
   std::string nick;  ///< "Old" is the last good copy's, "Zoë" the damaged file's.
   const char* lost;  ///< What the player is told is lost, in their words; empty for nothing.
 };
-
-auto Replacing(std::string_view from, std::string_view to) {
-  return [from = std::string(from), to = std::string(to)](std::string& text) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, text.npos) << from;
-    text.replace(at, from.size(), to);
-  };
-}
-
-/// Flips every bit of the byte at `offset` from the start of `near`.
-auto FlipNear(std::string_view near, std::size_t offset) {
-  return [near = std::string(near), offset](std::string& text) {
-    const std::size_t at = text.find(near);
-    ASSERT_NE(at, text.npos) << near;
-    text[at + offset] = static_cast<char>(~text[at + offset]);
-  };
-}
 
 class DamagedPreferences : public testing::TestWithParam<PreferencesDamage> {
  protected:

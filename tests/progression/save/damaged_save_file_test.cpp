@@ -4,6 +4,7 @@
 #include "engine/system/storage/saved_files.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/upgrade_manager.h"
+#include "support/file_damage.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -18,27 +19,6 @@ struct SaveDamage {
   int dailyPoints;   ///< 3 is the last good copy's, 4 the damaged file's.
   const char* lost;  ///< What the player is told is lost; empty for nothing.
 };
-
-void Replace(std::string& text, std::string_view from, std::string_view to) {
-  const std::size_t at = text.find(from);
-  ASSERT_NE(at, text.npos) << from;
-  text.replace(at, from.size(), to);
-}
-
-/// Flips every bit of the byte at `offset` from the start of `near`.
-auto FlipNear(std::string_view near, std::size_t offset) {
-  return [near = std::string(near), offset](std::string& text) {
-    const std::size_t at = text.find(near);
-    ASSERT_NE(at, text.npos) << near;
-    text[at + offset] = static_cast<char>(~text[at + offset]);
-  };
-}
-
-auto Replacing(std::string_view from, std::string_view to) {
-  return [from = std::string(from), to = std::string(to)](std::string& text) {
-    Replace(text, from, to);
-  };
-}
 
 class DamagedSaveFile : public testing::TestWithParam<SaveDamage> {
  protected:
