@@ -26,7 +26,9 @@ void AIAttackPlayerBehaviour::Tick(AIAgent& agent, float) {
 
 void AIEscapeZoneBehaviour::Tick(AIAgent& agent, float) {
   const AIController& bot = Bot(agent);
-  if (const KillZoneStage* stage = bot.ZoneStage()) bot.Motion().MoveTo(stage->CurrentPosition());
+  // The centre can stand where no path leads, a fenced yard or a patch that the mesh does not
+  // join: as near to it as the ground allows still leaves the edge behind.
+  if (const KillZoneStage* stage = bot.ZoneStage()) bot.Motion().MoveNear(stage->CurrentPosition());
 }
 
 }  // namespace holdout

@@ -50,14 +50,17 @@ void AIFightingBehaviour::Tick(AIAgent& agent, float) {
 
 void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
                                 const Character& target) const {
+  // Where another behaviour walks and finds no way, standing still would leave the bot a
+  // target for good: the fight takes over the walking then.
+  const bool walks = steers || !bot.Motion().IsUnderWay();
   if (!CanEngage(bot, target)) {
     state.needToResetAwadePoint = true;
-    if (steers) TickMovementFollowing(bot, target);
+    if (walks) TickMovementFollowing(bot, target);
     return;
   }
   if (std::exchange(state.needShootDelay, false)) SetNextShootDelay(bot, state, true);
   TickShooting(bot, state, target);
-  if (steers) TickMovementAwading(bot, state);
+  if (walks) TickMovementAwading(bot, state);
 }
 
 bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& target) {

@@ -71,15 +71,31 @@ bool AiMotion::MoveTo(Vec3 position, bool forceSetPosition) {
   const bool isOnItsWay = Distance(goal, lastMovementPosition) <= kSameGoalDistance &&
                           navMeshAgent->HasPath() &&
                           currentPath.status == NavMeshPathStatus::Complete;
-  if (isOnItsWay && !forceSetPosition) return true;
+  if (isOnItsWay && !forceSetPosition) return isUnderWay = true;
 
+  isUnderWay = false;
   const std::optional<Vec3> onMesh = GoalOnMesh(goal);
   if (!onMesh) return false;
   currentPath = navMeshAgent->CalculatePath(*onMesh);
   ++pathsPlanned;
   if (currentPath.status != NavMeshPathStatus::Complete) return false;
   lastMovementPosition = currentPath.corners.back();
-  return navMeshAgent->SetPath(currentPath);
+  return isUnderWay = navMeshAgent->SetPath(currentPath);
+}
+
+bool AiMotion::MoveNear(Vec3 position) {
+  // Asked again for a place that no path reaches, it would plan twice a tick for nothing new.
+  if (nearGoal && Distance(Flat(*nearGoal), Flat(position)) <= kSameGoalDistance && isUnderWay &&
+      navMeshAgent && navMeshAgent->HasPath()) {
+    return true;
+  }
+  nearGoal.reset();
+  if (MoveTo(position)) return true;
+  if (currentPath.status != NavMeshPathStatus::Partial || currentPath.corners.empty()) return false;
+  const Vec3 end = currentPath.corners.back();
+  if (Distance(Flat(end), Flat(Position())) < achieveMovementError || !MoveTo(end)) return false;
+  nearGoal = position;
+  return true;
 }
 
 // The nearest ground may be on the far side of a wall from a goal that stands beside it, where a

@@ -19,6 +19,11 @@ class AiMotion final : public CharacterMotion {
 
   /// Cheap to call every frame. False, with the old path kept, when the place cannot be reached.
   bool MoveTo(Vec3 position, bool forceSetPosition = false);
+  /// Like `MoveTo`, but where no path reaches the place, as near to it as the ground allows.
+  /// False when that is where the bot already stands.
+  bool MoveNear(Vec3 position);
+  /// Whether the last order to walk found a way that the bot is still on.
+  bool IsUnderWay() const { return isUnderWay; }
   /// Moves the path finder, not the bot.
   void Warp(Vec3 position);
   /// Forgets the heading, so that the next one is taken without a curve.
@@ -47,6 +52,9 @@ class AiMotion final : public CharacterMotion {
   Vec3 currentMoveDirection = kZero;
   Vec3 lastMovementPosition = kZero;
   int pathsPlanned = 0;
+  bool isUnderWay = false;
+  /// The place that `MoveNear` could not reach, while the bot walks as near to it as it can.
+  std::optional<Vec3> nearGoal;
 };
 
 }  // namespace holdout

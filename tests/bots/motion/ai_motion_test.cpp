@@ -89,5 +89,30 @@ TEST_F(Walker, GoesRoundByTheDoorToAnEnemyJustOutsideTheWall) {
       << enemy.Position().x << ", " << enemy.Position().z;
 }
 
+TEST_F(Walker, GoesAsNearAsTheGroundAllowsToAPlaceThatNoPathReaches) {
+  // The ground beside this point is a patch of mesh that no path joins; the nearest that a path
+  // reaches lies about two units east of it.
+  const Vec3 apart{18, 0, -48};
+  const Vec3 nearest{20.1f, 0, -47.8f};
+  Character& bot = match.AddBot(At(0));
+  AiMotion& motion = Motion(bot);
+  ASSERT_FALSE(motion.MoveTo(apart));
+  EXPECT_FALSE(motion.IsUnderWay());
+
+  ASSERT_TRUE(motion.MoveNear(apart));
+  EXPECT_TRUE(motion.IsUnderWay());
+  EXPECT_LT(Distance(Flat(motion.GetNavMeshAgent()->Path().corners.back()), Flat(nearest)), 0.5f);
+  const int planned = motion.PathsPlanned();
+  match.RunFrames(10);
+  EXPECT_TRUE(motion.MoveNear(apart));
+  EXPECT_EQ(motion.PathsPlanned(), planned) << "asked again, it keeps its way";
+  EXPECT_TRUE(bot.IsMotionInteracted());
+
+  // Where it already stands as near as it can, there is no way to go, and the fight may walk.
+  Character& there = match.AddBot(nearest);
+  EXPECT_FALSE(Motion(there).MoveNear(apart));
+  EXPECT_FALSE(Motion(there).IsUnderWay());
+}
+
 }  // namespace
 }  // namespace holdout
