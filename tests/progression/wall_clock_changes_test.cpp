@@ -88,6 +88,7 @@ TEST_P(ClockChanges, LeaveEveryTimerItsOwnTime) {
   // Stored in one zone, read in another.
   ComeBackAfter(game, 0.25);
   EXPECT_NEAR(ChestWait(), 0.25 * 3600, kSlack);
+  // Going by local time, east of Greenwich the wait would shrink by the offset; west of it, stand.
   EXPECT_NEAR(FreeChestWait(), freeChestWait - 1.75 * 3600, kSlack);
   Saved().GetGameEventData().OpenFreeChest(1, 2, TimeSpan(1, 0, 0));  // The cycle's last.
 

@@ -94,7 +94,7 @@ void NotificationManager::RegisterCardChestNotification() {
 
 void NotificationManager::RegisterEverydayNotification() {
   const DateTime today = DateTime::Today().AddHours(MIN_EVERY_DAY_NOTIFICATION_HOUR);
-  const DateTime next = DateTime::Now() < today ? today : today.AddDays(1);
+  const DateTime next = DateTime::UtcNow() < today.ToUniversalTime() ? today : today.AddDays(1);
   ScheduleNotification(EVERY_DAY_NOTIFICATION_KEY, Random::Pick(kEverydayTexts),
                        next.ToUniversalTime(), kDaysBetweenInvitations);
 }
