@@ -23,6 +23,7 @@ struct Listener final : Tracked, IHTTPHandler, IInternetConnectionHandler {
 class ServerClock : public ::testing::Test {
  protected:
   ServerClock() {
+    // The zone must not move it: the service's time is UTC.
     game.Clock().SetUtcOffset(TimeSpan(3, 0, 0));
     TimeServiceSettings::Instance().baseAddress = server.Address();
     manager.AddTimeHandler(listener);
@@ -49,11 +50,11 @@ TEST_F(ServerClock, WithoutAnAddressTheDeviceAnswersOnALaterFrame) {
   EXPECT_FALSE(manager.IsInternetAvaliable());
   game.RunFrames();
   EXPECT_TRUE(manager.IsInternetAvaliable());
-  EXPECT_THAT(listener.times, ElementsAre("2026-06-15 15:00:00"));
+  EXPECT_THAT(listener.times, ElementsAre("2026-06-15 12:00:00"));
 
   game.SkipHours(2);
   game.Wait(5.1f);
-  EXPECT_EQ(Shown(), "2026-06-15 17:00");
+  EXPECT_EQ(Shown(), "2026-06-15 14:00");
 }
 
 TEST_F(ServerClock, ASlowAnswerOfAnyStatusSetsItAndOnlyFullFetchesReachHandlers) {
@@ -68,22 +69,22 @@ TEST_F(ServerClock, ASlowAnswerOfAnyStatusSetsItAndOnlyFullFetchesReachHandlers)
   server.Answer(kTimeRequest, 200, R"("2031-05-05T00:00:00.000Z")");
   game.Wait(3.1f);
   FinishRequests(game);
-  EXPECT_EQ(Shown(), "2031-05-05 03:00");
-  EXPECT_THAT(listener.times, ElementsAre("2030-02-01 02:59:59"));
+  EXPECT_EQ(Shown(), "2031-05-05 00:00");
+  EXPECT_THAT(listener.times, ElementsAre("2030-01-31 23:59:59"));
 
   Refocus();
   server.Stop();
   Refocus();
   EXPECT_FALSE(manager.IsInternetAvaliable());
   EXPECT_THAT(listener.times,
-              ElementsAre("2030-02-01 02:59:59", "2031-05-05 03:00:00", "2026-06-15 15:00:05"));
+              ElementsAre("2030-01-31 23:59:59", "2031-05-05 00:00:00", "2026-06-15 12:00:05"));
 }
 
 TEST_F(ServerClock, NonsenseIsNoAnswerAtFirstAndIsDroppedLater) {
   server.Answer(kTimeRequest, 200, "<html>Please sign in to the hotel network</html>");
   FinishRequests(game);
   EXPECT_FALSE(manager.IsInternetAvaliable());
-  EXPECT_THAT(listener.times, ElementsAre("2026-06-15 15:00:00"));
+  EXPECT_THAT(listener.times, ElementsAre("2026-06-15 12:00:00"));
 
   server.Answer(kTimeRequest, 200, R"("2030-01-01T00:00:00.000Z")");
   Refocus();
@@ -93,7 +94,7 @@ TEST_F(ServerClock, NonsenseIsNoAnswerAtFirstAndIsDroppedLater) {
     Refocus();
   }
   EXPECT_TRUE(manager.IsInternetAvaliable());
-  EXPECT_EQ(Shown(), "2030-01-01 03:00");
+  EXPECT_EQ(Shown(), "2030-01-01 00:00");
   EXPECT_EQ(listener.times.size(), 2u);
 }
 

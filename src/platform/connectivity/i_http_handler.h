@@ -10,7 +10,7 @@ class IHTTPHandler {
  public:
   virtual ~IHTTPHandler() = default;
 
-  virtual void UpdateTime(DateTime time) = 0;
+  virtual void UpdateTime(DateTime utc) = 0;
 };
 
 }  // namespace holdout

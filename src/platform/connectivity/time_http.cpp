@@ -18,7 +18,7 @@ std::optional<DateTime> ReadTime(std::string_view body) {
   // Read without its Z, the time can be written back to see that the form was exact.
   const auto utc = DateTime::TryParse(text->substr(0, text->size() - 1));
   if (!utc || utc->ToString(TimeHTTP::TIME_FORMAT) != *text) return std::nullopt;
-  return utc->ToLocalTime();
+  return utc->WithKind(DateTimeKind::Utc);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void TimeHTTP::Receive(const HttpResponse& response, bool isOnlyCheckConnection)
   const bool isAwaited = !isClockSet || (!isOnlyCheckConnection && !wasDelivered);
   if (response.HasAnswer() && !serverTime && !isAwaited) return;
 
-  currentGlobalTime = serverTime.value_or(DateTime::Now());
+  currentGlobalTime = serverTime.value_or(DateTime::UtcNow());
   isClockSet = true;
   HttpManager& manager = HttpManager::Instance();
   manager.SetIsInternetAvaliable(serverTime.has_value());

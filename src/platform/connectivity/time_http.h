@@ -26,7 +26,8 @@ class TimeHTTP final : public BaseBehaviour {
 
   static void Describe(Fields<TimeHTTP>& fields);
 
-  /// Local time. It counts up from the zero date until the first request has ended.
+  /// UTC, so that it can be stored and compared across runs whatever the zone and summer time;
+  /// convert it only to show it. It counts up from the zero date until the first request has ended.
   DateTime Time() const { return currentGlobalTime; }
   /// Only a full fetch, not a check, reaches the handlers of `HttpManager`.
   void GetTime(bool isOnlyCheckConnection);
@@ -39,7 +40,7 @@ class TimeHTTP final : public BaseBehaviour {
 
   float intervalOfConnectionChecking = 5;  ///< Seconds.
 
-  DateTime currentGlobalTime;
+  DateTime currentGlobalTime = DateTime::MinValue().WithKind(DateTimeKind::Utc);
   float currentTime = 0;  ///< Seconds since the last check.
   bool isClockSet = false;
   bool wasDelivered = false;

@@ -10,6 +10,7 @@
 #include "progression/chests/views/chest.h"
 #include "progression/chests/views/chest_controller.h"
 #include "progression/save/save_manager.h"
+#include "progression/utc_stamp.h"
 
 namespace holdout {
 namespace {
@@ -18,6 +19,18 @@ int SlotOf(const std::shared_ptr<CardChest>& chest) { return chest->GetChestInfo
 
 bool HasSlot(const std::vector<ChestInfo>& infos, int slot) {
   return std::ranges::count(infos, slot, &ChestInfo::chestPosition) > 0;
+}
+
+/// Read from the text itself: through local time, a start in the hour that the autumn change of
+/// summer time repeats could come back an hour off.
+DateTime StartTimeOf(const DataNode& record) {
+  const DataNode* stamp = record.Find("startTime");
+  const DataNode* iso = stamp != nullptr && stamp->IsObject() ? stamp->Find("iso") : nullptr;
+  const std::optional<DateTime> start =
+      iso != nullptr && iso->IsString() ? DateTime::TryParseUtc(iso->AsString()) : std::nullopt;
+  // Older versions wrote the zero date moved by their time zone's hours.
+  if (!start || start->Year() == 1) return AsUtc(DateTime::MinValue());
+  return AsUtc(*start);
 }
 
 std::optional<ChestInfo> ReadRecord(const DataNode& record) {
@@ -31,8 +44,7 @@ std::optional<ChestInfo> ReadRecord(const DataNode& record) {
     if (!info || static_cast<int>(info->chestType) != record.At("chestType").AsInteger()) {
       return std::nullopt;
     }
-    // Time zones shift the zero date by some hours.
-    if (info->startTime.Year() == 1) info->startTime = DateTime::MinValue();
+    info->startTime = StartTimeOf(record);
     return info;
   } catch (const std::exception&) {
     return std::nullopt;

@@ -13,7 +13,7 @@ struct ChestInfo {
   static void Describe(Fields<ChestInfo>& fields);
 
   ChestType chestType = ChestType::Wood;
-  DateTime startTime;  ///< Local; the zero date until unpacking starts.
+  DateTime startTime;  ///< UTC; the zero date until unpacking starts.
   int chestPosition = 0;
 };
 

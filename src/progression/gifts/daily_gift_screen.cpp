@@ -37,7 +37,6 @@ void DailyGiftScreen::OnCreate() {
 
   DestroyChildrenNow(*grid);
   for (int day = 0; day < MAX_DAY_COUNT; ++day) AddGift(day, isTodaysGiftLeft);
-  nextDay = DateTime::Today().AddDays(1);
   if (!isTodaysGiftLeft) currentGift = gifts[currentDay];
 }
 
@@ -57,8 +56,13 @@ void DailyGiftScreen::AddGift(int day, bool isTodaysGiftLeft) {
 
 bool DailyGiftScreen::IsGiftAvaliable() const { return !currentGift; }
 
+// Recounted from the clock each time, so that a new zone brings its own midnight.
+TimeSpan DailyGiftScreen::TimeToNextGift() const {
+  return DateTime::Today().AddDays(1).ToUniversalTime() - DateTime::UtcNow();
+}
+
 void DailyGiftScreen::OnUpdate() {
-  if (currentGift) currentGift->SetHeader(TimeSpanExtension::ToHHMMSS(nextDay - DateTime::Now()));
+  if (currentGift) currentGift->SetHeader(TimeSpanExtension::ToHHMMSS(TimeToNextGift()));
 }
 
 void DailyGiftScreen::Claim(const DailySettingsByType& dailySettings) {

@@ -25,6 +25,8 @@ class DailyGiftScreen final : public BaseScreen, public LastCreated<DailyGiftScr
   static void Describe(Fields<DailyGiftScreen>& fields);
 
   bool IsGiftAvaliable() const;
+  /// Until the next local midnight, when a new date brings a new gift.
+  TimeSpan TimeToNextGift() const;
   /// Pays today's gift and returns to the menu.
   void Claim(const DailySettingsByType& dailySettings);
 
@@ -44,7 +46,6 @@ class DailyGiftScreen final : public BaseScreen, public LastCreated<DailyGiftScr
   std::vector<Ref<Gift>> gifts;
   int currentDay = 0;     ///< The index of the next gift.
   Ref<Gift> currentGift;  ///< The one that waits for tomorrow.
-  DateTime nextDay;
 };
 
 }  // namespace holdout

@@ -20,6 +20,7 @@
 #include "progression/progress_analytics.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/currency_controller.h"
+#include "progression/utc_stamp.h"
 
 namespace holdout {
 namespace {
@@ -232,14 +233,22 @@ void MissionsController::TryToUpdateDailyQuestItemsInLocation() {
   shouldUpdateItemsInLocation = false;
 }
 
-void MissionsController::UpdateTime(DateTime time) {
+DateTime MissionsController::LastDailyReset() const {
+  return AsUtc(SavedMissions().DailyQuestUpdateTime());
+}
+
+DateTime MissionsController::NextDailyReset() const {
+  return LastDailyReset().AddHours(kHoursPerReset);
+}
+
+void MissionsController::UpdateTime(DateTime utc) {
   MissionsData& saved = SavedMissions();
   // A reset stamped by a clock that ran ahead counts as one now, and the next comes a day later.
-  if (saved.DailyQuestUpdateTime() > time) {
-    saved.SetDailyQuestUpdateTime(time);
+  if (LastDailyReset() > utc) {
+    saved.SetDailyQuestUpdateTime(utc);
     return;
   }
-  if ((time - saved.DailyQuestUpdateTime()).TotalHours() < kHoursPerReset) return;
+  if (utc < NextDailyReset()) return;
 
   for (const Mission& mission : Settings().MissionDescriptions()) {
     if (mission.isDaily) ResetMission(mission, RecordOf(mission), true);
@@ -250,7 +259,7 @@ void MissionsController::UpdateTime(DateTime time) {
   shouldUpdateItemsInLocation = true;
   // These two write the file. The time goes last, so that a reset that is cut short runs again.
   saved.SetDailyPoints(0);
-  saved.SetDailyQuestUpdateTime(time);
+  saved.SetDailyQuestUpdateTime(utc);
 
   GetDailyMission().UpdateItems(UpdatedMainMenuMissionInfos());
   OnMissionsChanged();

@@ -40,10 +40,16 @@ class MissionsController final : public SingletonScenelet<MissionsController>, p
 
   /// Draws new spots for the current location's quest items if the day has changed.
   void TryToUpdateDailyQuestItemsInLocation();
-  void UpdateTime(DateTime time) override;
+  /// The server time, in UTC.
+  void UpdateTime(DateTime utc) override;
+  /// In UTC; a day after the last reset.
+  DateTime NextDailyReset() const;
 
  private:
   using Description = MissionSettings::MissionDescription;
+
+  /// In UTC, read as stamps without a zone were meant.
+  DateTime LastDailyReset() const;
 
   void OnCreate() override;
   const MissionSettings& Settings() const;

@@ -35,9 +35,11 @@ std::string IdOf(std::string_view text) {
   return std::to_string(static_cast<std::int32_t>(hash));
 }
 
-/// Nobody wants to be woken for a chest.
-DateTime ChoseDate(DateTime date) {
-  return std::max(date, date.Date().AddHours(NotificationManager::MIN_NOTIFICATION_HOUR));
+/// Nobody wants to be woken for a chest. In UTC, going by the local hour.
+DateTime ChoseDate(DateTime utc) {
+  const DateTime local = utc.ToLocalTime();
+  return std::max(local, local.Date().AddHours(NotificationManager::MIN_NOTIFICATION_HOUR))
+      .ToUniversalTime();
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ void NotificationManager::AddNotifications() {
 void NotificationManager::RegisterGameEventNotification() {
   const GameEventData& schedule = SaveManager::Instance().GetData().GetGameEventData();
   ScheduleNotification(DAILY_GIFT_NOTIFICATION_KEY, Random::Pick(kFreeChestTexts),
-                       std::max(DateTime::Now(), schedule.NextFreeChestTime()), 1);
+                       std::max(DateTime::UtcNow(), schedule.NextFreeChestTime()), 1);
 }
 
 void NotificationManager::RegisterCardChestNotification() {
@@ -83,17 +85,18 @@ void NotificationManager::RegisterCardChestNotification() {
   const auto started = std::ranges::find_if(store->CurrentChests(), &CardChest::IsActivated);
   if (started == store->CurrentChests().end()) {
     ScheduleNotification(CARD_FORGOTTEN_NOTIFICATION_KEY, Random::Pick(kForgottenChestTexts),
-                         DateTime::Now(), 1);
+                         DateTime::UtcNow(), 1);
   } else {
     ScheduleNotification(CARD_CHEST_NOTIFICATION_KEY, Random::Pick(kCardChestTexts),
-                         ChoseDate(DateTime::Now() + (*started)->TimeToUnpack()), 1);
+                         ChoseDate(DateTime::UtcNow() + (*started)->TimeToUnpack()), 1);
   }
 }
 
 void NotificationManager::RegisterEverydayNotification() {
   const DateTime today = DateTime::Today().AddHours(MIN_EVERY_DAY_NOTIFICATION_HOUR);
+  const DateTime next = DateTime::UtcNow() < today.ToUniversalTime() ? today : today.AddDays(1);
   ScheduleNotification(EVERY_DAY_NOTIFICATION_KEY, Random::Pick(kEverydayTexts),
-                       DateTime::Now() < today ? today : today.AddDays(1), kDaysBetweenInvitations);
+                       next.ToUniversalTime(), kDaysBetweenInvitations);
 }
 
 void NotificationManager::ScheduleNotification(const std::string& notificationKey,
@@ -101,11 +104,13 @@ void NotificationManager::ScheduleNotification(const std::string& notificationKe
                                                int daysRepeat) {
   InitializeNotifications();
   if (std::ranges::count(ScheduledKeys(), notificationKey) > 0) return;
+  // The device is told its own wall time.
+  const DateTime local = fireDate.ToLocalTime();
   ZrNotificationManager::ScheduleLocalNotification(notificationKey, IdOf(alertBody),
                                                    ZrNotificationSettings::IconFileName(), kTitle,
-                                                   std::string(alertBody), fireDate, daysRepeat);
+                                                   std::string(alertBody), local, daysRepeat);
   ScheduledKeys().push_back(notificationKey);
-  CustomDebug::Log("Add notification: {}, time: {}", notificationKey, fireDate.ToString());
+  CustomDebug::Log("Add notification: {}, time: {}", notificationKey, local.ToString());
 }
 
 }  // namespace holdout

@@ -30,6 +30,7 @@ class NotificationManager final : public BaseManager<NotificationManager> {
   void RegisterGameEventNotification();
   void RegisterCardChestNotification();
   void RegisterEverydayNotification();
+  /// `fireDate` in UTC.
   void ScheduleNotification(const std::string& notificationKey, std::string_view alertBody,
                             DateTime fireDate, int daysRepeat);
 

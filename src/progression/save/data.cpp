@@ -15,7 +15,7 @@ void StatisticsData::Describe(Fields<StatisticsData>& fields) {
 }
 
 double StatisticsData::GetSecondsFromStart() const {
-  return (DateTime::Now() - StartApplicationTime).TotalSeconds();
+  return (DateTime::UtcNow() - StartApplicationTime).TotalSeconds();
 }
 
 void SettingsData::Describe(Fields<SettingsData>& fields) {

@@ -20,7 +20,7 @@ struct StatisticsData {
   int CreatedChestsCount = 0;
   int OpenedChestsCount = 0;
 
-  DateTime StartApplicationTime;  ///< Local; not saved.
+  DateTime StartApplicationTime;  ///< UTC; not saved.
 
   double GetSecondsFromStart() const;
 };

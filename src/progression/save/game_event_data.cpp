@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
+#include "progression/utc_stamp.h"
 
 namespace holdout {
 namespace {
@@ -20,23 +21,23 @@ void GameEventData::Describe(Fields<GameEventData>& fields) {
 }
 
 GameEventData::GameEventData()
-    : nextFreeChestSetTime(DateTime::Now().AddHours(kHoursToFirstFreeChest)),
+    : nextFreeChestSetTime(DateTime::UtcNow().AddHours(kHoursToFirstFreeChest)),
       nextFreeChestTime(nextFreeChestSetTime) {}
 
 void GameEventData::RepairAfterLoading() {
-  const DateTime latest = DateTime::Now().AddHours(kHoursPerCycle);
-  nextFreeChestSetTime = std::min(nextFreeChestSetTime, latest);
-  nextFreeChestTime = std::min(nextFreeChestTime, latest);
+  const DateTime latest = DateTime::UtcNow().AddHours(kHoursPerCycle);
+  nextFreeChestSetTime = std::min(AsUtc(nextFreeChestSetTime), latest);
+  nextFreeChestTime = std::min(AsUtc(nextFreeChestTime), latest);
 }
 
 bool GameEventData::IsChestOpened(int index) const {
   return std::ranges::count(openedFreeChests, index) > 0;
 }
 
-bool GameEventData::IsFreeChestReady() const { return nextFreeChestTime < DateTime::Now(); }
+bool GameEventData::IsFreeChestReady() const { return nextFreeChestTime < DateTime::UtcNow(); }
 
 void GameEventData::OpenFreeChest(int index, int chestsInCycle, TimeSpan cooldown) {
-  const DateTime now = DateTime::Now();
+  const DateTime now = DateTime::UtcNow();
   openedFreeChests.push_back(index);
   if (nextFreeChestSetTime < now) nextFreeChestSetTime = now.AddHours(kHoursPerCycle);
   nextFreeChestTime = ChestsOpened() >= chestsInCycle ? nextFreeChestSetTime : now + cooldown;
@@ -44,11 +45,11 @@ void GameEventData::OpenFreeChest(int index, int chestsInCycle, TimeSpan cooldow
 }
 
 void GameEventData::UpdateFreeChests() {
-  if (nextFreeChestSetTime < DateTime::Now()) openedFreeChests.clear();
+  if (nextFreeChestSetTime < DateTime::UtcNow()) openedFreeChests.clear();
 }
 
 void GameEventData::ResetFreeChests() {
-  nextFreeChestSetTime = DateTime::Now().AddSeconds(-1);
+  nextFreeChestSetTime = DateTime::UtcNow().AddSeconds(-1);
   nextFreeChestTime = nextFreeChestSetTime;
   openedFreeChests.clear();
 }

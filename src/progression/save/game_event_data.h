@@ -16,12 +16,14 @@ class GameEventData {
   static void Describe(Fields<GameEventData>& fields);
   /// No wait of more than a cycle from now, which is the most the game ever sets: times from a
   /// clock that ran ahead would otherwise lock the chests until the clock catches up with them.
+  /// The times are kept in UTC; older saves wrote them in local time.
   void RepairAfterLoading();
 
   GameEventData();
 
   Event<> FreeChestIsOpened;
 
+  /// UTC.
   DateTime NextFreeChestTime() const { return nextFreeChestTime; }
   const std::vector<int>& OpenedChests() const { return openedFreeChests; }
   int ChestsOpened() const { return static_cast<int>(openedFreeChests.size()); }

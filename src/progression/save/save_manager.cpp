@@ -153,7 +153,7 @@ void SaveManager::LoadData() {
   }
   // This manager is made first, so the managers after it already count from here, in their own
   // start as much as later.
-  data->GetStatisticsData().StartApplicationTime = DateTime::Now();
+  data->GetStatisticsData().StartApplicationTime = DateTime::UtcNow();
 }
 
 bool SaveManager::LoadFromFile(const std::string& fileName) {

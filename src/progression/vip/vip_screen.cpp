@@ -68,8 +68,8 @@ void VipScreen::UpdateChests() {
 void VipScreen::UpdateTimer() {
   if (!ChestsCanBeOpened()) {
     timerRoot->SetActive(true);
-    timer->SetText("NEXT CHEST:  " +
-                   TimeSpanExtension::ToHHMMSS(Schedule().NextFreeChestTime() - DateTime::Now()));
+    timer->SetText("NEXT CHEST:  " + TimeSpanExtension::ToHHMMSS(Schedule().NextFreeChestTime() -
+                                                                 DateTime::UtcNow()));
   } else if (timerRoot->IsActiveSelf()) {
     timerRoot->SetActive(false);
     UpdateChests();

@@ -1,6 +1,7 @@
 #include "engine/system/calendar/date_time.h"
 
 #include "engine/system/number_text.h"
+#include "progression/utc_stamp.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -33,6 +34,29 @@ TEST(DateTime, ParsesAnInstantIntoLocalTimeAndRefusesAnythingElse) {
        {"", "2026-13-01", "2026-05-01T24:00:00", "2026-05-01T10:00:00Zx", "26-5-1"}) {
     EXPECT_EQ(read(bad), "nothing") << bad;
   }
+}
+
+TEST(DateTime, StoredTimesComeBackAsTheirInstantInUtc) {
+  TestGame game(EmptyScene());
+  game.Clock().SetZone("Europe/Berlin");
+  // Both are 02:30 in Berlin, an hour apart: through local time they would be one.
+  const auto first = DateTime::TryParseUtc("2026-10-25T00:30:00Z");
+  const auto second = DateTime::TryParseUtc("2026-10-25 02:30:00+01:00");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(*second - *first, TimeSpan(1, 0, 0));
+  EXPECT_EQ(second->Kind(), DateTimeKind::Utc);
+
+  // Without a zone, as older versions wrote them: the device's time then.
+  const auto read = [](std::string_view text) {
+    const auto time = ReadUtcStamp(text);
+    return time ? time->ToString() : "nothing";
+  };
+  EXPECT_EQ(read("2026-07-01 14:00:00"), "2026-07-01 12:00:00");
+  EXPECT_EQ(read("2026-12-01 14:00:00"), "2026-12-01 13:00:00");
+  EXPECT_EQ(read("2026-07-01 14:00:00Z"), "2026-07-01 14:00:00");
+  EXPECT_EQ(AsUtc(DateTime()), DateTime::MinValue()) << "never stays never";
+  EXPECT_EQ(read("soon"), "nothing");
+  EXPECT_THROW(game.Clock().SetZone("Nowhere/Atlantis"), std::invalid_argument);
 }
 
 TEST(DateTime, BinaryFormKeepsTheInstantAcrossZones) {

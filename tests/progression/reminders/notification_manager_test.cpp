@@ -39,6 +39,29 @@ TEST(Reminders, AreReplacedAsAWholeAndSpareTheNight) {
   EXPECT_EQ(plugin.Take("CancelAll").size(), 3u);
 }
 
+TEST(Reminders, GiveTheDeviceItsWallTimeOnTheNightOfTheChangeOfSummerTime) {
+  RecordingPlugin plugin;
+  MenuGame game(plugin.In({}));
+  game.Quit();
+  game.Clock().SetZone("Europe/Berlin");
+  game.Clock().Set(DateTime(2026, 10, 25, 0, 30));  // 02:30 in summer time, an hour before 02:30.
+  game.Restart();
+  game.RunFrames(6);
+  Saved().GetGameEventData().OpenFreeChest(0, 2, TimeSpan(1, 0, 0));
+  Chests().StartUnpacking(game.GiveChest(ChestType::Red, 0));  // Eight hours.
+  plugin.Take();
+
+  NotificationManager::Instance().UpdateNotifications();
+  const auto calls = plugin.Take("ScheduleLocalNotification");
+  const auto has = [&](std::string_view part) {
+    return std::ranges::any_of(
+        calls, [&](const std::string& call) { return call.find(part) != std::string::npos; });
+  };
+  EXPECT_PRED1(has, "10/25/2026 02:30:00");  // The VIP chest, in winter time.
+  EXPECT_PRED1(has, "10/25/2026 10:00:00");  // The card chest, ready at 09:30 in winter time.
+  EXPECT_PRED1(has, "10/25/2026 16:00:00");
+}
+
 TEST(Reminders, AreSetAgainEachTimeTheGameGoesToTheBackground) {
   RecordingPlugin plugin;
   MenuGame game(plugin.In({}));

@@ -40,8 +40,8 @@ TEST_F(SaveFile, IsWrittenWithItsDefaultsAtTheFirstStart) {
             R"("dailyQuestItemsIndexes":null,"unlockedQuestChestIndexes":null,)"
             R"("openedQuestChestIndexes":null,"dailyQuestUpdateTime":"0001-01-01T00:00:00",)"
             R"("dailyPoints":0},"gameEventData":{)"
-            R"("nextFreeChestSetTime":"2026-06-15T14:30:00.25-03:30",)"
-            R"("nextFreeChestTime":"2026-06-15T14:30:00.25-03:30","openedFreeChests":[],)"
+            R"("nextFreeChestSetTime":"2026-06-15T18:00:00.25Z",)"
+            R"("nextFreeChestTime":"2026-06-15T18:00:00.25Z","openedFreeChests":[],)"
             R"("activeNotificationsIDs":[]},"systemData":{"scheduledNotifications":[]}})");
 }
 

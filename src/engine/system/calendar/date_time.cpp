@@ -127,6 +127,12 @@ DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 DateTime DateTime::UtcNow() { return Clock().UtcNow(); }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+  const std::optional<DateTime> read = TryParseUtc(text);
+  if (read && read->Kind() == DateTimeKind::Utc) return read->ToLocalTime();
+  return read;
+}
+
+std::optional<DateTime> DateTime::TryParseUtc(std::string_view text) {
   DateReader reader{text};
   const int year = reader.Digits(4);
   const int month = reader.TwoDigitsAfter("-");
@@ -142,7 +148,7 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
   const auto whole = TicksAt(year, month, day, hour, minute, second);
   if (!whole || reader.failed || !reader.rest.empty()) return std::nullopt;
   const DateTime written(*whole + fraction);
-  return zone ? (written - *zone).ToLocalTime() : written;
+  return zone ? (written - *zone).WithKind(DateTimeKind::Utc) : written;
 }
 
 int64_t DateTime::ToBinary() const {

@@ -84,6 +84,9 @@ class DateTime {
   /// Reads "yyyy-MM-dd", optionally followed by "T" or a space, "HH:mm[:ss[.fraction]]" and a zone.
   /// With a zone ("Z", "+02:00") the result is that instant in local time; without, unspecified.
   static std::optional<DateTime> TryParse(std::string_view text);
+  /// The same, but with a zone the result is that instant in UTC, exactly: read into local time,
+  /// the hour that the autumn change of summer time repeats would come out the same twice.
+  static std::optional<DateTime> TryParseUtc(std::string_view text);
 
   /// Ticks and kind in one number. A local time is stored as its instant, so it reads back as the
   /// same instant in another zone.

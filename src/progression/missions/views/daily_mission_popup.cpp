@@ -148,9 +148,8 @@ void DailyMissionPopup::OnUpdate() {
   }
   allDoneLabel->SetActive(state == PopupState::Achievement &&
                           achievementsGrid->Object().ChildCount() == 0);
-  const DateTime nextReset = SavedMissions().DailyQuestUpdateTime().AddDays(1);
-  timerValue->SetText(
-      TimeSpanExtension::ToHHMMSS(nextReset - HttpManager::Instance().GetTimeHTTP().Time()));
+  timerValue->SetText(TimeSpanExtension::ToHHMMSS(MissionsController::Instance().NextDailyReset() -
+                                                  HttpManager::Instance().GetTimeHTTP().Time()));
 }
 
 float DailyMissionPopup::UpdateBarProgress() {
