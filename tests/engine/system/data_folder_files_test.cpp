@@ -296,5 +296,19 @@ TEST(Files, ReadOnlyPlainFilesUpToTheLargestSizeAskedFor) {
   }
 }
 
+TEST(PreferenceKeys, LongerThanAnyTheGameWritesAreKeptAsTheyStandAndNeverTakenForAnother) {
+  TestGame game(EmptyScene());
+  const std::string known = std::string(4000, 'k') + "a";
+  const std::string found = std::string(4000, 'k') + "b";
+  const fs::path folder = game.DataFolderPath();
+  Files::Write(folder / "preferences.json.last-good", fmt::format(R"({{"{}": 1}})", known));
+  Files::Write(folder / "preferences.json", fmt::format(R"({{"{}": 2}})", found));
+  game.Restart();
+  EXPECT_EQ(Preferences::GetInt(found), 2);
+  EXPECT_FALSE(Preferences::HasKey(known));
+  EXPECT_FALSE(SavedFiles::TakeNotice());
+  EXPECT_TRUE(game.HasLogged("longer than any the game writes"));
+}
+
 }  // namespace
 }  // namespace holdout
