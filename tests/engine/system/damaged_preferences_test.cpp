@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/application.h"
 #include "engine/system/storage/files.h"
 #include "engine/system/storage/preferences.h"
 #include "engine/system/storage/saved_files.h"
@@ -110,24 +111,36 @@ TEST(DamagedPreferences, WithoutALastGoodCopyKeepWhatCanBeReadAndTellWhatIsLost)
   EXPECT_EQ(notice->detail, "your gems");
 }
 
+/// A disk on which the preferences cannot be read, whoever runs the test.
+class LockedPreferences final : public DataFolderHooks {
+ public:
+  std::error_code BeforeRead(const std::filesystem::path& path) override {
+    return path.filename() == Preferences::kFileName
+               ? std::make_error_code(std::errc::permission_denied)
+               : std::error_code();
+  }
+};
+
 TEST(DamagedPreferences, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
-  TestGame game(EmptyScene());
+  DriverOptions options = EmptyScene();
+  options.configure = [](ApplicationConfig& config) {
+    config.dataFolderHooks = std::make_shared<LockedPreferences>();
+  };
+  TestGame game(options);
   game.Quit();
-  // A folder in the file's place reads as an input error, whoever runs the test.
   const std::string path = game.DataFolderPath() + "/preferences.json";
-  std::filesystem::create_directory(path);
-  Files::Write(path + "/inside", "kept");
+  Files::Write(path, R"({"GoldAmount": 5})");
   game.ExpectError("Cannot read");
 
   game.Restart();
   Preferences::SetInt("GoldAmount", 1);
   game.RunFrames();
 
-  EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(Files::Read(path + "/inside"), "kept");
   const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::CantSave);
+  game.Quit();
+  EXPECT_EQ(Files::Read(path), R"({"GoldAmount": 5})");
 }
 
 }  // namespace

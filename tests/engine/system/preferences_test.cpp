@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/application.h"
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/saved_files.h"
 #include "support/test_game.h"
 
 namespace holdout {
@@ -61,14 +63,28 @@ TEST(Preferences, AValueOfNoKnownTypeIsDroppedAndTheRestKept) {
   }
 }
 
+/// A disk that has no room for the preferences while the test says so.
+class FullDisk final : public DataFolderHooks {
+ public:
+  std::error_code BeforeWrite(const std::filesystem::path& path) override {
+    return isFull && path.filename() == Preferences::kFileName
+               ? std::make_error_code(std::errc::no_space_on_device)
+               : std::error_code();
+  }
+  bool isFull = false;
+};
+
 TEST(Preferences, AFullDiskLeavesTheOldFileAndIsReportedOnce) {
-  TestGame game(EmptyScene());
+  const auto disk = std::make_shared<FullDisk>();
+  DriverOptions options = EmptyScene();
+  options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+  TestGame game(options);
   game.ExpectError("No space left");
   Preferences::SetInt("gold", 7);
   game.RunFrames();
   const auto before = Files::Read(StoreFile());
 
-  std::filesystem::create_symlink("/dev/full", StoreFile().string() + ".tmp");
+  disk->isFull = true;
   Preferences::SetInt("gold", 8);
   game.RunFrames(5);
   EXPECT_EQ(Files::Read(StoreFile()), before);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include "engine/application.h"
@@ -38,11 +39,21 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
   return {};
 }
 
+std::error_code Sync(int descriptor, const fs::path& path, DataFolderHooks* hooks) {
+  if (hooks != nullptr) {
+    if (const std::error_code error = hooks->BeforeSync(path)) return error;
+  }
+  return fsync(descriptor) == 0 ? std::error_code() : LastError();
+}
+
+/// Made only where no file was, so that it cannot be a link left there to lead the bytes
+/// elsewhere.
 std::error_code WriteNewFile(const fs::path& path, std::string_view bytes) {
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (descriptor < 0) return LastError();
   std::error_code error = WriteAll(descriptor, bytes);
-  if (!error && fsync(descriptor) != 0) error = LastError();
+  if (!error) error = Sync(descriptor, path, HooksFor(path));
   if (close(descriptor) != 0 && !error) error = LastError();
   return error;
 }
@@ -52,8 +63,7 @@ std::error_code SyncFolder(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return LastError();
-  std::error_code error;
-  if (fsync(descriptor) != 0) error = LastError();
+  const std::error_code error = Sync(descriptor, folder, HooksFor(file));
   close(descriptor);
   return error;
 }
@@ -66,7 +76,10 @@ std::error_code Rename(const fs::path& from, const fs::path& to) {
   return SyncFolder(to);
 }
 
-std::optional<std::string> ReadOpenFile(int descriptor, std::error_code& error) {
+/// Stops as soon as the file proves larger than `largest`, which it may have grown to since it
+/// was measured.
+std::optional<std::string> ReadOpenFile(int descriptor, std::size_t largest,
+                                        std::error_code& error) {
   std::string bytes;
   char buffer[64 * 1024];
   for (;;) {
@@ -77,11 +90,65 @@ std::optional<std::string> ReadOpenFile(int descriptor, std::error_code& error) 
       return std::nullopt;
     }
     if (got == 0) return bytes;
+    if (static_cast<size_t>(got) > largest - bytes.size()) {
+      error = FileRefusal::TooLarge;
+      return std::nullopt;
+    }
     bytes.append(buffer, static_cast<size_t>(got));
   }
 }
 
+/// What an earlier run may have left under the name of a temporary file is cleared away: a
+/// file cut short by a kill, and also a link or a folder, which would lead the new bytes out of
+/// the folder or stop every save.
+std::error_code ClearTemporary(const fs::path& temporary) {
+  struct stat about {};
+  if (lstat(temporary.c_str(), &about) != 0) {
+    return errno == ENOENT ? std::error_code() : LastError();
+  }
+  if (!S_ISDIR(about.st_mode)) {
+    if (!S_ISREG(about.st_mode)) {
+      Log::Warning("Removing {}, which is no plain file, to save in its place", temporary.string());
+    }
+    return unlink(temporary.c_str()) == 0 ? std::error_code() : LastError();
+  }
+  if (rmdir(temporary.c_str()) == 0) {
+    Log::Warning("Removed the empty folder {} to save in its place", temporary.string());
+    return {};
+  }
+  // A folder that holds something is no leftover of the game's; it is kept for whoever looks.
+  if (const auto kept = Files::SetAside(temporary)) {
+    Log::Warning("Moved the folder {} to {} to save in its place", temporary.string(),
+                 kept->string());
+    return {};
+  }
+  return std::make_error_code(std::errc::is_a_directory);
+}
+
+class FileRefusals final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file refusal"; }
+  std::string message(int value) const override {
+    switch (static_cast<FileRefusal>(value)) {
+      case FileRefusal::NotPlain:
+        return "it is no plain file";
+      case FileRefusal::TooLarge:
+        return "it is larger than any file the game writes";
+    }
+    return "it is refused";
+  }
+};
+
 }  // namespace
+
+const std::error_category& FileRefusalCategory() {
+  static const FileRefusals category;
+  return category;
+}
+
+std::error_code make_error_code(FileRefusal refusal) {
+  return {static_cast<int>(refusal), FileRefusalCategory()};
+}
 
 fs::path Files::DataFolder() { return Application::Current().Config().dataFolder; }
 
@@ -90,7 +157,8 @@ std::optional<std::string> Files::Read(const fs::path& path) {
   return Read(path, ignored);
 }
 
-std::optional<std::string> Files::Read(const fs::path& path, std::error_code& error) {
+std::optional<std::string> Files::Read(const fs::path& path, std::error_code& error,
+                                       std::size_t largest) {
   error.clear();
   if (DataFolderHooks* hooks = HooksFor(path)) {
     if (const std::error_code refused = hooks->BeforeRead(path)) {
@@ -100,7 +168,9 @@ std::optional<std::string> Files::Read(const fs::path& path, std::error_code& er
       return std::nullopt;
     }
   }
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a pipe without O_NONBLOCK waits for a writer that never comes; what is opened is
+  // then looked at before anything is read from it.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
     if (errno != ENOENT) error = LastError();
     return std::nullopt;
@@ -109,10 +179,12 @@ std::optional<std::string> Files::Read(const fs::path& path, std::error_code& er
   std::optional<std::string> bytes;
   if (fstat(descriptor, &about) != 0) {
     error = LastError();
-  } else if (S_ISDIR(about.st_mode)) {
-    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(about.st_mode)) {
+    error = FileRefusal::NotPlain;
+  } else if (static_cast<std::uintmax_t>(about.st_size) > largest) {
+    error = FileRefusal::TooLarge;
   } else {
-    bytes = ReadOpenFile(descriptor, error);
+    bytes = ReadOpenFile(descriptor, largest, error);
   }
   close(descriptor);
   return bytes;
@@ -125,6 +197,7 @@ std::error_code Files::Replace(const fs::path& path, std::string_view bytes) {
   if (!error) {
     if (DataFolderHooks* hooks = HooksFor(path)) error = hooks->BeforeWrite(path);
   }
+  if (!error) error = ClearTemporary(temporary);
   if (!error) error = WriteNewFile(temporary, bytes);
   if (!error) error = Rename(temporary, path);
   if (error) unlink(temporary.c_str());

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace holdout {
+
+/// Why a file that is there was not read.
+enum class FileRefusal {
+  NotPlain = 1,  ///< A folder, a pipe, a device or a socket under a file's name.
+  TooLarge,      ///< Larger than the reader takes.
+};
+const std::error_category& FileRefusalCategory();
+std::error_code make_error_code(FileRefusal refusal);
 
 /// Reading and writing whole files. In the data folder, each step goes through the application's
 /// `DataFolderHooks`, when it has them.
@@ -18,12 +28,17 @@ class Files {
   /// Empty when the file is missing or cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
   /// Empty without an error when the file is missing, and with one when it exists but cannot be
-  /// read.
-  static std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& error);
+  /// read. Only a plain file is read, and one of no more than `largest` bytes; anything else is
+  /// refused with a `FileRefusal`, at once: a pipe never holds the reader up.
+  static std::optional<std::string> Read(
+      const std::filesystem::path& path, std::error_code& error,
+      std::size_t largest = std::numeric_limits<std::size_t>::max());
 
   /// Replaces the file in one step, so that a crash or a full disk leaves the old one whole: a
   /// temporary file, synced, renamed over it, and the folder synced so that the new name stays.
-  /// Makes missing folders. A failure is logged as an error and gives false.
+  /// The temporary file is always a new one: whatever an earlier run left under its name is
+  /// cleared away first, and nothing is written through a link. Makes missing folders. A failure is
+  /// logged as an error and gives false.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   /// The same, without the log: the error, or none.
   static std::error_code Replace(const std::filesystem::path& path, std::string_view bytes);
@@ -36,3 +51,6 @@ class Files {
 };
 
 }  // namespace holdout
+
+template <>
+struct std::is_error_code_enum<holdout::FileRefusal> : std::true_type {};

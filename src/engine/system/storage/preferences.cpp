@@ -60,13 +60,28 @@ Read Parse(std::string_view text) {
   return read;
 }
 
+/// Longer than any key the game writes, which are a prefix and a card's name. Keys beyond it are
+/// kept as they stand, but never compared letter by letter, which would cost the square of their
+/// length.
+constexpr std::size_t kLongestKey = 128;
+
 /// The key of the last good copy that `key` is one letter away from, when the damaged file does
 /// not hold that one itself.
 std::optional<std::string> NearKnownKey(const std::string& key, const Values& known,
                                         const Values& found) {
   if (known.contains(key)) return std::nullopt;
+  if (key.size() > kLongestKey) {
+    Log::Warning(
+        "The preference \"{}...\" has a key of {} letters, longer than any the game "
+        "writes; it is kept as it stands",
+        key.substr(0, 24), key.size());
+    return std::nullopt;
+  }
   for (const auto& [knownKey, value] : known) {
-    if (!found.contains(knownKey) && EditDistance(key, knownKey) == 1) return knownKey;
+    if (knownKey.size() <= kLongestKey + 1 && !found.contains(knownKey) &&
+        EditDistance(key, knownKey) == 1) {
+      return knownKey;
+    }
   }
   return std::nullopt;
 }

@@ -28,6 +28,10 @@ constexpr double kRetryInterval = 3;
 /// ...or sooner when something new has changed, but never more often than this.
 constexpr double kShortestRetryInterval = 0.5;
 
+/// Far beyond any file the game writes, which are a few kilobytes: a larger one is damage, and is
+/// not taken into memory.
+constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+
 constexpr std::string_view kJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
@@ -216,6 +220,29 @@ bool FailWriting(Ledger& ledger, const fs::path& path, const std::error_code& er
               fmt::format("cannot write {}: {}", path.string(), error.message()));
 }
 
+/// Reads a file of the data folder. One that is there but that the game never wrote as it is (a
+/// folder, a pipe, a device, a file of gigabytes) is read as holding nothing, and `error` is
+/// then clear: it is damage, which is set aside and falls back, and not a file that cannot be
+/// read for now.
+std::optional<std::string> ReadInFolder(const fs::path& path, std::error_code& error) {
+  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
+  if (error.category() != FileRefusalCategory()) return text;
+  Log::Warning("Cannot read {}: {}; it is taken as damaged", path.string(), error.message());
+  error.clear();
+  return std::string();
+}
+
+/// A last good copy that is no file the game wrote is set aside, so that the next copy can take
+/// its place.
+std::optional<std::string> ReadLastGood(const fs::path& path) {
+  std::error_code error;
+  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
+  if (error.category() != FileRefusalCategory()) return text;
+  Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
+  Files::SetAside(path);
+  return std::nullopt;
+}
+
 void PlayJournal(Ledger& ledger, const Texts& texts) {
   for (const auto& [name, text] : texts) {
     if (const std::error_code error = Files::Replace(PathOf(name), text)) {
@@ -240,7 +267,7 @@ void SavedFiles::Recover() {
   Ledger& ledger = TheLedger();
   const fs::path journal = PathOf(kJournalName);
   std::error_code error;
-  const std::optional<std::string> text = Files::Read(journal, error);
+  const std::optional<std::string> text = ReadInFolder(journal, error);
   if (error) Log::Error("Cannot read {}: {}", journal.string(), error.message());
   if (!text) return;
   if (const std::optional<Texts> texts = ParseJournal(*text)) {
@@ -261,10 +288,9 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   if (const auto staged = ledger.staged.find(name); staged != ledger.staged.end()) {
     stored.text = staged->second;
   } else {
-    stored.text = Files::Read(PathOf(name), stored.readError);
+    stored.text = ReadInFolder(PathOf(name), stored.readError);
   }
-  std::error_code ignored;
-  stored.lastGood = Files::Read(LastGoodPath(name), ignored);
+  stored.lastGood = ReadLastGood(LastGoodPath(name));
   FileState& file = ledger.files[std::string(name)];
   file.readText = stored.text;
   file.readError = stored.readError;

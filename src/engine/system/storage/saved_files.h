@@ -102,6 +102,8 @@ class DataFolderHooks {
                                        const std::filesystem::path& /*to*/) {
     return {};
   }
+  /// Before `path`, a file just written or the folder after a rename, is synced to the disk.
+  virtual std::error_code BeforeSync(const std::filesystem::path& /*path*/) { return {}; }
 };
 
 }  // namespace holdout

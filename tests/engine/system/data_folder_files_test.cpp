@@ -1,0 +1,314 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "engine/application.h"
+#include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
+#include "engine/system/storage/preferences.h"
+#include "engine/system/storage/saved_files.h"
+#include "progression/save/save_manager.h"
+#include "support/test_game.h"
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Kind = SavedFiles::Notice::Kind;
+
+constexpr std::string_view kGold = "gold";
+
+/// Something other than a plain file, put under a file's name by a hand or a broken disk.
+struct Thing {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+void MakeFolder(const fs::path& path) { fs::create_directory(path); }
+
+void MakeFullFolder(const fs::path& path) {
+  fs::create_directory(path);
+  Files::Write(path / "kept", "kept");
+}
+
+void MakePipe(const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+
+void MakeDeviceLink(const fs::path& path) { fs::create_symlink("/dev/zero", path); }
+
+/// Gigabytes that take no room on the disk.
+void MakeHugeFile(const fs::path& path) {
+  Files::Write(path, "{");
+  fs::resize_file(path, std::uintmax_t{3} << 30);
+}
+
+const Thing kFolder{"Folder", MakeFolder};
+const Thing kPipe{"Pipe", MakePipe};
+const Thing kDeviceLink{"DeviceLink", MakeDeviceLink};
+const Thing kHugeFile{"HugeFile", MakeHugeFile};
+
+/// Replaces whatever is at `path` with `thing`.
+void Put(const Thing& thing, const fs::path& path) {
+  fs::remove_all(path);
+  thing.make(path);
+}
+
+/// A player two starts in: the last good copies hold 500 experience and 50 gold, the files 600
+/// and 60.
+class DataFolderFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    Play(500, 50);
+    game.Restart();
+    Play(600, 60);
+    game.Quit();
+  }
+
+  void Play(int experience, int gold) {
+    // The level table says how far experience goes.
+    game.Place("managers/upgrade_manager");
+    SaveManager::Instance().GetData().GetPlayerData().SetExperience(experience);
+    SaveManager::Instance().SaveData();
+    Preferences::SetInt(kGold, gold);
+    game.RunFrames();
+  }
+
+  static int Experience() { return SaveManager::Instance().GetData().GetPlayerData().Experience(); }
+
+  fs::path PathOf(std::string_view name) const { return fs::path(game.DataFolderPath()) / name; }
+
+  std::optional<std::string> OnDisk(std::string_view name) const {
+    return Files::Read(PathOf(name));
+  }
+
+  TestGame game{EmptyScene()};
+};
+
+class HostileFile : public DataFolderFiles,
+                    public testing::WithParamInterface<std::tuple<Thing, const char*>> {};
+
+TEST_P(HostileFile, IsDamageThatFallsBackToTheLastGoodCopyAndIsSetAside) {
+  const auto& [thing, name] = GetParam();
+  Put(thing, PathOf(name));
+
+  game.Restart();
+  if (std::string_view(name) == "data2.json") {
+    EXPECT_EQ(Experience(), 500);
+  } else {
+    EXPECT_EQ(Preferences::GetInt(kGold), 50);
+  }
+  EXPECT_TRUE(game.HasLogged(fmt::format("Cannot read {}", PathOf(name).string())));
+  const auto notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->kind, Kind::Restored);
+  EXPECT_FALSE(notice->detail.empty()) << "What changed since the last good copy is lost.";
+
+  game.RunFrames();
+  EXPECT_FALSE(SavedFiles::SaveProblem());
+  std::error_code ignored;
+  EXPECT_NE(fs::symlink_status(PathOf(std::string(name) + ".damaged"), ignored).type(),
+            fs::file_type::not_found)
+      << "What was there is kept for whoever looks into it.";
+  EXPECT_THAT(OnDisk(name), testing::Optional(testing::Not(testing::IsEmpty())));
+  game.Restart();
+  EXPECT_FALSE(SavedFiles::TakeNotice()) << "What was restored is written whole.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, HostileFile,
+                         testing::Combine(testing::Values(kFolder, kPipe, kDeviceLink, kHugeFile),
+                                          testing::Values("data2.json", "preferences.json")),
+                         [](const auto& info) {
+                           const std::string file = std::get<1>(info.param);
+                           return std::get<0>(info.param).name +
+                                  std::string(file == "data2.json" ? "Save" : "Preferences");
+                         });
+
+TEST_F(DataFolderFiles, SetAsideAJournalOrALastGoodCopyThatIsNoPlainFileAndSaveOn) {
+  const char* names[] = {"commit.journal", "data2.json.last-good", "preferences.json.last-good"};
+  for (const Thing& thing : {kFolder, kPipe, kDeviceLink, kHugeFile}) {
+    for (const char* name : names) {
+      SCOPED_TRACE(fmt::format("{} as {}", name, thing.name));
+      Put(thing, PathOf(name));
+      game.Restart();
+      EXPECT_EQ(Experience(), 600);
+      EXPECT_EQ(Preferences::GetInt(kGold), 60);
+
+      Play(700, 70);
+      EXPECT_FALSE(SavedFiles::SaveProblem());
+      EXPECT_THAT(OnDisk("data2.json"), testing::Optional(HasSubstr("\"experience\":700")));
+      EXPECT_FALSE(fs::exists(PathOf("commit.journal")));
+      if (std::string_view(name) == "data2.json.last-good") {
+        EXPECT_THAT(OnDisk(name), testing::Optional(HasSubstr("\"experience\":600")));
+      }
+      game.Quit();
+      for (const fs::path& file : fs::directory_iterator(game.DataFolderPath())) {
+        if (file.string().find(".damaged") != std::string::npos) fs::remove_all(file);
+      }
+      Files::Write(PathOf("data2.json"), OnDisk("data2.json.last-good").value());
+      Files::Write(PathOf("preferences.json"), OnDisk("preferences.json.last-good").value());
+    }
+  }
+}
+
+TEST_F(DataFolderFiles, MakeEachTemporaryFileNewWhateverWasLeftUnderItsName) {
+  const TemporaryFolder elsewhere;
+  const fs::path outside = elsewhere.Path() / "outside.json";
+  Files::Write(outside, "not the game's");
+  const Thing things[] = {
+      kFolder,
+      {"FullFolder", MakeFullFolder},
+      {"LinkOutOfTheFolder",
+       [&outside](const fs::path& path) { fs::create_symlink(outside, path); }},
+      {"BrokenLink",
+       [&elsewhere](const fs::path& path) {
+         fs::create_symlink(elsewhere.Path() / "new.json", path);
+       }},
+  };
+  const char* temporaries[] = {"data2.json.tmp", "preferences.json.tmp", "commit.journal.tmp",
+                               "data2.json.last-good.tmp", "preferences.json.last-good.tmp"};
+  int experience = 600;
+  for (const Thing& thing : things) {
+    SCOPED_TRACE(thing.name);
+    for (const char* temporary : temporaries) Put(thing, PathOf(temporary));
+    game.Restart();
+    ++experience;
+    Play(experience, experience);
+
+    EXPECT_FALSE(SavedFiles::SaveProblem());
+    EXPECT_FALSE(SavedFiles::TakeNotice());
+    EXPECT_THAT(OnDisk("data2.json"),
+                testing::Optional(HasSubstr(fmt::format("\"experience\":{}", experience))));
+    EXPECT_EQ(fs::symlink_status(PathOf("data2.json")).type(), fs::file_type::regular);
+    EXPECT_EQ(Files::Read(outside), "not the game's");
+    EXPECT_FALSE(fs::exists(elsewhere.Path() / "new.json"));
+    game.Restart();
+    EXPECT_EQ(Experience(), experience);
+    EXPECT_EQ(Preferences::GetInt(kGold), experience);
+    if (std::string_view(thing.name) == "FullFolder") {
+      EXPECT_EQ(Files::Read(PathOf("data2.json.tmp.damaged/kept")), "kept");
+    }
+    game.Quit();
+  }
+}
+
+/// Every step the game takes in its data folder, in order.
+class WatchedDisk final : public DataFolderHooks {
+ public:
+  std::error_code BeforeWrite(const fs::path& path) override {
+    steps.push_back({"write", path, {}});
+    return {};
+  }
+  std::error_code BeforeRename(const fs::path& from, const fs::path& to) override {
+    steps.push_back({"rename", from, to});
+    renamed = from;
+    return {};
+  }
+  std::error_code BeforeSync(const fs::path& path) override {
+    std::error_code ignored;
+    const bool isGone = fs::symlink_status(renamed, ignored).type() == fs::file_type::not_found;
+    steps.push_back({"sync", path, {}, isGone});
+    return syncError;
+  }
+
+  struct Step {
+    std::string what;
+    fs::path path;
+    fs::path to;
+    /// For a sync: whether the file last renamed had left its old name by then.
+    bool isRenameDone = false;
+  };
+  fs::path renamed;
+  std::vector<Step> steps;
+  std::error_code syncError;
+};
+
+TEST(DataFolderSyncs, ComeBeforeEachRenameForTheFileAndAfterItForTheFolder) {
+  const auto disk = std::make_shared<WatchedDisk>();
+  DriverOptions options = EmptyScene();
+  options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+  TestGame game(options);
+  SaveManager::Instance().GetData();
+  Preferences::SetInt(kGold, 1);
+  game.RunFrames();
+  game.Restart();
+  disk->steps.clear();
+  game.Place("managers/upgrade_manager");
+  SaveManager::Instance().GetData().GetPlayerData().SetExperience(5);
+  SaveManager::Instance().SaveData();
+  Preferences::SetInt(kGold, 2);
+  game.RunFrames();
+
+  const auto& steps = disk->steps;
+  int renames = 0;
+  for (std::size_t at = 0; at < steps.size(); ++at) {
+    if (steps[at].what != "rename") continue;
+    ++renames;
+    const fs::path& from = steps[at].path;
+    SCOPED_TRACE(from.string());
+    bool isFileSynced = false;
+    for (std::size_t before = at; before-- > 0 && steps[before].what != "rename";) {
+      isFileSynced = isFileSynced || (steps[before].what == "sync" && steps[before].path == from);
+    }
+    EXPECT_TRUE(isFileSynced) << "its bytes reach the disk before its new name does";
+    bool isFolderSynced = false;
+    for (std::size_t after = at + 1; after < steps.size() && steps[after].what == "sync"; ++after) {
+      isFolderSynced = isFolderSynced || (steps[after].path == steps[at].to.parent_path() &&
+                                          steps[after].isRenameDone);
+    }
+    EXPECT_TRUE(isFolderSynced) << "the folder is synced after the rename, before anything else";
+  }
+  EXPECT_GE(renames, 5) << "two copies, the journal and the two files";
+
+  // A sync that fails is a save that failed.
+  const std::string before = Files::Read(fs::path(game.DataFolderPath()) / "data2.json").value();
+  disk->syncError = std::make_error_code(std::errc::io_error);
+  game.ExpectError("Input/output error");
+  SaveManager::Instance().GetData().GetPlayerData().SetExperience(9);
+  SaveManager::Instance().SaveData();
+  game.RunFrames();
+  EXPECT_TRUE(SavedFiles::SaveProblem());
+  EXPECT_EQ(Files::Read(fs::path(game.DataFolderPath()) / "data2.json"), before);
+}
+
+TEST(Files, ReadOnlyPlainFilesUpToTheLargestSizeAskedFor) {
+  const TemporaryFolder folder;
+  Files::Write(folder.Path() / "four.json", "1234");
+  struct Row {
+    const char* name;
+    std::size_t largest;
+    std::optional<std::string> text;
+    std::error_code error;
+  };
+  MakePipe(folder.Path() / "pipe.json");
+  MakeDeviceLink(folder.Path() / "zero.json");
+  const Row rows[] = {
+      {"four.json", 4, "1234", {}},
+      {"four.json", 3, std::nullopt, FileRefusal::TooLarge},
+      {"pipe.json", 1024, std::nullopt, FileRefusal::NotPlain},
+      {"zero.json", 1024, std::nullopt, FileRefusal::NotPlain},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(fmt::format("{} of at most {}", row.name, row.largest));
+    std::error_code error;
+    EXPECT_EQ(Files::Read(folder.Path() / row.name, error, row.largest), row.text);
+    EXPECT_EQ(error, row.error);
+  }
+}
+
+TEST(PreferenceKeys, LongerThanAnyTheGameWritesAreKeptAsTheyStandAndNeverTakenForAnother) {
+  TestGame game(EmptyScene());
+  const std::string known = std::string(4000, 'k') + "a";
+  const std::string found = std::string(4000, 'k') + "b";
+  const fs::path folder = game.DataFolderPath();
+  Files::Write(folder / "preferences.json.last-good", fmt::format(R"({{"{}": 1}})", known));
+  Files::Write(folder / "preferences.json", fmt::format(R"({{"{}": 2}})", found));
+  game.Restart();
+  EXPECT_EQ(Preferences::GetInt(found), 2);
+  EXPECT_FALSE(Preferences::HasKey(known));
+  EXPECT_FALSE(SavedFiles::TakeNotice());
+  EXPECT_TRUE(game.HasLogged("longer than any the game writes"));
+}
+
+}  // namespace
+}  // namespace holdout
