@@ -39,7 +39,12 @@ std::string Device::Language() {
 
 std::string Device::UniqueIdentifier() {
   const auto path = Files::DataFolder() / "device-id";
-  if (auto stored = Files::Read(path); stored && !stored->empty()) return *stored;
+  // An identifier is a few dozen letters; anything far longer, or no plain file, is not ours.
+  constexpr std::size_t kLongestIdentifier = 256;
+  std::error_code error;
+  if (auto stored = Files::Read(path, error, kLongestIdentifier); stored && !stored->empty()) {
+    return *stored;
+  }
   std::string identifier = NewGuid();
   Files::Write(path, identifier);
   return identifier;
