@@ -225,7 +225,7 @@ float CharacterAirController::SinkingSpeed() const {
 }
 
 float CharacterAirController::TurnTowards(float current, float target, float maxStep) {
-  // Across south when that is shorter, as from 170 to -170; across north as from 100 to -10.
+  // Always the shorter way: choosing by sign alone swung from 100 to -10 the long way round.
   return DeltaAngle(0, MoveTowardsAngle(current, target, maxStep));
 }
 
@@ -246,7 +246,7 @@ void CharacterAirController::Land() {
   RunAnimationStateTransition(*stateLanding);
   RunAnimationStateTransition(*stateLanded);
   LeaveAirParent();
-  // Facing the way it hung would flick the body round at touchdown and turn it back a moment later.
+  // Facing the way it hung snapped the body round at touchdown, to turn back over the next frames.
   Object().SetEulerAngles({0, glideHeading, 0});
   if (character->IsLocalPlayer()) {
     character->SetStartInteractedState(isInputInteracting, {inputOffset.x, 0, inputOffset.y});

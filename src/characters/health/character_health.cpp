@@ -90,6 +90,7 @@ void CharacterHealth::Hitted(float damage, BaseBehaviour* sender) {
   if (sender != nullptr && !sender->IsAlive()) sender = nullptr;
   const WeaponType weaponType = WeaponOf(sender);
   BaseBehaviour* attacker = OwnerOf(sender);
+  // Kept, not cleared, or the after-death camera could never go on to the killer.
   hittedByTarget = attacker != nullptr ? &attacker->Object() : nullptr;
   const Vec3 direction =
       attacker != nullptr ? Normalized(Position() - attacker->Position()) : kZero;
@@ -110,6 +111,7 @@ void CharacterHealth::ChangeHpAmount(float changeAmount) {
 
 void CharacterHealth::ChangeHpAmount(float changeAmount, Vec3 hitDirection, WeaponType weaponType,
                                      BaseBehaviour* sender) {
+  // The dead stay full: a further hit as they die would drop them into the low-health overlay.
   if (character->IsGodMode() || isDead) return;
   health += changeAmount;
   if (health <= 0) {
@@ -138,7 +140,7 @@ void CharacterHealth::Kill(Vec3 hitDirection, WeaponType weaponType, BaseBehavio
   const bool isKillerIsAlly = killer != nullptr && killer->IsLocalPlayer();
   if (killer == nullptr) {
     killer = ExplosiveHealthController::CharacterBehind(owner);
-  } else if (killer != character) {
+  } else if (killer != character) {  // Dying by one's own blast added a kill to one's result.
     killer->SetFragsCount(killer->FragsCount() + 1);
   }
 

@@ -31,6 +31,7 @@ void CharacterOutline::Initialize() {
 }
 
 const std::shared_ptr<Material>& CharacterOutline::SilhouetteMaterial() const {
+  // Nobody is an ally, and in the enemies' colour the player could not tell itself from them.
   const bool isFriendly = character->IsAlly() || character->IsLocalPlayer();
   return isFriendly ? allySilhouetteMaterial : enemySilhouetteMaterial;
 }

@@ -119,6 +119,7 @@ std::shared_ptr<Mesh> tmManager::MeshInstance(const std::shared_ptr<Mesh>& sourc
 }
 
 void tmManager::RemapUV(Mesh& mesh, const tmTextureDefenition& main) {
+  // A vertex has one set of coordinates; a lightmap has no second set of its own to remap.
   if (!tmSettings::Instance().rebuildMesh) return;
   const Rect place = main.AtlasRect();
   Geometry geometry = mesh.GetGeometry();

@@ -108,6 +108,7 @@ class tmBatchRender final : public tmTextureRenderBase {
   void Rebuild() override;
 
  private:
+  // Meshes always stay readable, so there is no mesh asset to count its users of and unload.
   void OnEnable() override { RetainAtlases(); }
   void OnDisable() override { ReleaseAtlases(); }
 };

@@ -6,7 +6,7 @@ namespace holdout {
 namespace {
 
 struct KnownLayers : LayerManager {
-  LayerMask ignoreRaycast = Layers::Mask({L_IGNORE_RAYCAST, L_WATER, L_NON_COLLIDABLE, L_RAGDOLL});
+  LayerMask ignoreRaycast = Layers::Mask({L_IGNORE_RAYCAST, L_WATER, L_NON_COLLIDABLE});
   LayerMask environment = Layers::Mask({L_ENVIRONMENT, L_GROUND});
   int defaultLayer = Layers::Find(L_DEFAULT);
   int house = Layers::Find(L_HOUSE);

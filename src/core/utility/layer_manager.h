@@ -20,7 +20,6 @@ class LayerManager {
   static constexpr std::string_view L_LOOT = "Loot";
   static constexpr std::string_view L_DESTROYABLE_OBSTACLE = "DestroyableObstacle";
   static constexpr std::string_view L_GROUND = "Ground";
-  static constexpr std::string_view L_RAGDOLL = "Ragdoll";
 
   /// What shots pass through: cast with its complement.
   static LayerMask IgnoreRaycastMask();

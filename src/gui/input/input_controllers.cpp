@@ -12,9 +12,9 @@ void InputControllerBase::Describe(Fields<InputControllerBase>& fields) {
   fields.Add("controllerType", &InputControllerBase::controllerType);
 }
 
-void InputControllerBase::SetEnabled(bool enabled) {
+void InputControllerBase::SetImagesEnabled(bool enabled) {
   for (InputStickController* holder : GetComponentsInChildren<InputStickController>()) {
-    holder->Stick().SetEnabled(enabled);
+    holder->Stick().SetImagesEnabled(enabled);
   }
 }
 

@@ -16,9 +16,8 @@ class InputControllerBase : public BaseBehaviour {
   static void Describe(Fields<InputControllerBase>& fields);
 
   InputControllerType ControllerType() const { return controllerType; }
-  /// Shows or hides the ring and knob of every stick below, which work either way. This is not
-  /// the component's own switch, which stays `Component::SetEnabled`.
-  void SetEnabled(bool enabled);
+  /// Shows or hides the ring and knob of every stick below, which work either way.
+  void SetImagesEnabled(bool enabled);
 
  protected:
   static void Connect(std::initializer_list<InputControllerElement*> elements);

@@ -27,7 +27,7 @@ void StickBase::OnPointerUp(const PointerData& pointer) {
   inputControllerElement->OnPointerUpWithOffset(DeflectTo(pointer));
 }
 
-void StickBase::SetEnabled(bool enabled) {
+void StickBase::SetImagesEnabled(bool enabled) {
   backgroundImage->SetEnabled(enabled);
   stickImage->SetEnabled(enabled);
 }

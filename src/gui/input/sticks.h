@@ -21,9 +21,8 @@ class StickBase : public BaseBehaviour {
   virtual void OnPointerDown(const PointerData& pointer);
   virtual void OnPointerUp(const PointerData& pointer);
   virtual void OnDrag(const PointerData& pointer);
-  /// Shows or hides ring and knob; the stick works either way. Not the component's own switch,
-  /// which stays `Component::SetEnabled`.
-  virtual void SetEnabled(bool enabled);
+  /// Shows or hides ring and knob; the stick works either way.
+  virtual void SetImagesEnabled(bool enabled);
 
  protected:
   /// The sample for a deflection within the unit disc.

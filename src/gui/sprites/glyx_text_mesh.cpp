@@ -106,6 +106,7 @@ void GlyxTextMesh::Fit(std::vector<Letter>& letters) {
   }
   const float height = Measure(letters).y;
   if (data.maxTextHeight > 0 && height > data.maxTextHeight) {
+    // Measured at the width's scale already: the smaller of the two left it taller than its box.
     lineBreakScale *= data.maxTextHeight / height;
   }
   if (data.shouldScaleInCellSize && natural.x > 0 && natural.y > 0) {

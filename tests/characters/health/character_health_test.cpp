@@ -4,6 +4,8 @@
 #include "characters/health/character_shield.h"
 #include "characters/ragdoll/ragdoll_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "match/camera/camera_zone_effect.h"
+#include "match/game_manager.h"
 #include "match/zone/kill_zone_config.h"
 #include "match/zone/kill_zone_controller.h"
 #include "progression/menu_game.h"
@@ -56,6 +58,19 @@ TEST(CharacterHealth, AKillCountsOnceAndTheBodyIsThrownAndCleared) {
 
   arena.Wait(2.2f);
   EXPECT_FALSE(bot);
+}
+
+TEST(CharacterHealth, TheDeadReadAsFullAndFeelNoFurtherHit) {
+  Arena arena;
+  Character& bot = arena.AddBot();
+  CharacterHealth& health = arena.player->GetCharacterHealth();
+
+  health.Hit(200, &bot);
+  ASSERT_TRUE(arena.player->IsDead());
+  health.Hit(90, &bot);
+  health.ChangeHpAmount(-5);
+  EXPECT_EQ(health.CurrentHealth(), 100);
+  EXPECT_FALSE(GameManager::Instance().ZoneEffect().EffectIsEnabled());
 }
 
 TEST(CharacterHealth, TheZoneIgnoresTheShieldAndRemembersTimeSpentInIt) {

@@ -39,7 +39,7 @@ TEST(SerializableDictionary, KeepsAuthoredOrderAndTheLastOfARepeatedKey) {
 TEST(LayerManager, BuildsItsMasksFromTheShippedLayers) {
   TestGame game(EmptyScene());
   EXPECT_EQ(LayerManager::IgnoreRaycastMask(),
-            Layers::Mask({"Ignore Raycast", "Water", "Non-Collidable", "Ragdoll"}));
+            Layers::Mask({"Ignore Raycast", "Water", "Non-Collidable"}));
   EXPECT_TRUE(LayerManager::EnvironmentMask().Contains(Layers::Find("Ground")));
   EXPECT_GE(LayerManager::DestroyableObstacleLayer(), 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/frame/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/pointer_handlers.h"
@@ -125,7 +127,7 @@ TEST(Controls, SticksThatTheirSchemeHidesStillSteer) {
   InputControllerBase& scheme =
       *game.Gui().GetHUDElement<InputHUDElement>(HUDElementType::Input).InputController();
 
-  scheme.SetEnabled(false);
+  scheme.SetImagesEnabled(false);
   game.RunFrames();
   EXPECT_TRUE(scheme.IsEnabled());
   for (const char* part : {"MoveStick", "MoveStick/Knob", "AimStick", "AimStick/Knob"}) {
@@ -135,10 +137,31 @@ TEST(Controls, SticksThatTheirSchemeHidesStillSteer) {
   EXPECT_TRUE(game.heard.move.held);
   game.Release(0);
 
-  scheme.SetEnabled(true);
+  scheme.SetImagesEnabled(true);
   game.RunFrames();
   EXPECT_FALSE(WidgetsAt(game, "MoveStick/Knob").empty());
   EXPECT_FALSE(WidgetsAt(game, "AimStick").empty());
+}
+
+TEST(Controls, ASchemeOrAStickIsSwitchedOffAlikeWhateverItIsCalled) {
+  ControlsRig game("touch");
+  InputControllerBase& scheme =
+      *game.Gui().GetHUDElement<InputHUDElement>(HUDElementType::Input).InputController();
+  StickBase& stick = *scheme.GetComponentInChildren<StickBase>();
+  const std::pair<Component*, const std::function<void(bool)>> calls[] = {
+      {&scheme, [&](bool on) { scheme.SetEnabled(on); }},
+      {&scheme, [&](bool on) { static_cast<Component&>(scheme).SetEnabled(on); }},
+      {&stick, [&](bool on) { stick.SetEnabled(on); }},
+      {&stick, [&](bool on) { static_cast<Component&>(stick).SetEnabled(on); }},
+  };
+  for (const auto& [part, setEnabled] : calls) {
+    setEnabled(false);
+    game.RunFrames();
+    EXPECT_FALSE(part->IsEnabled()) << part->Name();
+    EXPECT_FALSE(WidgetsAt(game, "MoveStick/Knob").empty()) << "Its look is another switch";
+    setEnabled(true);
+    EXPECT_TRUE(part->IsEnabled()) << part->Name();
+  }
 }
 
 TEST(Controls, KeysAddUpAndOppositeOnesAreNoKey) {

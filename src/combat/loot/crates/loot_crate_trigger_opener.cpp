@@ -74,6 +74,7 @@ void LootCrateTriggerOpener::CheckForOpeningCharacter() {
   const auto isGone = [](const Character* character) {
     return character == nullptr || character->IsDead();
   };
+  // Emptied as for one who walks off: kept, the disc stood part full at a crate nobody opened.
   if (isGone(openingCharacter)) RemoveOpeningCharacter();
   std::erase_if(candidatesToOpenCrate, isGone);
   if (openingCharacter || candidatesToOpenCrate.empty()) return;

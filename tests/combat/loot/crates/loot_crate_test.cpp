@@ -37,6 +37,21 @@ TEST(LootCrate, EachOpenerStartsFromNothingAndNobodyOpensThroughAWall) {
   EXPECT_TRUE(unopened.Object().IsActive());
 }
 
+TEST(LootCrate, TheDiscEmptiesWhenItsOpenerDies) {
+  FiringRange range;
+  const auto& crate = range.Place<LootCrate>("loot/crates/rich", range.At({0, 0, 8}));
+  Character& opener = range.Dummy({1.2f, 0, 8});
+  const GroundTimer& timer = *crate.GetComponentInChildren<GroundTimer>();
+  ASSERT_TRUE(range.WaitUntil([&] { return timer.Progress() > 0.3f; }, 3));
+
+  range.Kill(opener);
+  range.RunFrames(1);
+  EXPECT_EQ(timer.Progress(), 0);
+  range.Wait(2);
+  EXPECT_FALSE(crate.IsOpened());
+  EXPECT_EQ(timer.Progress(), 0);
+}
+
 TEST(LootCrate, ThrowsItsLootOnceEvenIfItIsBrokenAfterwards) {
   FiringRange range;
   auto& crate = range.Place<LootCrate>("loot/crates/cheap", range.At({0, 0, 8}));
