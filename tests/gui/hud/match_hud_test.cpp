@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/framework/gui_manager.h"
+#include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/hud/frag_info_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/hud_probe.h"
@@ -129,13 +130,35 @@ TEST(MatchHud, TheAfterDeathPanelFollowsTheCameraButKeepsThePlayersPlace) {
   match.Kill(*match.player, &killer);
   match.Until("AfterDeathNotificationHUDElement");
   const std::string place = TextOf(match, "Place/Number");
-  EXPECT_EQ(TextOf(match, "Panel/Name"), killer.GetNickname().substr(0, 8));
+  EXPECT_EQ(TextOf(match, "Panel/Name"), killer.GetNickname());
 
   match.Wait(3);
   match.Kill(killer, &next);
   match.Wait(5);
-  EXPECT_EQ(TextOf(match, "Panel/Name"), next.GetNickname().substr(0, 8));
+  EXPECT_EQ(TextOf(match, "Panel/Name"), next.GetNickname());
   EXPECT_EQ(TextOf(match, "Place/Number"), place);
+}
+
+TEST(MatchHud, TheAfterDeathPanelNamesTheWatchedFighterWholeOrShowsTheCut) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& panel = GUIManager::Instance().GetHUDElement<AfterDeathNotificationHUDElement>(
+      HUDElementType::AfterDeath);
+  panel.Show(false);
+  const Label& name = *Ref(panel.Object().Find("Panel/Name")->GetComponent<Label>());
+  // Bots pass a hundred within a few matches, and a nickname may take fourteen letters.
+  const std::pair<const char*, const char*> names[] = {
+      {"PLAYER165", "PLAYER165"},
+      {"WWWWWWWWWWWWWW", "WWWWWWWWWWWWWW"},
+      {"ÅSA", "ÅSA"},
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLM…"},
+  };
+  for (const auto& [given, shown] : names) {
+    panel.SetWatched(given, 3);
+    game.RunFrames();
+    EXPECT_EQ(TextOf(game, "Panel/Name"), shown) << given;
+    EXPECT_LE(name.RenderedWidth(), RectTransform::Of(name.Object()).Width()) << given;
+  }
 }
 
 /// Where a fighter stands whose head shows at this pixel, counted from the top left.
