@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character.h"
+#include "characters/health/character_shield.h"
 #include "characters/widgets/character_screen_follower.h"
 #include "combat/backpack/backpack_weapon.h"
 #include "combat/weapons/weapon.h"
@@ -44,6 +45,53 @@ TEST(MatchHud, TheKillFeedPutsTheNewestOnTopAndEmptiesItself) {
   EXPECT_EQ(WidgetsAt(game, "Victim").size(), 1u);
   feed.Show(false);
   EXPECT_TRUE(WidgetsAt(game, "Victim").empty());
+}
+
+TEST(MatchHud, TheKillFeedShowsEachNameInTheColourOfItsSide) {
+  TestMatch match;
+  const Color ours = *Color::FromHex("#4DB8FF");
+  const Color theirs = *Color::FromHex("#FFF8EA");
+  const auto newestLine = [] {
+    const SceneObject& lines = *GUIManager::Instance()
+                                    .GetHUDElementByType(HUDElementType::FragInfo)
+                                    .Object()
+                                    .Find("Lines");
+    const auto part = [&](std::string_view name) {
+      const Label& label = *Ref(lines.Children().at(0)->Find(name)->GetComponent<Label>());
+      return std::pair{label.Text(), label.GetColor()};
+    };
+    return std::pair{part("Killer"), part("Victim")};
+  };
+  Character& bot = match.AddBot({3, 0, 0});
+  Character& other = match.AddBot({-3, 0, 0});
+  Character& prey = match.AddBot({-3, 0, 3});
+
+  match.Kill(bot, match.player.Get());
+  const auto [killer, victim] = newestLine();
+  EXPECT_EQ(killer, std::pair(match.player->GetNickname(), ours));
+  EXPECT_EQ(victim, std::pair(bot.GetNickname(), theirs));
+
+  match.Kill(prey, &other);
+  const auto [otherKiller, otherVictim] = newestLine();
+  EXPECT_EQ(otherKiller, std::pair(other.GetNickname(), theirs));
+  EXPECT_EQ(otherVictim, std::pair(prey.GetNickname(), theirs));
+}
+
+TEST(MatchHud, TheShieldBarShowsOnlyWhileThereIsShield) {
+  TestMatch match;
+  CharacterShield& shield = *Ref(match.player->GetComponent<CharacterShield>());
+  const auto bar = [&] { return WidgetsAt(match, "Root/Shield/ShieldBar/Value"); };
+  match.RunFrames();
+  EXPECT_TRUE(bar().empty()) << "none at the start";
+
+  shield.ChangeShieldAmount(40);
+  match.RunFrames();
+  ASSERT_EQ(bar().size(), 1u);
+  EXPECT_EQ(bar()[0].text, "40");
+
+  shield.ChangeShieldAmount(-40);
+  match.RunFrames();
+  EXPECT_TRUE(bar().empty()) << "none once it is used up";
 }
 
 TEST(MatchHud, ANoticeGivesWayToTheNextAndThenTimesOut) {
