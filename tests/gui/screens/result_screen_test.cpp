@@ -192,6 +192,21 @@ TEST(OpenChest, RevealsTheLastCardFirstAndThenAllOfThem) {
   EXPECT_TRUE(game.Has("MainMenuScreen"));
 }
 
+TEST(OpenChest, AsksForATapOrAClickAsTheControlsTakeThem) {
+  for (const auto& [controls, advice] :
+       {std::pair{"touch", "TAP TO CONTINUE"}, {"keyboard", "CLICK TO CONTINUE"}}) {
+    DriverOptions options;
+    options.game.controls = controls;
+    MenuGame game(std::move(options));
+    GUIManager& gui = GUIManager::Instance();
+    gui.HideScreenByType(ScreenType::MainMenu);
+    gui.GetScreen<OpenChestScreen>(ScreenType::OpenChest).Initialize({});
+    gui.ShowScreenByType(ScreenType::OpenChest);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows(advice)) << controls;
+  }
+}
+
 }  // namespace
 
 }  // namespace holdout
