@@ -41,7 +41,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<ResultScreen, ScatterEffect, ScatterEffectSynchronizer, OpenChestScreen>();
   types.Add<PauseScreen, SettingsScreen, ExitGameScreen, NicknameScreen, OpenVipScreen>();
   types.Add<SimplePopup, RateUsScreen, NetworkIssueScreen, LastSiblingPopupScreen>();
-  types.Add<ProgressNoticeScreen, ProgressNoticeWatcher>();
+  types.Add<ProgressNoticeScreen, ProgressNoticeWatcher, ProgressNoticePlace>();
   types.Add<GlobalSettingsScreen, GlobalAISettingsScreen, GlobalSettingsScreenField>();
 }
 
