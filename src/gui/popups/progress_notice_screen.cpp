@@ -105,6 +105,14 @@ void ProgressNoticeScreen::Present(const Notice& notice) {
   for (BaseBounce* bounce : bounces) bounce->Bounce();
 }
 
+void ProgressNoticeScreen::OnLateUpdate() {
+  const bool wasWaiting = std::exchange(isWaiting, !Place());
+  // Coming in late, it still comes in as it would have.
+  if (wasWaiting && !isWaiting) {
+    for (BaseBounce* bounce : bounces) bounce->Bounce();
+  }
+}
+
 bool ProgressNoticeScreen::Place() {
   if (!ownPosition) {
     ownPosition = spot->AnchoredPosition();

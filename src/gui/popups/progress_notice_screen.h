@@ -46,7 +46,7 @@ class ProgressNoticeScreen final : public BaseScreen {
 
  private:
   void OnUpdate() override;
-  void OnLateUpdate() override { isWaiting = !Place(); }
+  void OnLateUpdate() override;
   /// Fits the banner into the room that the screen in front offers; false when there is too little.
   bool Place();
 
