@@ -45,7 +45,7 @@ inline void ClickSlot(Driver& game, int slot) {
 /// Taps through an opened chest, and gives the number of cards that it held.
 inline int TapThroughChest(Driver& game) {
   int taps = 0;
-  for (; game.Has("OpenChestScreen") && taps < 20; ++taps) game.Click("TAP TO CONTINUE");
+  for (; game.Has("OpenChestScreen") && taps < 20; ++taps) game.Click("OpenChest/Hint");
   game.RunFrames(2);
   return taps - 1;
 }

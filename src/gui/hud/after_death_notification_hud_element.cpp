@@ -1,5 +1,7 @@
 #include "gui/hud/after_death_notification_hud_element.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/utf8.h"
@@ -27,8 +29,17 @@ void AfterDeathNotificationHUDElement::SetValues(std::string_view name, int frag
 }
 
 void AfterDeathNotificationHUDElement::SetWatched(std::string_view name, int frags) {
-  killerName->SetText(EncodeUtf8(DecodeUtf8(name).substr(0, nameMaxLenght)));
+  killerName->SetText(Shortened(name));
   killerFragsCount->SetText(std::to_string(frags));
+}
+
+// A name cut without a mark reads as another fighter's: PLAYER165 would pass for PLAYER16.
+std::string AfterDeathNotificationHUDElement::Shortened(std::string_view name) const {
+  std::u32string letters = DecodeUtf8(name);
+  if (std::ssize(letters) <= nameMaxLenght) return std::string(name);
+  letters.resize(std::max(nameMaxLenght - 1, 0));
+  letters += U'\u2026';
+  return EncodeUtf8(letters);
 }
 
 void AfterDeathNotificationHUDElement::OnExitSpectateClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "gui/framework/base_hud_element.h"
@@ -20,6 +21,9 @@ class AfterDeathNotificationHUDElement final : public BaseHUDElement {
   void OnExitSpectateClick();
 
  private:
+  /// Whole, or cut with a mark that says so.
+  std::string Shortened(std::string_view name) const;
+
   Ref<Label> killerName;
   Ref<Label> killerFragsCount;
   Ref<Label> place;

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "gui/badges/gui_notification.h"
 #include "gui/badges/gui_notification_system.h"
+#include "gui/labels/controls_hint.h"
 #include "gui/labels/popup_card.h"
 #include "gui/labels/text_label_set.h"
 #include "gui/labels/text_position.h"
@@ -33,14 +34,14 @@ namespace holdout {
 
 void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<GUINotificationSystem, GUINotification, GUINotificationElement>();
-  types.Add<TextLabelSet, TextPosition, PopupCard>();
+  types.Add<TextLabelSet, TextPosition, PopupCard, ControlsHint>();
   types.Add<MainMenuScreen, PlayerPanelScreen, PlayerLevelBar>();
   types.Add<GUICharacter, GUICharacterPlayer, PlayerCollectionRotator>();
   types.Add<SearchGameScreen, LobbyScreen, LobbyPlayerIcon, MapInteractedElement, InteractionPin>();
   types.Add<ResultScreen, ScatterEffect, ScatterEffectSynchronizer, OpenChestScreen>();
   types.Add<PauseScreen, SettingsScreen, ExitGameScreen, NicknameScreen, OpenVipScreen>();
   types.Add<SimplePopup, RateUsScreen, NetworkIssueScreen, LastSiblingPopupScreen>();
-  types.Add<ProgressNoticeScreen, ProgressNoticeWatcher>();
+  types.Add<ProgressNoticeScreen, ProgressNoticeWatcher, ProgressNoticePlace>();
   types.Add<GlobalSettingsScreen, GlobalAISettingsScreen, GlobalSettingsScreenField>();
 }
 

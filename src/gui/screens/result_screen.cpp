@@ -54,6 +54,7 @@ void ResultScreen::Describe(Fields<ResultScreen>& fields) {
   fields.Add("experienceTargetAnchor", &ResultScreen::experienceTargetAnchor).Required();
   fields.Add("coinsTargetAnchor", &ResultScreen::coinsTargetAnchor).Required();
   fields.Add("victoryDecoration", &ResultScreen::victoryDecoration).Required();
+  fields.Add("ordinaryDecoration", &ResultScreen::ordinaryDecoration);
   fields.Handler("OnClaimClick", &ResultScreen::OnClaimClick);
   fields.Handler("OnExitClick", &ResultScreen::OnExitClick);
   fields.Handler("OnAdsClick", &ResultScreen::OnAdsClick);
@@ -84,6 +85,7 @@ void ResultScreen::SetPlace(int place) {
   const bool isVictory = place == 1;
   currentPlace->SetText(fmt::format("{}{}{}", PLACE_TEXT, place, isVictory ? VICTORY_TEXT : ""));
   victoryDecoration->SetActive(isVictory);
+  if (ordinaryDecoration) ordinaryDecoration->SetActive(!isVictory);
   CardsChestController::Instance().SetPlayerPlace(place);
 }
 

@@ -55,7 +55,8 @@ class ResultScreen final : public BaseScreen {
   Ref<ScatterEffectSynchronizer> scatterEffectSynchronizer;
   Ref<SceneObject> experienceTargetAnchor;
   Ref<SceneObject> coinsTargetAnchor;
-  Ref<SceneObject> victoryDecoration;  ///< Shown for the first place only.
+  Ref<SceneObject> victoryDecoration;   ///< Shown for the first place only.
+  Ref<SceneObject> ordinaryDecoration;  ///< Shown for any other place.
 
   std::vector<Ref<Chest>> currentItems;
   int experienceAmount = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character.h"
+#include "characters/health/character_shield.h"
 #include "characters/widgets/character_screen_follower.h"
 #include "combat/backpack/backpack_weapon.h"
 #include "combat/weapons/weapon.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/framework/gui_manager.h"
+#include "gui/hud/after_death_notification_hud_element.h"
 #include "gui/hud/frag_info_hud_element.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "gui/hud_probe.h"
@@ -43,6 +45,53 @@ TEST(MatchHud, TheKillFeedPutsTheNewestOnTopAndEmptiesItself) {
   EXPECT_EQ(WidgetsAt(game, "Victim").size(), 1u);
   feed.Show(false);
   EXPECT_TRUE(WidgetsAt(game, "Victim").empty());
+}
+
+TEST(MatchHud, TheKillFeedShowsEachNameInTheColourOfItsSide) {
+  TestMatch match;
+  const Color ours = *Color::FromHex("#4DB8FF");
+  const Color theirs = *Color::FromHex("#FFF8EA");
+  const auto newestLine = [] {
+    const SceneObject& lines = *GUIManager::Instance()
+                                    .GetHUDElementByType(HUDElementType::FragInfo)
+                                    .Object()
+                                    .Find("Lines");
+    const auto part = [&](std::string_view name) {
+      const Label& label = *Ref(lines.Children().at(0)->Find(name)->GetComponent<Label>());
+      return std::pair{label.Text(), label.GetColor()};
+    };
+    return std::pair{part("Killer"), part("Victim")};
+  };
+  Character& bot = match.AddBot({3, 0, 0});
+  Character& other = match.AddBot({-3, 0, 0});
+  Character& prey = match.AddBot({-3, 0, 3});
+
+  match.Kill(bot, match.player.Get());
+  const auto [killer, victim] = newestLine();
+  EXPECT_EQ(killer, std::pair(match.player->GetNickname(), ours));
+  EXPECT_EQ(victim, std::pair(bot.GetNickname(), theirs));
+
+  match.Kill(prey, &other);
+  const auto [otherKiller, otherVictim] = newestLine();
+  EXPECT_EQ(otherKiller, std::pair(other.GetNickname(), theirs));
+  EXPECT_EQ(otherVictim, std::pair(prey.GetNickname(), theirs));
+}
+
+TEST(MatchHud, TheShieldBarShowsOnlyWhileThereIsShield) {
+  TestMatch match;
+  CharacterShield& shield = *Ref(match.player->GetComponent<CharacterShield>());
+  const auto bar = [&] { return WidgetsAt(match, "Root/Shield/ShieldBar/Value"); };
+  match.RunFrames();
+  EXPECT_TRUE(bar().empty()) << "none at the start";
+
+  shield.ChangeShieldAmount(40);
+  match.RunFrames();
+  ASSERT_EQ(bar().size(), 1u);
+  EXPECT_EQ(bar()[0].text, "40");
+
+  shield.ChangeShieldAmount(-40);
+  match.RunFrames();
+  EXPECT_TRUE(bar().empty()) << "none once it is used up";
 }
 
 TEST(MatchHud, ANoticeGivesWayToTheNextAndThenTimesOut) {
@@ -129,13 +178,35 @@ TEST(MatchHud, TheAfterDeathPanelFollowsTheCameraButKeepsThePlayersPlace) {
   match.Kill(*match.player, &killer);
   match.Until("AfterDeathNotificationHUDElement");
   const std::string place = TextOf(match, "Place/Number");
-  EXPECT_EQ(TextOf(match, "Panel/Name"), killer.GetNickname().substr(0, 8));
+  EXPECT_EQ(TextOf(match, "Panel/Name"), killer.GetNickname());
 
   match.Wait(3);
   match.Kill(killer, &next);
   match.Wait(5);
-  EXPECT_EQ(TextOf(match, "Panel/Name"), next.GetNickname().substr(0, 8));
+  EXPECT_EQ(TextOf(match, "Panel/Name"), next.GetNickname());
   EXPECT_EQ(TextOf(match, "Place/Number"), place);
+}
+
+TEST(MatchHud, TheAfterDeathPanelNamesTheWatchedFighterWholeOrShowsTheCut) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& panel = GUIManager::Instance().GetHUDElement<AfterDeathNotificationHUDElement>(
+      HUDElementType::AfterDeath);
+  panel.Show(false);
+  const Label& name = *Ref(panel.Object().Find("Panel/Name")->GetComponent<Label>());
+  // Bots pass a hundred within a few matches, and a nickname may take fourteen letters.
+  const std::pair<const char*, const char*> names[] = {
+      {"PLAYER165", "PLAYER165"},
+      {"WWWWWWWWWWWWWW", "WWWWWWWWWWWWWW"},
+      {"ÅSA", "ÅSA"},
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLM…"},
+  };
+  for (const auto& [given, shown] : names) {
+    panel.SetWatched(given, 3);
+    game.RunFrames();
+    EXPECT_EQ(TextOf(game, "Panel/Name"), shown) << given;
+    EXPECT_LE(name.RenderedWidth(), RectTransform::Of(name.Object()).Width()) << given;
+  }
 }
 
 /// Where a fighter stands whose head shows at this pixel, counted from the top left.

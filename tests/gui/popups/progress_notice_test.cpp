@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <fstream>
 
+#include "characters/health/character_health.h"
 #include "engine/application.h"
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/saved_files.h"
+#include "gui/framework/gui_manager.h"
+#include "gui/popups/progress_notice_screen.h"
+#include "gui/screens/open_chest_screen.h"
+#include "gui/screens/result_screen.h"
+#include "progression/chests/cards_chest_controller.h"
 #include "progression/menu_game.h"
 #include "support/test_match.h"
 
@@ -58,13 +64,14 @@ TEST(ProgressNotice, SaysAtOnceThatProgressCantBeSavedAndAgainOnceSavingWorkedIn
   game.Click("PLAY");
   EXPECT_FALSE(game.Has("MainMenuScreen")) << "the menu under the banner takes the tap";
 
-  game.Wait(10);
+  // It waits out the search and the drop point, which have no room for it on this window.
+  game.Wait(20);
   EXPECT_FALSE(game.Has("ProgressNoticeScreen")) << "it goes away by itself";
   Save(game);
   EXPECT_FALSE(game.Has("ProgressNoticeScreen")) << "the same failure is told once";
 
   disk->isFull = false;
-  game.Wait(1);
+  game.Wait(4);  // Beyond the pause between tries that the match's own saves may have begun.
   Save(game);
   disk->isFull = true;
   Save(game);
@@ -125,6 +132,138 @@ TEST(ProgressNotice, TellsTheMenuOnceThatProgressWasRestored) {
   game.Restart();
   game.RunFrames(6);
   EXPECT_FALSE(game.Has("ProgressNoticeScreen"));
+}
+
+void SayCantSave() {
+  GUIManager::Instance()
+      .GetScreen<ProgressNoticeScreen>(ScreenType::ProgressNotice)
+      .Present({SavedFiles::Notice::Kind::CantSave, "The disk is full."});
+}
+
+std::optional<Rect> Banner(const Driver& game) {
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.path.ends_with("Banner/CantSave")) return widget.rectangle;
+  }
+  return std::nullopt;
+}
+
+/// Titles, buttons and figures: what a player reads or taps. Whatever lies under all of the banner
+/// is a backdrop, and fighters' names fade beneath it.
+bool Matters(const Driver::Widget& widget, const Rect& banner) {
+  if (widget.path.find("ProgressNotice") != std::string::npos) return false;
+  if (widget.path.find("CharacterScreenFollower") != std::string::npos) return false;
+  // It turns inside the radar, whose own box is checked; its box grows as it turns.
+  if (widget.path.ends_with("Radar/Sweep")) return false;
+  const Rect& box = widget.rectangle;
+  const bool isUnder = box.x <= banner.x && box.y <= banner.y && box.Max().x >= banner.Max().x &&
+                       box.Max().y >= banner.Max().y;
+  if (isUnder) return false;
+  const bool isFigure = widget.path.ends_with("/Icon") || widget.path.ends_with("Crown") ||
+                        widget.path.find("PlayerIcon") != std::string::npos ||
+                        widget.path.find("/Radar") != std::string::npos;
+  return !widget.text.empty() || widget.isTappable || isFigure;
+}
+
+/// Says so there, and checks what the banner leaves readable. Some screens have room for it only
+/// on some shapes of window.
+void ExpectTheBannerCoversNothing(TestGame& game, std::string_view where, bool mustShow) {
+  SayCantSave();
+  game.Wait(0.5f);
+  const std::optional<Rect> banner = Banner(game);
+  EXPECT_TRUE(banner || !mustShow) << where;
+  if (!banner) return;
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (!Matters(widget, *banner)) continue;
+    EXPECT_FALSE(widget.rectangle.Overlaps(*banner))
+        << where << ": " << widget.path << " \"" << widget.text << "\"";
+  }
+}
+
+void ShowResult(int place) {
+  GUIManager& gui = GUIManager::Instance();
+  gui.HideScreenByType(ScreenType::MainMenu);
+  auto& result = gui.GetScreen<ResultScreen>(ScreenType::Result);
+  result.SetPlace(place);
+  result.Initialize();
+  gui.ShowScreenByType(ScreenType::Result, true);
+}
+
+TEST(ProgressNotice, TheBannerCoversNoTitleButtonOrFigureOfTheScreenItIsOn) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    DriverOptions options;
+    options.game.width = width;
+    options.game.height = height;
+    MenuGame game(std::move(options));
+    game.Click("Play");
+    game.Until("SearchGameScreen");
+    ExpectTheBannerCoversNothing(game, "search", false);
+    game.Until("LobbyScreen");
+    ExpectTheBannerCoversNothing(game, "lobby", false);
+
+    game.Click("Map");
+    game.Until("Character");
+    Character& fighter = *Ref(TestMatch::Room().Player().GetCharacter());
+    ASSERT_TRUE(game.WaitUntil([&] { return !fighter.Info().InAir(); }, 60));
+    GUIManager::Instance().ShowHUDElementByType(HUDElementType::DangerZone);
+    ExpectTheBannerCoversNothing(game, "match", true);
+    game.Wait(4);  // Until the notice has gone, which the map would leave showing under it.
+    game.Click("MiniMap/OpenMap");
+    ExpectTheBannerCoversNothing(game, "map", false);
+    game.Click(Vec2(10, 10));
+    GUIManager::Instance().ShowScreenByType(ScreenType::PausePopup);
+    ExpectTheBannerCoversNothing(game, "pause", false);
+    GUIManager::Instance().HideScreenByType(ScreenType::PausePopup);
+
+    fighter.GetCharacterHealth().Hit(1000, nullptr);
+    game.Until("AfterDeathNotificationHUDElement");
+    ExpectTheBannerCoversNothing(game, "after death", true);
+    game.Click("Continue");
+    game.Until("ResultScreen");
+    ExpectTheBannerCoversNothing(game, "result", true);
+    game.Click("Claim");
+    game.Until("MainMenuScreen");
+
+    ShowResult(1);
+    ExpectTheBannerCoversNothing(game, "a win", true);
+    game.Click("Claim");
+    while (CardsChestController::Instance().CurrentChests().size() < 4) {
+      ShowResult(12);
+      game.Click("Claim");
+    }
+    ShowResult(3);
+    ExpectTheBannerCoversNothing(game, "full slots", false);
+    game.Click("Skip");
+    ShowResult(1);
+    ExpectTheBannerCoversNothing(game, "a win with full slots", false);
+    game.Click("Skip");
+
+    GUIManager& gui = GUIManager::Instance();
+    gui.HideScreenByType(ScreenType::MainMenu);
+    auto& chest = gui.GetScreen<OpenChestScreen>(ScreenType::OpenChest);
+    chest.Initialize(
+        {{.type = CardType::Gold, .amount = 40}, {.type = CardType::Gem, .amount = 2}});
+    chest.SetChestByType(CardsChestController::Instance().CreateAdsChest());
+    gui.ShowScreenByType(ScreenType::OpenChest);
+    ExpectTheBannerCoversNothing(game, "a chest opening", true);
+    game.Click(Vec2(10, 10));
+    game.Click(Vec2(10, 10));
+    ExpectTheBannerCoversNothing(game, "what a chest held", true);
+  }
+}
+
+// A notice that no one could read has not been told: it keeps its whole time for the next screen.
+TEST(ProgressNotice, ABannerWithNoRoomWaitsForTheNextScreen) {
+  MenuGame game;
+  game.Click("Play");
+  game.Until("LobbyScreen");
+  SayCantSave();
+  game.Wait(0.5f);
+  ASSERT_FALSE(Banner(game)) << "the drop-point screen has no room on a wide window";
+  game.Wait(10);
+  game.Until("Character");
+  game.Wait(1);
+  EXPECT_TRUE(Banner(game));
 }
 
 }  // namespace

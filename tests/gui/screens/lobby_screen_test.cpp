@@ -1,9 +1,11 @@
 #include "gui/screens/lobby_screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gui/hud_probe.h"
 #include "gui/lobby/map_interacted_element.h"
 #include "match/game_manager.h"
 #include "support/menu_game.h"
+#include "support/test_match.h"
 
 namespace holdout {
 namespace {
@@ -78,6 +80,7 @@ TEST(Lobby, TheKeysStayOnOneLineInsideTheWindowFromSquareToWide) {
     options.game.width = width;
     options.game.height = height;
     MenuGame game(std::move(options));
+    game.Click("OneStick");  // Whose line is the longer.
     const Label& keys = *EnterLobby(game).Object().Find("Keys")->GetComponent<Label>();
     const RectTransform& box = RectTransform::Of(keys.Object());
     const Rect shown = box.ScreenRect();
@@ -85,6 +88,33 @@ TEST(Lobby, TheKeysStayOnOneLineInsideTheWindowFromSquareToWide) {
     EXPECT_GE(shown.x, 0) << width;
     EXPECT_LE(shown.Max().x, width) << width;
     EXPECT_LE(shown.Max().y, height) << width;
+  }
+}
+
+// With keys and mouse the one-stick scheme still moves by its stick, so W A S D do nothing there.
+TEST(Lobby, TheKeysLineNamesWhatTheChosenControlsDoInTheMatch) {
+  for (const char* choice : {"OneStick", "TwoSticks"}) {
+    MenuGame game;
+    game.Click(choice);
+    EnterLobby(game);
+    const std::string line = TextOf(game, "Lobby/Keys");
+    const bool promisesKeys = line.find("W A S D") != std::string::npos;
+    const bool promisesStick = line.find("THE STICK") != std::string::npos;
+    EXPECT_NE(promisesKeys, promisesStick) << choice << ": " << line;
+
+    game.RunFrames(2);
+    game.Click("Map");
+    game.Until("Character");
+    Character& fighter = *Ref(TestMatch::Room().Player().GetCharacter());
+    ASSERT_TRUE(game.WaitUntil([&] { return !fighter.Info().InAir(); }, 60)) << choice;
+    game.Wait(0.5f);
+    const Vec3 before = fighter.Position();
+    game.SetKey(Key::W, true);
+    game.Wait(1);
+    game.SetKey(Key::W, false);
+    const bool keysMove = Distance(fighter.Position(), before) > 1;
+    EXPECT_EQ(keysMove, promisesKeys) << choice;
+    EXPECT_EQ(!WidgetsAt(game, "MoveStick/Knob").empty(), promisesStick) << choice;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gui/screens/result_screen.h"
 #include "core/pools/object_pool_helper.h"
 #include "gui/framework/gui_manager.h"
+#include "gui/hud_probe.h"
 #include "gui/result/scatter_effect.h"
 #include "gui/result/scatter_effect_synchronizer.h"
 #include "gui/screens/open_chest_screen.h"
@@ -100,6 +101,13 @@ TEST(Result, WithFullSlotsTheChestIsSkippedOrOpenedByVideo) {
   MenuGame game;
   FillSlots(game);
   ShowResult(3);
+  // The claim would stand over the reason and the video offer, and claim nothing.
+  EXPECT_TRUE(WidgetsAt(game, "ClaimPanel/Claim").empty());
+  const Rect reason = game.PlaceOf("VideoPanel/Reason");
+  EXPECT_EQ(TextOf(game, "VideoPanel/Reason"), "All your chest slots are full");
+  for (const char* button : {"VideoPanel/Skip", "VideoPanel/Video"}) {
+    EXPECT_FALSE(reason.Overlaps(game.PlaceOf(button))) << button;
+  }
   game.Click("Skip");
   EXPECT_TRUE(game.Has("MainMenuScreen"));
 
@@ -182,6 +190,21 @@ TEST(OpenChest, RevealsTheLastCardFirstAndThenAllOfThem) {
   open({});
   game.Click(elsewhere);
   EXPECT_TRUE(game.Has("MainMenuScreen"));
+}
+
+TEST(OpenChest, AsksForATapOrAClickAsTheControlsTakeThem) {
+  for (const auto& [controls, advice] :
+       {std::pair{"touch", "TAP TO CONTINUE"}, {"keyboard", "CLICK TO CONTINUE"}}) {
+    DriverOptions options;
+    options.game.controls = controls;
+    MenuGame game(std::move(options));
+    GUIManager& gui = GUIManager::Instance();
+    gui.HideScreenByType(ScreenType::MainMenu);
+    gui.GetScreen<OpenChestScreen>(ScreenType::OpenChest).Initialize({});
+    gui.ShowScreenByType(ScreenType::OpenChest);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows(advice)) << controls;
+  }
 }
 
 }  // namespace
