@@ -1,6 +1,7 @@
 #include "gui/screens/main_menu_screen.h"
 #include "core/settings/global_settings.h"
 #include "engine/content/enum_info.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
@@ -102,6 +103,32 @@ TEST(Nickname, IsSavedInCapitalsAndNeverEmpty) {
     EXPECT_EQ(Saved().GetPlayerData().Nickname(), "AB É");
   }
   EXPECT_TRUE(game.Shows("AB É"));
+}
+
+TEST(Nickname, TakesTheKeysFromTheMenuWhileItIsTyped) {
+  MenuGame game;
+  PlayerData& player = Saved().GetPlayerData();
+  const int points = player.VipExperience();
+  const auto tap = [&game](Key key) {
+    game.SetKey(key, true);
+    game.SetKey(key, false);
+  };
+
+  game.Click("LevelBar");
+  for (int press = 0; press < 3; ++press) {
+    game.SetKey(Key::U, true);
+    game.Type("u");
+    game.SetKey(Key::U, false);
+  }
+  game.SetKey(Key::Enter, true);
+  EXPECT_FALSE(Input::GetKeyDown(Key::Enter));
+  game.SetKey(Key::Enter, false);
+  EXPECT_FALSE(game.Has("NicknameScreen"));
+  EXPECT_EQ(player.Nickname(), "PLAYER1UUU");
+  EXPECT_EQ(player.VipExperience(), points);
+
+  tap(Key::U);
+  EXPECT_EQ(player.VipExperience(), points + 10);
 }
 
 TEST(Tuning, AppliesWhatIsSoundAndKeepsTheRest) {
