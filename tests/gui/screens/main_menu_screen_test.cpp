@@ -3,9 +3,11 @@
 #include "engine/content/enum_info.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/system/storage/preferences.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/gui_character_player.h"
 #include "gui/menu/player_panel_screen.h"
@@ -131,22 +133,60 @@ TEST(Nickname, TakesTheKeysFromTheMenuWhileItIsTyped) {
   EXPECT_EQ(player.VipExperience(), points + 10);
 }
 
-TEST(Tuning, AppliesWhatIsSoundAndKeepsTheRest) {
+bool IsRefused(const BaseScreen& screen, std::string_view row) {
+  const Color field = Below<InputField>(screen, row).GetComponent<Image>()->GetColor();
+  EXPECT_EQ(Below<Label>(Below<InputField>(screen, row), "Range").GetColor() == field,
+            field == Content::ParseColor("danger"))
+      << row;
+  return field == Content::ParseColor("danger");
+}
+
+TEST(Tuning, AppliesWhatTheGameCanPlayWithAndKeepsTheRestOnScreenAsRefused) {
   MenuGame game;
   Saved().GetSettingsData().SetInputType(InputControllerType::Keyboard);
-  for (const char* badSpeed : {"fast", "0", "-2", "Infinity"}) {
+  for (const char* badSpeed : {"fast", "0", "-2", "Infinity", "1.9", "8.5", "1000"}) {
     game.Click("TopBar/Settings");
     const auto& screen = *game.Find<Dropdown>().GetComponentInParent<BaseScreen>();
+    EXPECT_TRUE(game.Shows("2 to 8"));
     Below<InputField>(screen, "Speed").SetText(badSpeed);
     Below<InputField>(screen, "Snapshots").SetText("");
     Below<InputField>(screen, "SendRate").SetText("25");
+    Below<InputField>(screen, "SerializeRate").SetText("61");
     game.Click("Apply");
 
     EXPECT_EQ(GlobalSettings::CharacterSpeed(), 4) << badSpeed;
     EXPECT_EQ(GlobalSettings::SynchronizationSnapshotsCount(), 1);
     EXPECT_EQ(GlobalSettings::NetworkSendRate(), 25);
+    EXPECT_EQ(GlobalSettings::NetworkSendRateOnSerialize(), 20);
     EXPECT_EQ(Saved().GetSettingsData().InputType(), InputControllerType::Keyboard);
+    ASSERT_TRUE(game.Has("GlobalSettingsScreen")) << badSpeed;
+    EXPECT_TRUE(IsRefused(screen, "Speed") && IsRefused(screen, "Snapshots") &&
+                IsRefused(screen, "SerializeRate"));
+    EXPECT_FALSE(IsRefused(screen, "SendRate"));
+
+    Below<InputField>(screen, "Speed").SetText("8");
+    EXPECT_FALSE(IsRefused(screen, "Speed"));
+    game.Click("Frame/Close");
   }
+
+  game.Click("TopBar/Settings");
+  const auto& screen = *game.Find<Dropdown>().GetComponentInParent<BaseScreen>();
+  EXPECT_FALSE(IsRefused(screen, "Snapshots"));
+  Below<InputField>(screen, "Speed").SetText("2");
+  game.Click("Apply");
+  EXPECT_FALSE(game.Has("GlobalSettingsScreen"));
+  EXPECT_EQ(GlobalSettings::CharacterSpeed(), 2);
+}
+
+TEST(Tuning, AStoredValueBeyondItsRangeIsReadAsItsNearestEnd) {
+  MenuGame game;
+  const std::pair<float, float> speeds[] = {{1000, 8}, {-3, 2}, {8.5f, 8}, {5.5f, 5.5f}};
+  for (const auto& [stored, read] : speeds) {
+    Preferences::SetFloat(GlobalSettings::CHARACTER_SPEED_PREFS_KEY, stored);
+    EXPECT_EQ(GlobalSettings::CharacterSpeed(), read) << stored;
+  }
+  Preferences::SetInt(GlobalSettings::NETWORK_SEND_RATE_PREFS_KEY, 0);
+  EXPECT_EQ(GlobalSettings::NetworkSendRate(), 1);
 }
 
 TEST(Tuning, OnlyApplyStoresAChosenScheme) {
