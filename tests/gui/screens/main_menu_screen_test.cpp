@@ -3,11 +3,13 @@
 #include "engine/content/enum_info.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/assets/picture.h"
 #include "engine/system/storage/preferences.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gui/framework/gui_manager.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/gui_character_player.h"
 #include "gui/menu/player_panel_screen.h"
@@ -93,6 +95,64 @@ TEST(MainMenu, TheLevelBarFillsUpAtTheLastLevel) {
   MenuGame game;
   Saved().GetPlayerData().SetExperience(100'000'000);
   EXPECT_TRUE(game.Shows("MAX LEVEL"));
+}
+
+// The backdrop's windmill, houses and gliders, by the colours that only they have near the menu.
+int PixelsOfTheBackdropsThingsIn(const Picture& picture, const Rect& box) {
+  const PackedColor marks[] = {{0xA8, 0x70, 0x3E, 255},
+                               {0xD9, 0x55, 0x3F, 255},
+                               {0x3F, 0x7F, 0xC4, 255},
+                               {0xF0, 0x46, 0x3C, 255},
+                               {0xFF, 0xC6, 0x2E, 255}};
+  const auto near = [](PackedColor seen, PackedColor mark) {
+    return std::abs(seen.r - mark.r) + std::abs(seen.g - mark.g) + std::abs(seen.b - mark.b) < 24;
+  };
+  int count = 0;
+  for (int y = std::max(0, RoundToInt(box.y));
+       y < std::min(picture.Height(), RoundToInt(box.Max().y)); ++y) {
+    for (int x = std::max(0, RoundToInt(box.x));
+         x < std::min(picture.Width(), RoundToInt(box.Max().x)); ++x) {
+      count += std::ranges::any_of(marks,
+                                   [&](PackedColor mark) { return near(picture.At(x, y), mark); });
+    }
+  }
+  return count;
+}
+
+TEST(MainMenu, TheBackdropKeepsItsBuildingsAndGlidersClearOfThePanelsFromSquareToWide) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    DriverOptions options;
+    options.game.width = width;
+    options.game.height = height;
+    MenuGame game(std::move(options));
+    // The quest column with the gaps between its rows, the top bar's counters and the right column.
+    std::map<std::string, Rect> panels;
+    for (const Driver::Widget& widget : game.Widgets()) {
+      for (const char* panel :
+           {"Content/Quests", "Content/FreeChest", "TopBar/Currencies", "TopBar/LevelBar",
+            "Content/Collection", "Content/Vip", "Content/Gift"}) {
+        if (widget.path.find(panel) == std::string::npos) continue;
+        const auto [place, isNew] = panels.try_emplace(panel, widget.rectangle);
+        if (!isNew)
+          place->second = Rect::FromCorners(glm::min(place->second.Min(), widget.rectangle.Min()),
+                                            glm::max(place->second.Max(), widget.rectangle.Max()));
+      }
+    }
+    ASSERT_EQ(panels.size(), 7u);
+    const Rect quests = panels.at("Content/Quests");
+    panels["quest column"] =
+        Rect::FromCorners(quests.Min(), {quests.Max().x, panels.at("Content/FreeChest").Max().y});
+
+    game.Find<MainMenuScreen>().Object().Find("Content")->SetActive(false);
+    GUIManager::Instance().HideScreenByType(ScreenType::TopBar);
+    game.RunFrames();
+    const Picture backdrop = game.Capture();
+    for (const auto& [panel, box] : panels) {
+      // A pixel or two of the lighthouse's roof may touch the fighters button at 4:3.
+      EXPECT_LE(PixelsOfTheBackdropsThingsIn(backdrop, box), 8)
+          << panel << " at " << width << "x" << height;
+    }
+  }
 }
 
 TEST(Nickname, IsSavedInCapitalsAndNeverEmpty) {
