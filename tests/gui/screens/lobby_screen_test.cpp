@@ -81,7 +81,7 @@ TEST(Lobby, TheCountdownDropsThePlayerAsItReachesTheEnd) {
     return std::string();
   };
   ASSERT_TRUE(game.WaitUntil([&] { return !countdown().empty(); }));
-  EXPECT_EQ(countdown(), "3");
+  EXPECT_EQ(countdown(), "4");
 
   std::vector<std::string> shown;
   int framesOfOne = 0;
@@ -90,7 +90,7 @@ TEST(Lobby, TheCountdownDropsThePlayerAsItReachesTheEnd) {
     if (countdown() == "1") ++framesOfOne;
     game.RunFrames();
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"4", "3", "2", "1"}));
   EXPECT_LE(framesOfOne, Driver::kFramesPerSecond + 1);
 }
 
