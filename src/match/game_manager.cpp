@@ -40,7 +40,9 @@ constexpr std::array kVipChests{ChestType::vip1, ChestType::vip2, ChestType::vip
                                 ChestType::vip5};
 
 constexpr float kOverlayDesignWidth = 1920;
-constexpr Rect kFpsRect{70, 30, 200, 30};
+/// Right of the pause, emote and controls buttons, in units of the interface, and level with them.
+constexpr Vec2 kFpsPlace{396, 75};
+constexpr Vec2 kFpsSize{120, 30};
 constexpr Rect kCharacterButton{1100, 200, 300, 75};
 constexpr DebugStyle kFpsStyle{.fontSize = 30, .color = {1, 0, 1, 1}};
 
@@ -142,7 +144,9 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::DrawDebugGUI() {
-  DebugGui::Label(kFpsRect, fmt::format("{:.0f} FPS", 1 / Time::UnscaledDelta()), kFpsStyle);
+  const Vec2 fps = kFpsPlace * CustomGUI::InterfaceScale() - Vec2(0, kFpsSize.y / 2);
+  DebugGui::Label({fps.x, fps.y, kFpsSize.x, kFpsSize.y},
+                  fmt::format("{:.0f} FPS", 1 / Time::UnscaledDelta()), kFpsStyle);
 
   const float scale = Screen::Size().x / kOverlayDesignWidth;
   const Rect button =

@@ -6,8 +6,12 @@
 namespace holdout {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
 using enum ShowVideoStatus;
 
 class RewardedVideo : public ::testing::Test {
@@ -26,6 +30,12 @@ class RewardedVideo : public ::testing::Test {
 
 TEST_F(RewardedVideo, RewardsOnceWhenWatchedToTheEndAndRefusesAnotherMeanwhile) {
   Ask();
+  game.RunFrames();
+  std::vector<std::string> texts;
+  for (const Driver::Widget& widget : game.Widgets()) texts.push_back(widget.text);
+  // A finished screen in place of the video: it says that none is shown, and what it gives.
+  EXPECT_THAT(texts, IsSupersetOf({"NO ADVERT TO WATCH", "Reward in 3"}));
+  EXPECT_THAT(texts, Not(Contains(HasSubstr("PLACEHOLDER"))));
   game.Wait(2.9f);
   EXPECT_THAT(statuses, IsEmpty());
   Ask();

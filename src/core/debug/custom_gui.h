@@ -10,6 +10,9 @@ class CustomGUI final : public SingletonScenelet<CustomGUI> {
   /// Raised once a frame while the overlay shows; draw in it with the immediate-mode calls. Asking
   /// for it makes the overlay, except while the game shuts down.
   static Event<>& OnDebugGUI();
+  /// Pixels to a unit of the interface, which is designed at 1920 × 1080 and always shown whole.
+  /// A panel that keeps clear of the interface places itself by it.
+  static float InterfaceScale();
 
  private:
   void OnCreate() override;

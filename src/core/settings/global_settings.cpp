@@ -1,11 +1,26 @@
 #include "core/settings/global_settings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/system/storage/preferences.h"
 
 namespace holdout {
+namespace {
+
+int ReadInt(std::string_view key, int fallback, TuningRange range) {
+  return std::clamp(Preferences::GetInt(key, fallback), static_cast<int>(range.min),
+                    static_cast<int>(range.max));
+}
+
+}  // namespace
 
 float GlobalSettings::CharacterSpeed() {
-  return Preferences::GetFloat(CHARACTER_SPEED_PREFS_KEY, 4);
+  constexpr float kShipped = 4;
+  const float stored = Preferences::GetFloat(CHARACTER_SPEED_PREFS_KEY, kShipped);
+  if (!std::isfinite(stored)) return kShipped;
+  return std::clamp(stored, static_cast<float>(kCharacterSpeedRange.min),
+                    static_cast<float>(kCharacterSpeedRange.max));
 }
 
 void GlobalSettings::SetCharacterSpeed(float value) {
@@ -29,7 +44,7 @@ void GlobalSettings::SetIsTrafficEnabled(bool value) {
 }
 
 int GlobalSettings::SynchronizationSnapshotsCount() {
-  return Preferences::GetInt(SYNCHRONIZATION_SNAPSHOTS_COUNT_PREFS_KEY, 1);
+  return ReadInt(SYNCHRONIZATION_SNAPSHOTS_COUNT_PREFS_KEY, 1, kSnapshotsCountRange);
 }
 
 void GlobalSettings::SetSynchronizationSnapshotsCount(int value) {
@@ -37,7 +52,7 @@ void GlobalSettings::SetSynchronizationSnapshotsCount(int value) {
 }
 
 int GlobalSettings::SynchronizationInterpolationType() {
-  return Preferences::GetInt(INTERPOLATION_TYPE_PREFS_KEY, 3);
+  return ReadInt(INTERPOLATION_TYPE_PREFS_KEY, 3, kInterpolationTypeRange);
 }
 
 void GlobalSettings::SetSynchronizationInterpolationType(int value) {
@@ -45,7 +60,7 @@ void GlobalSettings::SetSynchronizationInterpolationType(int value) {
 }
 
 int GlobalSettings::NetworkSendRate() {
-  return Preferences::GetInt(NETWORK_SEND_RATE_PREFS_KEY, 40);
+  return ReadInt(NETWORK_SEND_RATE_PREFS_KEY, 40, kSendRateRange);
 }
 
 void GlobalSettings::SetNetworkSendRate(int value) {
@@ -53,7 +68,7 @@ void GlobalSettings::SetNetworkSendRate(int value) {
 }
 
 int GlobalSettings::NetworkSendRateOnSerialize() {
-  return Preferences::GetInt(NETWORK_SEND_RATE_ON_SERIALIZE_PREFS_KEY, 20);
+  return ReadInt(NETWORK_SEND_RATE_ON_SERIALIZE_PREFS_KEY, 20, kSendRateRange);
 }
 
 void GlobalSettings::SetNetworkSendRateOnSerialize(int value) {

@@ -4,6 +4,14 @@
 
 namespace holdout {
 
+/// The values of a setting that a match can be played with, ends included.
+struct TuningRange {
+  constexpr bool Contains(double value) const { return min <= value && value <= max; }
+
+  double min = 0;
+  double max = 0;
+};
+
 /// Tuning values that live in the preference store, so that they outlast a restart.
 class GlobalSettings {
  public:
@@ -16,6 +24,13 @@ class GlobalSettings {
   static constexpr std::string_view IS_NETWORK_MESSAGES_ENABLED_PREFS_KEY =
       "NetworkMessagesEnabled";
   static constexpr std::string_view IS_NETWORK_TRAFFIC_ENABLED_PREFS_KEY = "TrafficEnabled";
+
+  // A stored value beyond its range, from a hand-edited file, is read as the nearest end. Beyond
+  // twice the shipped speed a tap carries a fighter out of the island and bots run into the zone.
+  static constexpr TuningRange kCharacterSpeedRange{2, 8};
+  static constexpr TuningRange kSnapshotsCountRange{1, 10};
+  static constexpr TuningRange kInterpolationTypeRange{0, 3};
+  static constexpr TuningRange kSendRateRange{1, 60};  ///< Per second.
 
   /// Everyone's top speed, in units per second.
   static float CharacterSpeed();

@@ -27,12 +27,14 @@ struct Snapshot {
   std::vector<PointerEvent> events;
   std::optional<Vec2> mouse;
   Vec2 scroll{0, 0};
+  bool isTyping = false;
 };
 
 struct InputState {
   Snapshot current;
   Snapshot next;
   int keyBlocks = 0;
+  int typists = 0;
 };
 
 const Snapshot& Current() { return AppState<InputState>().current; }
@@ -59,14 +61,20 @@ float Either(Key first, Key second) {
 
 bool Input::GetKey(Key key) {
   // A tap shorter than a frame still counts for that frame.
-  return Current().held[Bit(key)] || GetKeyDown(key);
+  return !IsTyping() && (Current().held[Bit(key)] || GetKeyDown(key));
 }
 
-bool Input::GetKeyDown(Key key) { return Current().pressed[Bit(key)]; }
+bool Input::GetKeyDown(Key key) { return !IsTyping() && GetTypingKeyDown(key); }
 
-bool Input::GetKeyUp(Key key) { return Current().released[Bit(key)]; }
+bool Input::GetKeyUp(Key key) { return !IsTyping() && Current().released[Bit(key)]; }
 
-bool Input::GetKeyRepeat(Key key) { return Current().repeated[Bit(key)]; }
+bool Input::GetKeyRepeat(Key key) { return !IsTyping() && GetTypingKeyRepeat(key); }
+
+bool Input::IsTyping() { return Current().isTyping; }
+
+bool Input::GetTypingKeyDown(Key key) { return Current().pressed[Bit(key)]; }
+
+bool Input::GetTypingKeyRepeat(Key key) { return Current().repeated[Bit(key)]; }
 
 Vec2 Input::MoveAxes() {
   return Vec2(Either(Key::D, Key::Right) - Either(Key::A, Key::Left),
@@ -162,9 +170,14 @@ void InputFeed::BlockKeys() { ++AppState<InputState>().keyBlocks; }
 
 void InputFeed::UnblockKeys() { --AppState<InputState>().keyBlocks; }
 
+void InputFeed::TakeKeysForTyping() { ++AppState<InputState>().typists; }
+
+void InputFeed::GiveKeysBack() { --AppState<InputState>().typists; }
+
 void InputFeed::BeginFrame() {
   InputState& state = AppState<InputState>();
   state.current = state.next;
+  state.current.isTyping = state.typists > 0;
   state.next.ForgetChanges();
 }
 

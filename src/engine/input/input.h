@@ -38,7 +38,8 @@ struct PointerEvent {
   Vec2 position{0, 0};
 };
 
-/// Keys, fingers and the mouse as they stand in this frame.
+/// Keys, fingers and the mouse as they stand in this frame. While a text field has the keys, the
+/// game sees none of them: a letter typed into a name is not also a shortcut.
 class Input {
  public:
   static bool GetKey(Key key);
@@ -50,6 +51,12 @@ class Input {
   static Vec2 MoveAxes();
   /// True while something modal keeps the keyboard from the game.
   static bool AreKeysBlocked();
+  /// True when a text field had the keys as this frame began; it stays so for the whole frame,
+  /// so the Enter that ends the typing is not also seen by the game.
+  static bool IsTyping();
+  /// What the text field reads: the keys, whoever has them.
+  static bool GetTypingKeyDown(Key key);
+  static bool GetTypingKeyRepeat(Key key);
   /// The characters typed in this frame, in UTF-8.
   static const std::string& TypedText();
 
@@ -87,6 +94,10 @@ class InputFeed {
   /// Keys and text are dropped until each block has been lifted.
   static void BlockKeys();
   static void UnblockKeys();
+
+  /// A text field takes the keys while it has the focus, and gives them back once for each take.
+  static void TakeKeysForTyping();
+  static void GiveKeysBack();
 
   /// Called by the application at the start of a frame.
   static void BeginFrame();

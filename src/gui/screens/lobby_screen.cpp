@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/fields.h"
 #include "engine/render/assets/sprite.h"
@@ -53,7 +54,7 @@ void LobbyScreen::Initialize(LocalRoom& matchRoom, const std::shared_ptr<Sprite>
 void LobbyScreen::OnUpdate() {
   if (connectUsersTimer) connectUsersTimer->CustomUpdate(Time::Delta());
   if (startGameTimer) startGameTimer->CustomUpdate(Time::Delta());
-  if (startGameTimer) SetRemainingTime(static_cast<int>(startGameTimer->TimeRemaining()));
+  if (startGameTimer) ShowRemainingTime(startGameTimer->TimeRemaining());
 }
 
 void LobbyScreen::SetIsSpawnLocationSelected(bool value) {
@@ -80,10 +81,16 @@ void LobbyScreen::SetIsGameReady(bool value) {
   if (!isGameReady) return;
 
   connectUsersTimer.reset();
+  ShowRemainingTime(delayBeforeStartGame);
   startGameTimer.emplace(delayBeforeStartGame).Activate([this] {
     startGameTimer.reset();
     room->StartGame(interactedElement->NormalizedPosition());
   });
+}
+
+void LobbyScreen::ShowRemainingTime(float seconds) {
+  // Rounded up, so that the count reads 1 in the last second and the drop comes as it would read 0.
+  SetRemainingTime(static_cast<int>(std::ceil(seconds)));
 }
 
 void LobbyScreen::SetRemainingTime(int seconds) {

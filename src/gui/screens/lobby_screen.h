@@ -44,6 +44,7 @@ class LobbyScreen final : public BaseScreen {
   void OnUpdate() override;
 
   void SetIsGameReady(bool value);
+  void ShowRemainingTime(float seconds);
   void SetRemainingTime(int seconds);
   void LayOutIcons(int count);
   void PrepareIcons(int count);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "engine/math/math.h"
 #include "gui/framework/base_screen.h"
 
 namespace holdout {
@@ -7,6 +11,7 @@ namespace holdout {
 class Dropdown;
 class InputField;
 class Toggle;
+struct TuningRange;
 
 /// Edits the control scheme and the global tuning values.
 class GlobalSettingsScreen final : public BaseScreen {
@@ -18,9 +23,18 @@ class GlobalSettingsScreen final : public BaseScreen {
  private:
   static constexpr int kApplyButton = 1;
 
+  /// The label beside a number field that gives the values it takes.
+  static constexpr std::string_view kRangeLabel = "Range";
+
+  void OnCreate() override;
   void OnButtonClick(int senderIdx);
   void FillInputs();
-  void Apply();
+  /// Stores what the game can play with. False when some number was refused: those fields stay
+  /// marked until they are edited.
+  bool Apply();
+  /// The field's number, or none, with the field marked as refused, when it is out of range.
+  std::optional<double> Accept(InputField& field, const TuningRange& range);
+  void SetRefused(InputField& field, bool isRefused);
 
   Ref<InputField> inputFieldCharactersSpeed;
   Ref<InputField> inputFieldSnapshotsCount;
@@ -30,6 +44,10 @@ class GlobalSettingsScreen final : public BaseScreen {
   Ref<Toggle> inputIsNetworkMessagesEnabled;
   Ref<Toggle> inputIsTrafficEnabled;
   Ref<Dropdown> inputInteractionType;
+  Color refusedColor = kWhite;  ///< Of a refused field and its range.
+
+  Color fieldColor = kWhite;
+  Color rangeColor = kWhite;
 
   int shownInteractionType = 0;  ///< The option that was selected when the screen opened.
 };

@@ -12,13 +12,14 @@ namespace holdout {
 namespace {
 
 constexpr Vec2 kButtonSize{260, 60};
-constexpr float kFirstButtonTop = 260;
+/// Below the minimap and its zoom buttons, in units of the interface.
+constexpr float kFirstButtonTop = 420;
 
 void DrawSwitch(int row, std::string_view text, bool& isHidden,
                 std::initializer_list<HUDElementType> elements) {
-  const Rect button{Screen::Size().x - kButtonSize.x,
-                    kFirstButtonTop + kButtonSize.y * static_cast<float>(row), kButtonSize.x,
-                    kButtonSize.y};
+  const float top = kFirstButtonTop * CustomGUI::InterfaceScale();
+  const Rect button{Screen::Size().x - kButtonSize.x, top + kButtonSize.y * static_cast<float>(row),
+                    kButtonSize.x, kButtonSize.y};
   if (!DebugGui::Button(button, text)) return;
   isHidden = !isHidden;
   for (const HUDElementType element : elements) {

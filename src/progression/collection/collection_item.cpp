@@ -98,7 +98,7 @@ void CollectionItem::OnUnlockButtonClick() {
 }
 
 void CollectionItem::OnUpgradeButtonClick() {
-  Log::Info("ON BUTTON CLICK");
+  CustomDebug::Log("ON BUTTON CLICK");
   const UpgradeIdentifier& fighter = *upgradeIdentifier;
   const UpgradeManager& upgrades = UpgradeManager::Instance();
   const int level = upgrades.GetUpgradeLevel(fighter);

@@ -73,6 +73,29 @@ TEST(Lobby, LeavingDuringTheCountdownDoesNotHurryTheNextMatch) {
   EXPECT_FALSE(game.Has("LobbyScreen"));
 }
 
+TEST(Lobby, TheCountdownDropsThePlayerAsItReachesTheEnd) {
+  MenuGame game;
+  EnterLobby(game);
+  const auto countdown = [&game] {
+    for (const Driver::Widget& widget : game.Widgets()) {
+      if (widget.path.ends_with("/Countdown")) return widget.text;
+    }
+    return std::string();
+  };
+  ASSERT_TRUE(game.WaitUntil([&] { return !countdown().empty(); }));
+  EXPECT_EQ(countdown(), "4");
+
+  std::vector<std::string> shown;
+  int framesOfOne = 0;
+  while (game.Has("LobbyScreen")) {
+    if (shown.empty() || shown.back() != countdown()) shown.push_back(countdown());
+    if (countdown() == "1") ++framesOfOne;
+    game.RunFrames();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"4", "3", "2", "1"}));
+  EXPECT_LE(framesOfOne, Driver::kFramesPerSecond + 1);
+}
+
 // A keyboard player learns every key here, so the line must stay whole on any window shape.
 TEST(Lobby, TheKeysStayOnOneLineInsideTheWindowFromSquareToWide) {
   for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {

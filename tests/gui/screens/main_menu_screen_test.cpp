@@ -1,10 +1,15 @@
 #include "gui/screens/main_menu_screen.h"
 #include "core/settings/global_settings.h"
 #include "engine/content/enum_info.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/assets/picture.h"
+#include "engine/system/storage/preferences.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gui/framework/gui_manager.h"
 #include "gui/menu/gui_character.h"
 #include "gui/menu/gui_character_player.h"
 #include "gui/menu/player_panel_screen.h"
@@ -92,6 +97,64 @@ TEST(MainMenu, TheLevelBarFillsUpAtTheLastLevel) {
   EXPECT_TRUE(game.Shows("MAX LEVEL"));
 }
 
+// The backdrop's windmill, houses and gliders, by the colours that only they have near the menu.
+int PixelsOfTheBackdropsThingsIn(const Picture& picture, const Rect& box) {
+  const PackedColor marks[] = {{0xA8, 0x70, 0x3E, 255},
+                               {0xD9, 0x55, 0x3F, 255},
+                               {0x3F, 0x7F, 0xC4, 255},
+                               {0xF0, 0x46, 0x3C, 255},
+                               {0xFF, 0xC6, 0x2E, 255}};
+  const auto near = [](PackedColor seen, PackedColor mark) {
+    return std::abs(seen.r - mark.r) + std::abs(seen.g - mark.g) + std::abs(seen.b - mark.b) < 24;
+  };
+  int count = 0;
+  for (int y = std::max(0, RoundToInt(box.y));
+       y < std::min(picture.Height(), RoundToInt(box.Max().y)); ++y) {
+    for (int x = std::max(0, RoundToInt(box.x));
+         x < std::min(picture.Width(), RoundToInt(box.Max().x)); ++x) {
+      count += std::ranges::any_of(marks,
+                                   [&](PackedColor mark) { return near(picture.At(x, y), mark); });
+    }
+  }
+  return count;
+}
+
+TEST(MainMenu, TheBackdropKeepsItsBuildingsAndGlidersClearOfThePanelsFromSquareToWide) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    DriverOptions options;
+    options.game.width = width;
+    options.game.height = height;
+    MenuGame game(std::move(options));
+    // The quest column with the gaps between its rows, the top bar's counters and the right column.
+    std::map<std::string, Rect> panels;
+    for (const Driver::Widget& widget : game.Widgets()) {
+      for (const char* panel :
+           {"Content/Quests", "Content/FreeChest", "TopBar/Currencies", "TopBar/LevelBar",
+            "Content/Collection", "Content/Vip", "Content/Gift"}) {
+        if (widget.path.find(panel) == std::string::npos) continue;
+        const auto [place, isNew] = panels.try_emplace(panel, widget.rectangle);
+        if (!isNew)
+          place->second = Rect::FromCorners(glm::min(place->second.Min(), widget.rectangle.Min()),
+                                            glm::max(place->second.Max(), widget.rectangle.Max()));
+      }
+    }
+    ASSERT_EQ(panels.size(), 7u);
+    const Rect quests = panels.at("Content/Quests");
+    panels["quest column"] =
+        Rect::FromCorners(quests.Min(), {quests.Max().x, panels.at("Content/FreeChest").Max().y});
+
+    game.Find<MainMenuScreen>().Object().Find("Content")->SetActive(false);
+    GUIManager::Instance().HideScreenByType(ScreenType::TopBar);
+    game.RunFrames();
+    const Picture backdrop = game.Capture();
+    for (const auto& [panel, box] : panels) {
+      // A pixel or two of the lighthouse's roof may touch the fighters button at 4:3.
+      EXPECT_LE(PixelsOfTheBackdropsThingsIn(backdrop, box), 8)
+          << panel << " at " << width << "x" << height;
+    }
+  }
+}
+
 TEST(Nickname, IsSavedInCapitalsAndNeverEmpty) {
   MenuGame game;
   for (const char* typed : {"ab é", ""}) {
@@ -104,22 +167,86 @@ TEST(Nickname, IsSavedInCapitalsAndNeverEmpty) {
   EXPECT_TRUE(game.Shows("AB É"));
 }
 
-TEST(Tuning, AppliesWhatIsSoundAndKeepsTheRest) {
+TEST(Nickname, TakesTheKeysFromTheMenuWhileItIsTyped) {
+  MenuGame game;
+  PlayerData& player = Saved().GetPlayerData();
+  const int points = player.VipExperience();
+  const auto tap = [&game](Key key) {
+    game.SetKey(key, true);
+    game.SetKey(key, false);
+  };
+
+  game.Click("LevelBar");
+  for (int press = 0; press < 3; ++press) {
+    game.SetKey(Key::U, true);
+    game.Type("u");
+    game.SetKey(Key::U, false);
+  }
+  game.SetKey(Key::Enter, true);
+  EXPECT_FALSE(Input::GetKeyDown(Key::Enter));
+  game.SetKey(Key::Enter, false);
+  EXPECT_FALSE(game.Has("NicknameScreen"));
+  EXPECT_EQ(player.Nickname(), "PLAYER1UUU");
+  EXPECT_EQ(player.VipExperience(), points);
+
+  tap(Key::U);
+  EXPECT_EQ(player.VipExperience(), points + 10);
+}
+
+bool IsRefused(const BaseScreen& screen, std::string_view row) {
+  const Color field = Below<InputField>(screen, row).GetComponent<Image>()->GetColor();
+  EXPECT_EQ(Below<Label>(Below<InputField>(screen, row), "Range").GetColor() == field,
+            field == Content::ParseColor("danger"))
+      << row;
+  return field == Content::ParseColor("danger");
+}
+
+TEST(Tuning, AppliesWhatTheGameCanPlayWithAndKeepsTheRestOnScreenAsRefused) {
   MenuGame game;
   Saved().GetSettingsData().SetInputType(InputControllerType::Keyboard);
-  for (const char* badSpeed : {"fast", "0", "-2", "Infinity"}) {
+  for (const char* badSpeed : {"fast", "0", "-2", "Infinity", "1.9", "8.5", "1000"}) {
     game.Click("TopBar/Settings");
     const auto& screen = *game.Find<Dropdown>().GetComponentInParent<BaseScreen>();
+    EXPECT_TRUE(game.Shows("2 to 8"));
     Below<InputField>(screen, "Speed").SetText(badSpeed);
     Below<InputField>(screen, "Snapshots").SetText("");
     Below<InputField>(screen, "SendRate").SetText("25");
+    Below<InputField>(screen, "SerializeRate").SetText("61");
     game.Click("Apply");
 
     EXPECT_EQ(GlobalSettings::CharacterSpeed(), 4) << badSpeed;
     EXPECT_EQ(GlobalSettings::SynchronizationSnapshotsCount(), 1);
     EXPECT_EQ(GlobalSettings::NetworkSendRate(), 25);
+    EXPECT_EQ(GlobalSettings::NetworkSendRateOnSerialize(), 20);
     EXPECT_EQ(Saved().GetSettingsData().InputType(), InputControllerType::Keyboard);
+    ASSERT_TRUE(game.Has("GlobalSettingsScreen")) << badSpeed;
+    EXPECT_TRUE(IsRefused(screen, "Speed") && IsRefused(screen, "Snapshots") &&
+                IsRefused(screen, "SerializeRate"));
+    EXPECT_FALSE(IsRefused(screen, "SendRate"));
+
+    Below<InputField>(screen, "Speed").SetText("8");
+    EXPECT_FALSE(IsRefused(screen, "Speed"));
+    game.Click("Frame/Close");
   }
+
+  game.Click("TopBar/Settings");
+  const auto& screen = *game.Find<Dropdown>().GetComponentInParent<BaseScreen>();
+  EXPECT_FALSE(IsRefused(screen, "Snapshots"));
+  Below<InputField>(screen, "Speed").SetText("2");
+  game.Click("Apply");
+  EXPECT_FALSE(game.Has("GlobalSettingsScreen"));
+  EXPECT_EQ(GlobalSettings::CharacterSpeed(), 2);
+}
+
+TEST(Tuning, AStoredValueBeyondItsRangeIsReadAsItsNearestEnd) {
+  MenuGame game;
+  const std::pair<float, float> speeds[] = {{1000, 8}, {-3, 2}, {8.5f, 8}, {5.5f, 5.5f}};
+  for (const auto& [stored, read] : speeds) {
+    Preferences::SetFloat(GlobalSettings::CHARACTER_SPEED_PREFS_KEY, stored);
+    EXPECT_EQ(GlobalSettings::CharacterSpeed(), read) << stored;
+  }
+  Preferences::SetInt(GlobalSettings::NETWORK_SEND_RATE_PREFS_KEY, 0);
+  EXPECT_EQ(GlobalSettings::NetworkSendRate(), 1);
 }
 
 TEST(Tuning, OnlyApplyStoresAChosenScheme) {

@@ -135,7 +135,7 @@ TEST(Collection, AnUnfoundCardOnlyCollapsesTheOpenOne) {
 }
 
 TEST(Collection, TheUpgradePopupSellsOneLevelWhenCardsAndGoldSuffice) {
-  MenuGame game;
+  MenuGame game({.configure = [](ApplicationConfig& config) { config.debugLog = false; }});
   const UpgradeIdentifier& captain = Fighter(CharacterType::Crimsonjack);
   game.Click("Content/Collection");
   game.Click(captain.cardName);
@@ -167,6 +167,8 @@ TEST(Collection, TheUpgradePopupSellsOneLevelWhenCardsAndGoldSuffice) {
   }
   game.Click("Body/Upgrade");
   EXPECT_FALSE(game.Has("PlayerCollectionUpgradePopup"));
+  // Without --debug the log keeps to what a player may need to read.
+  EXPECT_FALSE(game.HasLogged("ON BUTTON CLICK"));
 }
 
 TEST(Selection, ACellStretchesOverItsPartnerAndTheModelGoesBackToTheMenu) {

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <utility>
+
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/system/time.h"
@@ -33,6 +35,7 @@ void InputField::SetText(std::string_view value) {
 }
 
 void InputField::Focus() {
+  if (!focused) InputFeed::TakeKeysForTyping();
   focused = true;
   MoveCaret(DecodeUtf8(text).size());
   Show();
@@ -41,6 +44,7 @@ void InputField::Focus() {
 void InputField::Unfocus() {
   if (!focused) return;
   focused = false;
+  InputFeed::GiveKeysBack();
   Show();
   OnEndEdit(text);
 }
@@ -71,11 +75,11 @@ void InputField::OnUpdate() {
   Show();
 
   if (ShouldEndEditing()) Unfocus();
-  if (Input::GetKeyDown(Key::Enter)) onSubmit.Invoke();
+  if (Input::GetTypingKeyDown(Key::Enter)) onSubmit.Invoke();
 }
 
 void InputField::OnDisable() {
-  focused = false;
+  if (std::exchange(focused, false)) InputFeed::GiveKeysBack();
   if (label) Show();
 }
 
@@ -86,7 +90,7 @@ bool InputField::ShouldEndEditing() const {
   };
   // The press that made someone call `Focus` is no reason to end.
   const bool justFocused = blinkStart == Time::UnscaledNow();
-  return Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Escape) ||
+  return Input::GetTypingKeyDown(Key::Enter) || Input::GetTypingKeyDown(Key::Escape) ||
          (!justFocused && std::ranges::any_of(Input::PointerEvents(), pressesElsewhere));
 }
 
@@ -96,17 +100,17 @@ void InputField::ApplyKeys(std::u32string& letters) {
     letters.insert(caretIndex, 1, letter);
     MoveCaret(caretIndex + 1);
   }
-  if (Input::GetKeyRepeat(Key::Backspace) && caretIndex > 0) {
+  if (Input::GetTypingKeyRepeat(Key::Backspace) && caretIndex > 0) {
     MoveCaret(caretIndex - 1);
     letters.erase(caretIndex, 1);
   }
-  if (Input::GetKeyRepeat(Key::Delete)) letters.erase(caretIndex, 1);
+  if (Input::GetTypingKeyRepeat(Key::Delete)) letters.erase(caretIndex, 1);
 
   const int end = letters.size();
-  if (Input::GetKeyRepeat(Key::Left)) MoveCaret(std::max(caretIndex - 1, 0));
-  if (Input::GetKeyRepeat(Key::Right)) MoveCaret(std::min(caretIndex + 1, end));
-  if (Input::GetKeyDown(Key::Home)) MoveCaret(0);
-  if (Input::GetKeyDown(Key::End)) MoveCaret(end);
+  if (Input::GetTypingKeyRepeat(Key::Left)) MoveCaret(std::max(caretIndex - 1, 0));
+  if (Input::GetTypingKeyRepeat(Key::Right)) MoveCaret(std::min(caretIndex + 1, end));
+  if (Input::GetTypingKeyDown(Key::Home)) MoveCaret(0);
+  if (Input::GetTypingKeyDown(Key::End)) MoveCaret(end);
 }
 
 bool InputField::Accepts(char32_t letter, const std::u32string& letters) const {
