@@ -338,8 +338,10 @@ void Character::Die(Vec3 hitDirection, WeaponType weaponType, Character* killer,
   animator->SetBool(AnimationParameters::IS_HIDED, true);
 
   Hud<FragInfoHUDElement>(HUDElementType::FragInfo)
+      // Nobody is ever an ally, so the player's own name would take the enemies' colour as a
+      // victim while it takes the friendly one as a killer.
       .SetFragInfo(killer != nullptr ? killer->GetNickname() : "", GetNickname(), weaponType,
-                   isKillerIsAlly, IsAlly());
+                   isKillerIsAlly, IsAlly() || IsLocalPlayer());
   DestroyHUD();
   SetIsDead(true);
 

@@ -75,6 +75,12 @@ TEST(MatchHud, TheKillFeedShowsEachNameInTheColourOfItsSide) {
   const auto [otherKiller, otherVictim] = newestLine();
   EXPECT_EQ(otherKiller, std::pair(other.GetNickname(), theirs));
   EXPECT_EQ(otherVictim, std::pair(prey.GetNickname(), theirs));
+
+  // The player's own name keeps its colour on either side of the line.
+  match.Kill(*match.player.Get(), &other);
+  const auto [playersKiller, player] = newestLine();
+  EXPECT_EQ(playersKiller, std::pair(other.GetNickname(), theirs));
+  EXPECT_EQ(player, std::pair(match.player->GetNickname(), ours));
 }
 
 TEST(MatchHud, TheShieldBarShowsOnlyWhileThereIsShield) {
