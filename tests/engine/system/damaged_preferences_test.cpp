@@ -22,13 +22,15 @@ struct PreferencesDamage {
 
 class DamagedPreferences : public testing::TestWithParam<PreferencesDamage> {
  protected:
-  /// A start that loaded the file whole, and a change after it, leave the last good copy one
-  /// step behind the file.
+  /// A last good copy one step behind the file, as an older version kept it, at the start of
+  /// each run: what is salvaged must not be taken for the copy's.
   void SetUp() override {
     Store(500, 10, "Old");
+    const std::string older = Files::Read(path).value();
     game.Restart();
     Store(521, 18, "Zoë");
     game.Quit();
+    Files::Write(path + ".last-good", older);
   }
 
   void Store(int gold, int gems, std::string_view name) {

@@ -85,26 +85,36 @@ class SavedFilesTest : public testing::Test {
   std::shared_ptr<BrokenDisk> disk = std::make_shared<BrokenDisk>();
 };
 
-TEST_F(SavedFilesTest, KeepTheTextThatLoadedWholeAsTheLastGoodCopyBeforeTheFirstOverwrite) {
+TEST_F(SavedFilesTest, KeepWhatEachCommitWritesAsTheLastGoodCopiesOfAllTheFiles) {
   StoreEarlier("first", 1);
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "first");
+  EXPECT_EQ(OnDisk("preferences.json.last-good"), OnDisk(Preferences::kFileName));
+
   TestGame game(Options());
   EXPECT_EQ(LoadProgress(), "first");
-  EXPECT_FALSE(OnDisk("progress.json.last-good"));
-
   SavedFiles::Stage(kProgress, "second");
   game.RunFrames();
   EXPECT_EQ(OnDisk("progress.json"), "second");
-  EXPECT_EQ(OnDisk("progress.json.last-good"), "first");
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "second");
   EXPECT_FALSE(SavedFiles::HasPending());
 
   SavedFiles::Stage(kProgress, "third");
   Preferences::SetInt(kGold, 3);
+  game.Quit();
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "third");
+  EXPECT_EQ(OnDisk("preferences.json.last-good"), OnDisk(Preferences::kFileName));
+  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+
+  // A copy of another state, as an older version left it, is brought up to its file at the next
+  // commit, whichever file that commit changes.
+  Files::Write(folder.Path() / "progress.json.last-good", "older");
   game.Restart();
   const SavedFiles::Stored stored = SavedFiles::Read(kProgress);
-  EXPECT_EQ(stored.text, "third");
-  EXPECT_EQ(stored.lastGood, "first") << "Only the first overwrite of a run keeps a copy.";
-  EXPECT_EQ(Preferences::GetInt(kGold), 3);
-  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+  EXPECT_EQ(stored.lastGood, "older");
+  SavedFiles::ReportLoad(kProgress, Outcome::Whole);
+  Preferences::SetInt(kGold, 4);
+  game.RunFrames();
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "third");
 }
 
 /// Runs a game that stores "second" and 2 gold over "first" and 1, and dies just before the
@@ -156,6 +166,10 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
 
     TestGame game(Options());
     EXPECT_EQ(LoadProgress(), "first");
+    EXPECT_EQ(Preferences::GetInt(kGold), 1) << "The files already written go back as well.";
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, SavedFiles::kLostLastMoments);
     EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
     EXPECT_EQ(OnDisk("commit.journal.damaged"), damaged);
     game.Quit();
@@ -225,6 +239,7 @@ TEST_F(SavedFilesTest, LoseNothingStoredWhenTheDiskRefusesAndWriteAllOnceItTakes
 TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
   StoreEarlier("first", 1);
   const auto preferences = OnDisk(Preferences::kFileName);
+  const auto copy = OnDisk("progress.json.last-good");
   disk->unreadable = kProgress;
   disk->readError = std::make_error_code(std::errc::permission_denied);
 
@@ -242,7 +257,7 @@ TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
   game.Quit();
   EXPECT_EQ(OnDisk("progress.json"), "first");
   EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
-  EXPECT_FALSE(OnDisk("progress.json.last-good"));
+  EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
 }
 
 TEST_F(SavedFilesTest, SetADamagedFileAsideAndTellThePlayerOnce) {
@@ -298,7 +313,7 @@ TEST_F(SavedFilesTest, LoseNothingOnARealDiskThatIsFullAndSaveOnceThereIsRoom) {
     // with the refusing hooks above stands for it.
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=512k") != 0) {
       _exit(kSkipped);
     }
     try {

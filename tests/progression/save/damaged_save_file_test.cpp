@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "engine/system/storage/files.h"
@@ -22,13 +24,20 @@ struct SaveDamage {
 
 class DamagedSaveFile : public testing::TestWithParam<SaveDamage> {
  protected:
-  /// A player a few matches in: a start that loaded the file whole, and a save after it, leave the
-  /// last good copy one step behind the file.
+  /// A player a few matches in, with a last good copy one step behind the file, as an older
+  /// version kept it, at the start of each run: what is salvaged must not be taken for the copy's.
   void SetUp() override {
     Play(500, 3);
+    const std::string older = Files::Read(path).value();
     game.Restart();
     Play(600, 4);
     game.Quit();
+    Files::Write(path + ".last-good", older);
+    // Its copies were kept before the files were written again.
+    const auto earlier = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+    for (const char* copy : {"/data2.json.last-good", "/preferences.json.last-good"}) {
+      std::filesystem::last_write_time(game.DataFolderPath() + copy, earlier);
+    }
   }
 
   void Play(int experience, int points) {
