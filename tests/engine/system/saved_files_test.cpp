@@ -1,10 +1,16 @@
 #include "engine/system/storage/saved_files.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/system/storage/data_folder.h"
@@ -172,6 +178,52 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
     EXPECT_EQ(notice->detail, SavedFiles::kLostLastMoments);
     EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
     EXPECT_EQ(OnDisk("commit.journal.damaged"), damaged);
+    game.Quit();
+    fs::remove(folder.Path() / "commit.journal.damaged");
+  }
+}
+
+/// A journal as the game writes it, for files named as a test likes.
+std::string JournalOf(const std::vector<std::pair<std::string, std::string>>& files) {
+  const auto crc = [](std::string_view bytes) {
+    std::uint32_t value = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+      value ^= static_cast<unsigned char>(byte);
+      for (int bit = 0; bit < 8; ++bit)
+        value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+    }
+    return value ^ 0xFFFFFFFFu;
+  };
+  std::string text = "holdout journal 2\n";
+  for (const auto& [name, bytes] : files) {
+    text += fmt::format("file {} {} {:08x}\n{}\n", name, bytes.size(), crc(bytes), bytes);
+  }
+  return text + fmt::format("end {} {:08x}\n", files.size(), crc(text));
+}
+
+TEST_F(SavedFilesTest, PlayNoJournalThatNamesAFileOutsideTheFolderOrOneTwice) {
+  StoreEarlier("first", 1);
+  struct Row {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    bool isPlayed;
+  };
+  const Row rows[] = {
+      {"as the game writes it", {{"progress.json", "second"}}, true},
+      {"outside the folder", {{"progress.json", "second"}, {"../escaped.json", "x"}}, false},
+      {"a path inside it", {{"progress.json", "second"}, {"sub/escaped.json", "x"}}, false},
+      {"a name twice", {{"progress.json", "second"}, {"progress.json", "third"}}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Files::Write(folder.Path() / "progress.json", "first");
+    Files::Write(folder.Path() / SavedFiles::kJournalName, JournalOf(row.files));
+
+    TestGame game(Options());
+    EXPECT_EQ(LoadProgress(), row.isPlayed ? "second" : "first");
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escaped.json"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "sub"));
+    EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
     game.Quit();
     fs::remove(folder.Path() / "commit.journal.damaged");
   }

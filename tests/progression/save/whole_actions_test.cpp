@@ -230,9 +230,12 @@ class WholeActions {
     for (int done = 0; done <= std::ssize(scenario.steps); ++done) {
       Reset();
       EXPECT_EQ(RunChild(done, {}), kLived);
+      // As the run that did the actions left it, before any start after it.
+      if (done == std::ssize(scenario.steps)) {
+        fs::copy(work.Path(), after.Path(), fs::copy_options::recursive);
+      }
       prefixes.push_back(ProgressAfterRestart());
     }
-    fs::copy(work.Path(), after.Path(), fs::copy_options::recursive);
   }
 
   const std::vector<std::string>& Prefixes() const { return prefixes; }
