@@ -183,8 +183,9 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
   }
 }
 
-/// A journal as the game writes it, for files named as a test likes.
-std::string JournalOf(const std::vector<std::pair<std::string, std::string>>& files) {
+/// A journal as the game writes it, or as an older version did, for files named as a test likes.
+std::string JournalOf(const std::vector<std::pair<std::string, std::string>>& files,
+                      bool isOlderForm = false) {
   const auto crc = [](std::string_view bytes) {
     std::uint32_t value = 0xFFFFFFFFu;
     for (const char byte : bytes) {
@@ -194,9 +195,11 @@ std::string JournalOf(const std::vector<std::pair<std::string, std::string>>& fi
     }
     return value ^ 0xFFFFFFFFu;
   };
-  std::string text = "holdout journal 2\n";
+  std::string text = isOlderForm ? "holdout journal 1\n" : "holdout journal 2\n";
   for (const auto& [name, bytes] : files) {
-    text += fmt::format("file {} {} {:08x}\n{}\n", name, bytes.size(), crc(bytes), bytes);
+    text += isOlderForm
+                ? fmt::format("file {} {}\n{}\n", name, bytes.size(), bytes)
+                : fmt::format("file {} {} {:08x}\n{}\n", name, bytes.size(), crc(bytes), bytes);
   }
   return text + fmt::format("end {} {:08x}\n", files.size(), crc(text));
 }
@@ -207,9 +210,11 @@ TEST_F(SavedFilesTest, PlayNoJournalThatNamesAFileOutsideTheFolderOrOneTwice) {
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;
     bool isPlayed;
+    bool isOlderForm = false;
   };
   const Row rows[] = {
       {"as the game writes it", {{"progress.json", "second"}}, true},
+      {"as an older version wrote it", {{"progress.json", "second"}}, true, true},
       {"outside the folder", {{"progress.json", "second"}, {"../escaped.json", "x"}}, false},
       {"a path inside it", {{"progress.json", "second"}, {"sub/escaped.json", "x"}}, false},
       {"a name twice", {{"progress.json", "second"}, {"progress.json", "third"}}, false},
@@ -217,7 +222,7 @@ TEST_F(SavedFilesTest, PlayNoJournalThatNamesAFileOutsideTheFolderOrOneTwice) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Files::Write(folder.Path() / "progress.json", "first");
-    Files::Write(folder.Path() / SavedFiles::kJournalName, JournalOf(row.files));
+    Files::Write(folder.Path() / SavedFiles::kJournalName, JournalOf(row.files, row.isOlderForm));
 
     TestGame game(Options());
     EXPECT_EQ(LoadProgress(), row.isPlayed ? "second" : "first");

@@ -175,7 +175,7 @@ Journal ParseJournal(std::string_view text) {
   const bool isFirstForm = text.starts_with(kFirstJournalHeader);
   if (!isFirstForm && !text.starts_with(kJournalHeader)) return journal;
   const std::string_view whole = text;
-  text.remove_prefix(kJournalHeader.size());
+  text.remove_prefix(isFirstForm ? kFirstJournalHeader.size() : kJournalHeader.size());
   Texts texts;
   bool isWhole = true;
   while (text.starts_with(kEntryWord)) {
@@ -372,15 +372,9 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   }
   std::error_code ignored;
   stored.lastGood = Files::Read(LastGoodPath(name), ignored);
-  stored.isLastGoodCurrent = false;
-  for (const std::string& other : FilesWithCopies()) {
-    if (other == name) continue;
-    if (!IsCopyOfTheLastCommit(other)) {
-      stored.isLastGoodCurrent = false;
-      break;
-    }
-    stored.isLastGoodCurrent = true;
-  }
+  std::vector<std::string> others = FilesWithCopies();
+  std::erase(others, name);
+  stored.isLastGoodCurrent = !others.empty() && std::ranges::all_of(others, IsCopyOfTheLastCommit);
   FileState& file = ledger.files[std::string(name)];
   file.readText = stored.text;
   file.readError = stored.readError;
