@@ -58,6 +58,12 @@ std::vector<std::string> LostWords(const std::vector<std::string>& paths) {
   return lost;
 }
 
+std::vector<std::string> RecordNames() {
+  std::vector<std::string> names;
+  for (const FieldInfo& record : ValueTypeOf<Data>().Record()->fields) names.push_back(record.name);
+  return names;
+}
+
 struct LoadedSave {
   Data data;
   Outcome outcome = Outcome::Missing;
@@ -155,24 +161,25 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
 
   loaded.outcome = Outcome::Restored;
   std::string lastGoodText;
+  // A copy that is damaged as well tells nothing of what the file held.
+  bool isCopyWhole = false;
   if (stored.lastGood) {
-    AssignReport ignored;
-    const DataNode copy = SalvagedJson::Read(*stored.lastGood).value;
-    AssignSave(loaded.data, copy, ignored);
+    const SalvagedJson copy = SalvagedJson::Read(*stored.lastGood);
+    AssignReport report;
+    isCopyWhole = AssignSave(loaded.data, copy.value, report) && copy.isWhole && report.IsClean();
     lastGoodText = Text(loaded.data);
-    if (read) KeepTheCopysRecords(read->value, copy, "", read->damaged);
+    if (read) KeepTheCopysRecords(read->value, copy.value, "", read->damaged);
   }
   // A file gone from beside its copy is damage as well, and its copy is all there is of it.
-  if (!read && stored.lastGood && !stored.isLastGoodCurrent) {
-    loaded.lost = {std::string(SavedFiles::kLostSinceLastStart)};
-  }
+  const auto lostWithNothingRead = [&]() -> std::vector<std::string> {
+    if (!isCopyWhole) return LostWords(RecordNames());
+    if (stored.isLastGoodCurrent) return {};
+    return {std::string(SavedFiles::kLostSinceLastStart)};
+  };
+  if (!read) loaded.lost = lostWithNothingRead();
   if (read) {
     AssignReport report;
-    if (!AssignSave(loaded.data, read->value, report)) {
-      for (const FieldInfo& record : ValueTypeOf<Data>().Record()->fields) {
-        report.lost.push_back(record.name);
-      }
-    }
+    if (!AssignSave(loaded.data, read->value, report)) report.lost = RecordNames();
     for (const std::string& mended : report.mended) {
       Log::Warning("The save file was damaged; {}", mended);
     }
@@ -182,7 +189,7 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     const bool isNothingRead = !read->value.IsObject() || read->value.Members().empty();
     const bool hasMovedOn = !stored.lastGood || Text(loaded.data) != lastGoodText;
     if (stored.lastGood && isNothingRead) {
-      if (!stored.isLastGoodCurrent) loaded.lost = {std::string(SavedFiles::kLostSinceLastStart)};
+      loaded.lost = lostWithNothingRead();
     } else if (hasMovedOn) {
       loaded.lost = LostWords(report.lost);
     }

@@ -114,6 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "your progress since the last start"}),
     [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
 
+TEST(DamagedSaveFile, EmptiedWithItsCopyTellsThatAllOfItIsLost) {
+  TestGame game(EmptyScene());
+  SaveManager::Instance().GetData().GetStatisticsData().MatchesCount = 40;
+  SaveManager::Instance().SaveData();
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  Files::Write(path, "");
+  Files::Write(path + ".last-good", "");
+
+  game.Restart();
+
+  EXPECT_EQ(SaveManager::Instance().GetData().GetStatisticsData().MatchesCount, 0);
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail,
+            "your level, your statistics, your settings, the missions and daily quests, the free "
+            "chests, the reminders");
+}
+
 TEST(DamagedSaveFile, WithoutALastGoodCopyKeepsWhatCanBeReadOfIt) {
   TestGame game(EmptyScene());
   game.Quit();

@@ -276,7 +276,7 @@ class Store {
     Log::Warning("The preferences were damaged; what could be read of them is kept");
     values = lastGood.values;
     std::vector<std::string> lost =
-        Restore(values, read.value_or(Read()), stored.isLastGoodCurrent);
+        Restore(values, read.value_or(Read()), stored.isLastGoodCurrent && lastGood.isWhole);
     SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, std::move(lost));
     // Written again at the first commit, so that the next start finds it whole.
     isChanged = true;

@@ -460,13 +460,19 @@ bool SavedFiles::Commit() {
 
   // The last good copies are one state of all the files, the one this commit leaves: a file
   // that is damaged later falls back to where the others are. A file that loaded whole beside a
-  // copy of another state has its copy brought up to it as well.
+  // copy of another state has its copy brought up to it as well. That copy comes first, outside
+  // the journal: it only repeats what is on the disk, and a journal damaged later then finds
+  // every file beside a copy of the state before the commit.
+  for (auto& [name, file] : ledger.files) {
+    if (!file.wholeText || texts.contains(name)) continue;
+    if (const std::error_code error = Files::Replace(LastGoodPath(name), *file.wholeText)) {
+      return FailWriting(ledger, LastGoodPath(name), error);
+    }
+    file.lastGood = std::move(file.wholeText);
+    file.wholeText.reset();
+  }
   Texts copies;
   for (const auto& [name, text] : texts) copies.emplace(LastGoodName(name), text);
-  for (const auto& [name, file] : ledger.files) {
-    if (file.wholeText && !texts.contains(name))
-      copies.emplace(LastGoodName(name), *file.wholeText);
-  }
   Texts journaled = texts;
   journaled.insert(copies.begin(), copies.end());
 
