@@ -146,7 +146,15 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     loaded.outcome = Outcome::Unreadable;
     return loaded;
   }
-  if (!stored.text && !stored.lastGood) return loaded;
+  if (!stored.text && !stored.lastGood) {
+    // The game writes the save file at its first start, with a copy, so beside the copies of
+    // other files a save file gone with its own copy is lost, and the player is told.
+    if (stored.isBesideOtherFiles) {
+      loaded.outcome = Outcome::Restored;
+      loaded.lost = LostWords(RecordNames());
+    }
+    return loaded;
+  }
 
   std::optional<SalvagedJson> read =
       stored.text ? std::optional(SalvagedJson::Read(*stored.text)) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/preferences.h"
 #include "engine/system/storage/saved_files.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/upgrade_manager.h"
@@ -114,23 +115,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "your progress since the last start"}),
     [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
 
-TEST(DamagedSaveFile, EmptiedWithItsCopyTellsThatAllOfItIsLost) {
+TEST(DamagedSaveFile, GoneOrEmptiedWithItsCopyTellsThatAllOfItIsLost) {
   TestGame game(EmptyScene());
-  SaveManager::Instance().GetData().GetStatisticsData().MatchesCount = 40;
-  SaveManager::Instance().SaveData();
-  game.Quit();
+  Preferences::SetInt("GoldAmount", 5);
   const std::string path = game.DataFolderPath() + "/data2.json";
-  Files::Write(path, "");
-  Files::Write(path + ".last-good", "");
+  for (const bool isRemoved : {false, true}) {
+    SCOPED_TRACE(isRemoved ? "removed" : "emptied");
+    SaveManager::Instance().GetData().GetStatisticsData().MatchesCount = 40;
+    SaveManager::Instance().SaveData();
+    game.Quit();
+    for (const std::string& file : {path, path + ".last-good"}) {
+      if (isRemoved) {
+        std::filesystem::remove(file);
+      } else {
+        Files::Write(file, "");
+      }
+    }
 
-  game.Restart();
+    game.Restart();
 
-  EXPECT_EQ(SaveManager::Instance().GetData().GetStatisticsData().MatchesCount, 0);
-  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
-  ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->detail,
-            "your level, your statistics, your settings, the missions and daily quests, the free "
-            "chests, the reminders");
+    EXPECT_EQ(SaveManager::Instance().GetData().GetStatisticsData().MatchesCount, 0);
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail,
+              "your level, your statistics, your settings, the missions and daily quests, the "
+              "free chests, the reminders");
+  }
 }
 
 TEST(DamagedSaveFile, WithoutALastGoodCopyKeepsWhatCanBeReadOfIt) {

@@ -374,6 +374,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   stored.lastGood = Files::Read(LastGoodPath(name), ignored);
   std::vector<std::string> others = FilesWithCopies();
   std::erase(others, name);
+  stored.isBesideOtherFiles = !others.empty();
   stored.isLastGoodCurrent = !others.empty() && std::ranges::all_of(others, IsCopyOfTheLastCommit);
   FileState& file = ledger.files[std::string(name)];
   file.readText = stored.text;

@@ -42,6 +42,9 @@ class SavedFiles {
     /// of the last commit: the copy of this file is that state too, and falling back to it loses
     /// nothing.
     bool isLastGoodCurrent = false;
+    /// Set when other files have last good copies: this one, missing with its copy, was then
+    /// lost rather than never written.
+    bool isBesideOtherFiles = false;
     /// Set when the file exists but cannot be read (no permission, an input error): it is then
     /// left alone, and nothing is written over it in this run.
     std::error_code readError;
