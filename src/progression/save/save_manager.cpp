@@ -1,5 +1,9 @@
 #include "progression/save/save_manager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "core/debug/custom_debug.h"
 #include "core/json/json_serializer.h"
 #include "engine/content/fields.h"
@@ -54,6 +58,12 @@ std::vector<std::string> LostWords(const std::vector<std::string>& paths) {
   return lost;
 }
 
+std::vector<std::string> RecordNames() {
+  std::vector<std::string> names;
+  for (const FieldInfo& record : ValueTypeOf<Data>().Record()->fields) names.push_back(record.name);
+  return names;
+}
+
 struct LoadedSave {
   Data data;
   Outcome outcome = Outcome::Missing;
@@ -68,6 +78,66 @@ std::string Text(const Data& data) {
   return JSONSerializer::Serialize(ValueTypeOf<Data>(), &data, JsonDialect::SaveFile());
 }
 
+bool IsAt(std::string_view path, std::string_view place) {
+  return path.starts_with(place) && (path.size() == place.size() || path[place.size()] == '/');
+}
+
+/// The index of the record of the list at `place` that `path` lies in, if it does.
+std::optional<std::size_t> RecordIndex(std::string_view path, std::string_view place) {
+  if (!IsAt(path, place) || path.size() == place.size()) return std::nullopt;
+  const std::string_view rest = path.substr(place.size() + 1);
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), index);
+  if (error != std::errc() || (end != rest.data() + rest.size() && *end != '/'))
+    return std::nullopt;
+  return index;
+}
+
+/// Lists that damage cut short keep the last good copy's records beyond the cut: where every
+/// record read whole is in the copy's list as well, the copy's list loses none of them, and where
+/// the damage came after the last record read whole, the copy's records from there on follow.
+void KeepTheCopysRecords(DataNode& read, const DataNode& copy, const std::string& place,
+                         const std::vector<std::string>& damaged) {
+  if (read.IsObject() && copy.IsObject()) {
+    for (DataNode::Member& member : read.Members()) {
+      if (const DataNode* before = copy.Find(member.key)) {
+        const std::string inner = place.empty() ? member.key : place + '/' + member.key;
+        KeepTheCopysRecords(member.value, *before, inner, damaged);
+      }
+    }
+    return;
+  }
+  if (!read.IsList() || !copy.IsList()) return;
+  if (std::ranges::none_of(damaged, [&](const std::string& path) { return IsAt(path, place); })) {
+    return;
+  }
+  const std::vector<DataNode>& records = read.Items();
+  const std::vector<DataNode>& known = copy.Items();
+  std::vector<bool> isDamaged(records.size(), false);
+  std::size_t firstDamaged = records.size();
+  for (const std::string& path : damaged) {
+    const std::optional<std::size_t> index = RecordIndex(path, place);
+    if (!index || *index >= records.size()) continue;
+    isDamaged[*index] = true;
+    firstDamaged = std::min(firstDamaged, *index);
+  }
+  bool isInTheCopy = true;
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    isInTheCopy = isInTheCopy &&
+                  (isDamaged[index] || std::ranges::find(known, records[index]) != known.end());
+  }
+  if (isInTheCopy) {
+    read = copy;
+    return;
+  }
+  // Cut short: nothing read beyond the first damaged record.
+  if (firstDamaged + 1 < records.size() || firstDamaged >= known.size()) return;
+  std::vector<DataNode> kept(records.begin(),
+                             records.begin() + static_cast<std::ptrdiff_t>(firstDamaged));
+  kept.insert(kept.end(), known.begin() + static_cast<std::ptrdiff_t>(firstDamaged), known.end());
+  read = DataNode::List(std::move(kept));
+}
+
 /// A file that is whole is taken as it stands. One that is not starts from its last good copy,
 /// and whatever can still be read of it is laid over that.
 LoadedSave ReadSave(const SavedFiles::Stored& stored) {
@@ -76,9 +146,17 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     loaded.outcome = Outcome::Unreadable;
     return loaded;
   }
-  if (!stored.text && !stored.lastGood) return loaded;
+  if (!stored.text && !stored.lastGood) {
+    // The game writes the save file at its first start, with a copy, so beside the copies of
+    // other files a save file gone with its own copy is lost, and the player is told.
+    if (stored.isBesideOtherFiles) {
+      loaded.outcome = Outcome::Restored;
+      loaded.lost = LostWords(RecordNames());
+    }
+    return loaded;
+  }
 
-  const std::optional<SalvagedJson> read =
+  std::optional<SalvagedJson> read =
       stored.text ? std::optional(SalvagedJson::Read(*stored.text)) : std::nullopt;
   if (read && read->isWhole) {
     AssignReport report;
@@ -91,28 +169,35 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
 
   loaded.outcome = Outcome::Restored;
   std::string lastGoodText;
+  // A copy that is damaged as well tells nothing of what the file held.
+  bool isCopyWhole = false;
   if (stored.lastGood) {
-    AssignReport ignored;
-    AssignSave(loaded.data, SalvagedJson::Read(*stored.lastGood).value, ignored);
+    const SalvagedJson copy = SalvagedJson::Read(*stored.lastGood);
+    AssignReport report;
+    isCopyWhole = AssignSave(loaded.data, copy.value, report) && copy.isWhole && report.IsClean();
     lastGoodText = Text(loaded.data);
+    if (read) KeepTheCopysRecords(read->value, copy.value, "", read->damaged);
   }
+  // A file gone from beside its copy is damage as well, and its copy is all there is of it.
+  const auto lostWithNothingRead = [&]() -> std::vector<std::string> {
+    if (!isCopyWhole) return LostWords(RecordNames());
+    if (stored.isLastGoodCurrent) return {};
+    return {std::string(SavedFiles::kLostSinceLastStart)};
+  };
+  if (!read) loaded.lost = lostWithNothingRead();
   if (read) {
     AssignReport report;
-    if (!AssignSave(loaded.data, read->value, report)) {
-      for (const FieldInfo& record : ValueTypeOf<Data>().Record()->fields) {
-        report.lost.push_back(record.name);
-      }
-    }
+    if (!AssignSave(loaded.data, read->value, report)) report.lost = RecordNames();
     for (const std::string& mended : report.mended) {
       Log::Warning("The save file was damaged; {}", mended);
     }
     // Where all that can still be read of the damaged file is as the last good copy has it, the
     // player had not moved on since, and the rest is as good as back. A file of which nothing at
-    // all could be read tells nothing of that.
+    // all could be read tells nothing of that, unless the copy is the state of the last commit.
     const bool isNothingRead = !read->value.IsObject() || read->value.Members().empty();
     const bool hasMovedOn = !stored.lastGood || Text(loaded.data) != lastGoodText;
     if (stored.lastGood && isNothingRead) {
-      loaded.lost = {std::string(SavedFiles::kLostSinceLastStart)};
+      loaded.lost = lostWithNothingRead();
     } else if (hasMovedOn) {
       loaded.lost = LostWords(report.lost);
     }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 
 #include "engine/application.h"
@@ -23,13 +24,15 @@ struct PreferencesDamage {
 
 class DamagedPreferences : public testing::TestWithParam<PreferencesDamage> {
  protected:
-  /// A start that loaded the file whole, and a change after it, leave the last good copy one
-  /// step behind the file.
+  /// A last good copy one step behind the file, as an older version kept it, at the start of
+  /// each run: what is salvaged must not be taken for the copy's.
   void SetUp() override {
     Store(500, 10, "Old");
+    const std::string older = Files::Read(path).value();
     game.Restart();
     Store(521, 18, "Zoë");
     game.Quit();
+    Files::Write(path + ".last-good", older);
   }
 
   void Store(int gold, int gems, std::string_view name) {
@@ -91,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         PreferencesDamage{"WholeNumberWithAPoint", Replacing("521", "521.0"), 521, 18, "Zoë", ""},
         PreferencesDamage{"MisspeltKey", Replacing("GoldAmount", "GoldAmounT"), 521, 18, "Zoë", ""},
         PreferencesDamage{"Null", Replacing("521", "null"), 500, 18, "Zoë", "your gold"},
+        PreferencesDamage{"TextForANumber", Replacing("521", "\"lots\""), 500, 18, "Zoë",
+                          "your gold"},
         PreferencesDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 10, "Old",
                           "your progress since the last start"}),
     [](const testing::TestParamInfo<PreferencesDamage>& info) { return info.param.name; });
@@ -105,10 +110,48 @@ TEST(DamagedPreferences, WithoutALastGoodCopyKeepWhatCanBeReadAndTellWhatIsLost)
 
   EXPECT_FALSE(Preferences::HasKey("GemAmount"));
   EXPECT_EQ(Preferences::GetFloat("GoldAmount"), 521.0f);
+  EXPECT_EQ(Preferences::GetInt("GoldAmount"), 521) << "521.0 is 521.";
   EXPECT_EQ(Preferences::GetString("Nickname"), "Kept");
   const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->detail, "your gems");
+}
+
+TEST(DamagedPreferences, WithoutALastGoodCopyAFileOfNoValuesLosesThemAll) {
+  TestGame game(EmptyScene());
+  for (const char* text : {"[1,2,3]", ""}) {
+    SCOPED_TRACE(text);
+    game.Quit();
+    Files::Write(game.DataFolderPath() + "/preferences.json", text);
+    std::filesystem::remove(game.DataFolderPath() + "/preferences.json.last-good");
+
+    game.Restart();
+
+    EXPECT_FALSE(Preferences::HasKey("GoldAmount"));
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, "all stored values");
+  }
+}
+
+TEST(DamagedPreferences, AStoredListThatNoLongerReadsKeepsTheLastGoodCopys) {
+  TestGame game(EmptyScene());
+  constexpr const char* kChests = R"([{"chestType":1},{"chestType":2},{"chestType":0}])";
+  Preferences::SetString("chestsInfoKey", kChests);
+  Preferences::SetInt("GoldAmount", 521);
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/preferences.json";
+  std::string text = Files::Read(path).value();
+  Replace(text, R"([{\"chestType\":1},)", R"([{oops)");
+  Files::Write(path, text);
+
+  game.Restart();
+
+  EXPECT_EQ(Preferences::GetString("chestsInfoKey"), kChests);
+  EXPECT_EQ(Preferences::GetInt("GoldAmount"), 521);
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, "") << "The copy is the state the last save left.";
 }
 
 /// A disk on which the preferences cannot be read, whoever runs the test.

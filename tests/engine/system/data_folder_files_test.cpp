@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 
 #include "engine/application.h"
 #include "engine/system/storage/data_folder.h"
@@ -54,8 +55,8 @@ void Put(const Thing& thing, const fs::path& path) {
   thing.make(path);
 }
 
-/// A player two starts in: the last good copies hold 500 experience and 50 gold, the files 600
-/// and 60.
+/// A player two starts in, at 600 experience and 60 gold: the files and their last good copies
+/// hold what the last commit left.
 class DataFolderFiles : public testing::Test {
  protected:
   void SetUp() override {
@@ -93,16 +94,13 @@ TEST_P(HostileFile, IsDamageThatFallsBackToTheLastGoodCopyAndIsSetAside) {
   Put(thing, PathOf(name));
 
   game.Restart();
-  if (std::string_view(name) == "data2.json") {
-    EXPECT_EQ(Experience(), 500);
-  } else {
-    EXPECT_EQ(Preferences::GetInt(kGold), 50);
-  }
+  EXPECT_EQ(Experience(), 600);
+  EXPECT_EQ(Preferences::GetInt(kGold), 60);
   EXPECT_TRUE(game.HasLogged(fmt::format("Cannot read {}", PathOf(name).string())));
   const auto notice = SavedFiles::TakeNotice();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->kind, Kind::Restored);
-  EXPECT_FALSE(notice->detail.empty()) << "What changed since the last good copy is lost.";
+  EXPECT_EQ(notice->detail, "") << "The copy is what the last commit left.";
 
   game.RunFrames();
   EXPECT_FALSE(SavedFiles::SaveProblem());
@@ -126,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Things, HostileFile,
 
 TEST_F(DataFolderFiles, SetAsideAJournalOrALastGoodCopyThatIsNoPlainFileAndSaveOn) {
   const char* names[] = {"commit.journal", "data2.json.last-good", "preferences.json.last-good"};
+  const char* files[] = {"data2.json", "preferences.json"};
+  std::map<std::string, std::string> lastCommit;
+  for (const char* file : files) lastCommit[file] = OnDisk(file).value();
   for (const Thing& thing : {kFolder, kPipe, kDeviceLink, kHugeFile}) {
     for (const char* name : names) {
       SCOPED_TRACE(fmt::format("{} as {}", name, thing.name));
@@ -139,14 +140,17 @@ TEST_F(DataFolderFiles, SetAsideAJournalOrALastGoodCopyThatIsNoPlainFileAndSaveO
       EXPECT_THAT(OnDisk("data2.json"), testing::Optional(HasSubstr("\"experience\":700")));
       EXPECT_FALSE(fs::exists(PathOf("commit.journal")));
       if (std::string_view(name) == "data2.json.last-good") {
-        EXPECT_THAT(OnDisk(name), testing::Optional(HasSubstr("\"experience\":600")));
+        EXPECT_THAT(OnDisk(name), testing::Optional(HasSubstr("\"experience\":700")))
+            << "A new copy takes the place of what was set aside.";
       }
       game.Quit();
       for (const fs::path& file : fs::directory_iterator(game.DataFolderPath())) {
         if (file.string().find(".damaged") != std::string::npos) fs::remove_all(file);
       }
-      Files::Write(PathOf("data2.json"), OnDisk("data2.json.last-good").value());
-      Files::Write(PathOf("preferences.json"), OnDisk("preferences.json.last-good").value());
+      for (const char* file : files) {
+        Files::Write(PathOf(file), lastCommit[file]);
+        Files::Write(PathOf(std::string(file) + ".last-good"), lastCommit[file]);
+      }
     }
   }
 }

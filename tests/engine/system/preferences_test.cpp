@@ -29,19 +29,25 @@ TEST(Preferences, AreWrittenAtTheEndOfTheFrameAndAtQuitAndKeepTheirTypes) {
 
   EXPECT_EQ(Preferences::GetInt("gold"), 7);
   EXPECT_EQ(Preferences::GetFloat("speed"), 4);
-  EXPECT_EQ(Preferences::GetInt("speed", -1), -1);
+  EXPECT_THAT(Files::Read(StoreFile()), Optional(HasSubstr("4.0"))) << "It stays a float.";
+  EXPECT_EQ(Preferences::GetInt("speed", -1), 4) << "A whole number reads in either form.";
+  EXPECT_EQ(Preferences::GetFloat("gold"), 7);
+  EXPECT_EQ(Preferences::GetInt("name", -1), -1);
   EXPECT_EQ(Preferences::GetString("name"), "Zoë \"Z\"");
 }
 
 TEST(Preferences, EveryDamagedFileIsKeptUnderAnotherName) {
   TestGame game(EmptyScene());
   const std::string file = StoreFile();
+  // The first has no last good copy; the second falls back to the one the first start left.
+  int expected = -1;
   for (const char* damaged : {"{\"gold\": 7", "[{\"gold\": 7}]"}) {
     game.Quit();
     Files::Write(file, damaged);
     game.Restart();
-    EXPECT_FALSE(Preferences::HasKey("gold"));
+    EXPECT_EQ(Preferences::GetInt("gold", -1), expected);
     Preferences::SetInt("gold", 1);
+    expected = 1;
   }
   EXPECT_EQ(Files::Read(file + ".damaged"), "{\"gold\": 7");
   EXPECT_EQ(Files::Read(file + ".damaged-2"), "[{\"gold\": 7}]");

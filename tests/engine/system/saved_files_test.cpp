@@ -1,10 +1,16 @@
 #include "engine/system/storage/saved_files.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/system/storage/data_folder.h"
@@ -85,26 +91,36 @@ class SavedFilesTest : public testing::Test {
   std::shared_ptr<BrokenDisk> disk = std::make_shared<BrokenDisk>();
 };
 
-TEST_F(SavedFilesTest, KeepTheTextThatLoadedWholeAsTheLastGoodCopyBeforeTheFirstOverwrite) {
+TEST_F(SavedFilesTest, KeepWhatEachCommitWritesAsTheLastGoodCopiesOfAllTheFiles) {
   StoreEarlier("first", 1);
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "first");
+  EXPECT_EQ(OnDisk("preferences.json.last-good"), OnDisk(Preferences::kFileName));
+
   TestGame game(Options());
   EXPECT_EQ(LoadProgress(), "first");
-  EXPECT_FALSE(OnDisk("progress.json.last-good"));
-
   SavedFiles::Stage(kProgress, "second");
   game.RunFrames();
   EXPECT_EQ(OnDisk("progress.json"), "second");
-  EXPECT_EQ(OnDisk("progress.json.last-good"), "first");
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "second");
   EXPECT_FALSE(SavedFiles::HasPending());
 
   SavedFiles::Stage(kProgress, "third");
   Preferences::SetInt(kGold, 3);
+  game.Quit();
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "third");
+  EXPECT_EQ(OnDisk("preferences.json.last-good"), OnDisk(Preferences::kFileName));
+  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+
+  // A copy of another state, as an older version left it, is brought up to its file at the next
+  // commit, whichever file that commit changes.
+  Files::Write(folder.Path() / "progress.json.last-good", "older");
   game.Restart();
   const SavedFiles::Stored stored = SavedFiles::Read(kProgress);
-  EXPECT_EQ(stored.text, "third");
-  EXPECT_EQ(stored.lastGood, "first") << "Only the first overwrite of a run keeps a copy.";
-  EXPECT_EQ(Preferences::GetInt(kGold), 3);
-  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+  EXPECT_EQ(stored.lastGood, "older");
+  SavedFiles::ReportLoad(kProgress, Outcome::Whole);
+  Preferences::SetInt(kGold, 4);
+  game.RunFrames();
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "third");
 }
 
 /// Runs a game that stores "second" and 2 gold over "first" and 1, and dies just before the
@@ -156,8 +172,63 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
 
     TestGame game(Options());
     EXPECT_EQ(LoadProgress(), "first");
+    EXPECT_EQ(Preferences::GetInt(kGold), 1) << "The files already written go back as well.";
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, SavedFiles::kLostLastMoments);
     EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
     EXPECT_EQ(OnDisk("commit.journal.damaged"), damaged);
+    game.Quit();
+    fs::remove(folder.Path() / "commit.journal.damaged");
+  }
+}
+
+/// A journal as the game writes it, or as an older version did, for files named as a test likes.
+std::string JournalOf(const std::vector<std::pair<std::string, std::string>>& files,
+                      bool isOlderForm = false) {
+  const auto crc = [](std::string_view bytes) {
+    std::uint32_t value = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+      value ^= static_cast<unsigned char>(byte);
+      for (int bit = 0; bit < 8; ++bit)
+        value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+    }
+    return value ^ 0xFFFFFFFFu;
+  };
+  std::string text = isOlderForm ? "holdout journal 1\n" : "holdout journal 2\n";
+  for (const auto& [name, bytes] : files) {
+    text += isOlderForm
+                ? fmt::format("file {} {}\n{}\n", name, bytes.size(), bytes)
+                : fmt::format("file {} {} {:08x}\n{}\n", name, bytes.size(), crc(bytes), bytes);
+  }
+  return text + fmt::format("end {} {:08x}\n", files.size(), crc(text));
+}
+
+TEST_F(SavedFilesTest, PlayNoJournalThatNamesAFileOutsideTheFolderOrOneTwice) {
+  StoreEarlier("first", 1);
+  struct Row {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    bool isPlayed;
+    bool isOlderForm = false;
+  };
+  const Row rows[] = {
+      {"as the game writes it", {{"progress.json", "second"}}, true},
+      {"as an older version wrote it", {{"progress.json", "second"}}, true, true},
+      {"outside the folder", {{"progress.json", "second"}, {"../escaped.json", "x"}}, false},
+      {"a path inside it", {{"progress.json", "second"}, {"sub/escaped.json", "x"}}, false},
+      {"a name twice", {{"progress.json", "second"}, {"progress.json", "third"}}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Files::Write(folder.Path() / "progress.json", "first");
+    Files::Write(folder.Path() / SavedFiles::kJournalName, JournalOf(row.files, row.isOlderForm));
+
+    TestGame game(Options());
+    EXPECT_EQ(LoadProgress(), row.isPlayed ? "second" : "first");
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escaped.json"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "sub"));
+    EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
     game.Quit();
     fs::remove(folder.Path() / "commit.journal.damaged");
   }
@@ -225,6 +296,7 @@ TEST_F(SavedFilesTest, LoseNothingStoredWhenTheDiskRefusesAndWriteAllOnceItTakes
 TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
   StoreEarlier("first", 1);
   const auto preferences = OnDisk(Preferences::kFileName);
+  const auto copy = OnDisk("progress.json.last-good");
   disk->unreadable = kProgress;
   disk->readError = std::make_error_code(std::errc::permission_denied);
 
@@ -242,7 +314,7 @@ TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
   game.Quit();
   EXPECT_EQ(OnDisk("progress.json"), "first");
   EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
-  EXPECT_FALSE(OnDisk("progress.json.last-good"));
+  EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
 }
 
 TEST_F(SavedFilesTest, SetADamagedFileAsideAndTellThePlayerOnce) {
@@ -298,7 +370,7 @@ TEST_F(SavedFilesTest, LoseNothingOnARealDiskThatIsFullAndSaveOnceThereIsRoom) {
     // with the refusing hooks above stands for it.
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=512k") != 0) {
       _exit(kSkipped);
     }
     try {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
+#include "engine/system/storage/files.h"
 #include "gui/framework/gui_manager.h"
 #include "progression/save/save_manager.h"
 #include "support/test_game.h"
@@ -34,7 +35,8 @@ TEST_F(StartedGUIManager, DrawsScreensByTheirValueWhicheverWasMadeFirst) {
 
 TEST_F(StartedGUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
   const auto saveFile = std::filesystem::path(game.DataFolderPath()) / SaveManager::SAVE_FILE;
-  std::filesystem::remove(saveFile);
+  // A save writes only what changed.
+  SaveManager::Instance().GetData().GetStatisticsData().MatchesCount = 4321;
 
   int closed = 0;
   gui.ShowScreenByType(ScreenType::NoVideo, false, [&](BaseScreen&) { ++closed; });
@@ -45,7 +47,7 @@ TEST_F(StartedGUIManager, EveryHideSavesAndCallsTheLatestShowsCallback) {
 
   EXPECT_EQ(closed, 2);
   game.RunFrames();
-  EXPECT_TRUE(std::filesystem::exists(saveFile));
+  EXPECT_THAT(Files::Read(saveFile), testing::Optional(testing::HasSubstr("4321")));
 }
 
 TEST_F(StartedGUIManager, TheNoMoneyPopupStaysOnTopUntilANewScreenAndThenGivesWayToTheTopBar) {

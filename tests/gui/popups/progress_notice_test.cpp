@@ -38,7 +38,9 @@ DriverOptions On(const std::shared_ptr<Disk>& disk, const TemporaryFolder* folde
   return options;
 }
 
+/// Saves a change: a save of what the disk already holds writes nothing.
 void Save(Driver& game) {
+  ++SaveManager::Instance().GetData().GetStatisticsData().MatchesCount;
   SaveManager::Instance().SaveData();
   game.RunFrames(3);
 }
@@ -125,8 +127,8 @@ TEST(ProgressNotice, TellsTheMenuOnceThatProgressWasRestored) {
 
   MenuGame game(On(disk, &folder));
   EXPECT_TRUE(Shows(game, kRestored));
-  // Nothing of the file could be read, so whatever changed since the last start is gone.
-  EXPECT_TRUE(Shows(game, "Lost: your progress since the last start."));
+  // Nothing of the file could be read, but its last good copy is what the last save left.
+  EXPECT_TRUE(Shows(game, "Nothing was lost."));
   EXPECT_FALSE(TakesATap(game));
 
   game.Restart();

@@ -1,6 +1,9 @@
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "engine/system/storage/files.h"
+#include "engine/system/storage/preferences.h"
 #include "engine/system/storage/saved_files.h"
 #include "progression/save/save_manager.h"
 #include "progression/upgrades/upgrade_manager.h"
@@ -22,13 +25,20 @@ struct SaveDamage {
 
 class DamagedSaveFile : public testing::TestWithParam<SaveDamage> {
  protected:
-  /// A player a few matches in: a start that loaded the file whole, and a save after it, leave the
-  /// last good copy one step behind the file.
+  /// A player a few matches in, with a last good copy one step behind the file, as an older
+  /// version kept it, at the start of each run: what is salvaged must not be taken for the copy's.
   void SetUp() override {
     Play(500, 3);
+    const std::string older = Files::Read(path).value();
     game.Restart();
     Play(600, 4);
     game.Quit();
+    Files::Write(path + ".last-good", older);
+    // Its copies were kept before the files were written again.
+    const auto earlier = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+    for (const char* copy : {"/data2.json.last-good", "/preferences.json.last-good"}) {
+      std::filesystem::last_write_time(game.DataFolderPath() + copy, earlier);
+    }
   }
 
   void Play(int experience, int points) {
@@ -104,6 +114,34 @@ INSTANTIATE_TEST_SUITE_P(
         SaveDamage{"Emptied", [](std::string& text) { text.clear(); }, 500, 3,
                    "your progress since the last start"}),
     [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
+
+TEST(DamagedSaveFile, GoneOrEmptiedWithItsCopyTellsThatAllOfItIsLost) {
+  TestGame game(EmptyScene());
+  Preferences::SetInt("GoldAmount", 5);
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  for (const bool isRemoved : {false, true}) {
+    SCOPED_TRACE(isRemoved ? "removed" : "emptied");
+    SaveManager::Instance().GetData().GetStatisticsData().MatchesCount = 40;
+    SaveManager::Instance().SaveData();
+    game.Quit();
+    for (const std::string& file : {path, path + ".last-good"}) {
+      if (isRemoved) {
+        std::filesystem::remove(file);
+      } else {
+        Files::Write(file, "");
+      }
+    }
+
+    game.Restart();
+
+    EXPECT_EQ(SaveManager::Instance().GetData().GetStatisticsData().MatchesCount, 0);
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail,
+              "your level, your statistics, your settings, the missions and daily quests, the "
+              "free chests, the reminders");
+  }
+}
 
 TEST(DamagedSaveFile, WithoutALastGoodCopyKeepsWhatCanBeReadOfIt) {
   TestGame game(EmptyScene());

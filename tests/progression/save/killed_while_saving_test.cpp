@@ -156,8 +156,8 @@ TEST(KilledWhileSaving, AtAnyRenameOfACommitFindsBothFilesBeforeItOrBothAfter) {
     if (exitCode == 0 || HasFailure()) break;
     stored = experience;
   }
-  // The start's commit renames the two last good copies, the journal and the two files; the
-  // action's renames the journal and the two files.
+  // The start's commit renames the journal, the save file and its last good copy; the action's
+  // the journal, the two files and their two copies.
   EXPECT_EQ(renames, 9) << "Killed at each of them.";
 }
 

@@ -19,11 +19,14 @@ void Store(Driver& game, int value) {
 
 TEST(PreferenceWords, ADamagedStoreNamesWhatItLostAsThePlayerKnowsIt) {
   TestGame game(EmptyScene());
+  const std::string path = game.DataFolderPath() + "/preferences.json";
   Store(game, 1);
-  game.Restart();  // Which keeps the file that loaded whole as the last good copy.
+  // A last good copy one step behind, as an older version kept it at the start of each run.
+  const std::string older = Files::Read(path).value();
+  game.Restart();
   Store(game, 2);
   game.Quit();
-  const std::string path = game.DataFolderPath() + "/preferences.json";
+  Files::Write(path + ".last-good", older);
   std::string text = Files::Read(path).value();
   text.resize(text.find("\"GemAmount\""));
   Files::Write(path, text);

@@ -15,8 +15,10 @@ class SaveFile : public testing::Test {
  protected:
   Data& Saved() { return SaveManager::Instance().GetData(); }
   std::string Text(const std::string& suffix = "") { return Files::Read(path + suffix).value(); }
-  void StartWith(const std::string& text) {
+  /// Without `isCopyKept`, as in a folder that kept no last good copy.
+  void StartWith(const std::string& text, bool isCopyKept = true) {
     game.Quit();
+    if (!isCopyKept) std::filesystem::remove(path + ".last-good");
     Files::Write(path, text);
     game.Restart();
   }
@@ -113,7 +115,7 @@ TEST_F(SaveFile, KeepsEverythingElseWhenOneValueHasTheWrongType) {
        InputControllerType::DoubleAutoSticks},
   };
   for (const Row& row : rows) {
-    StartWith(row.text);
+    StartWith(row.text, false);
 
     EXPECT_EQ(Saved().GetPlayerData().Experience(), row.experience) << row.text;
     EXPECT_EQ(Saved().GetPlayerData().Nickname(), row.nickname) << row.text;

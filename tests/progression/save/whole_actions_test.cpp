@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <thread>
 
 #include "engine/system/storage/data_folder.h"
+#include "engine/system/storage/files.h"
 #include "engine/system/storage/saved_files.h"
 #include "engine/ui/label.h"
 #include "gui/framework/gui_manager.h"
@@ -58,6 +61,55 @@ class DyingDisk final : public DataFolderHooks {
   int dieAtRename = 0;  ///< 0 lives on.
   std::chrono::microseconds writeDelay{0};
 };
+
+/// What the banner says of restored progress, or nothing when there is none.
+std::optional<std::string> RestoredBanner(const MenuGame& game) {
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.text == "Nothing was lost." || widget.text.starts_with("Lost: ")) return widget.text;
+  }
+  return std::nullopt;
+}
+
+/// Damage done to one file of the data folder, as a disk or a hand would do it.
+struct FileDamage {
+  const char* name;
+  std::function<void(const fs::path&)> damage;
+};
+
+void Rewrite(const fs::path& path, const std::function<void(std::string&)>& change) {
+  std::string text = Files::Read(path).value_or("");
+  change(text);
+  Files::Write(path, text);
+}
+
+/// A number in the file becomes a text: the gold where there is one, or else the first.
+void GiveANumberTheWrongType(std::string& text) {
+  const std::size_t from = text.find("\"GoldAmount\"");
+  const std::size_t colon = text.find(':', from == std::string::npos ? 0 : from);
+  std::size_t digits = colon;
+  while (digits != std::string::npos &&
+         text.find_first_not_of(" ", digits + 1) != text.find_first_of("0123456789", digits + 1)) {
+    digits = text.find(':', digits + 1);
+  }
+  ASSERT_NE(digits, std::string::npos) << text;
+  const std::size_t start = text.find_first_of("0123456789", digits);
+  const std::size_t end = text.find_first_not_of("0123456789", start);
+  text.replace(start, end - start, "\"lots\"");
+}
+
+const FileDamage kFileDamages[] = {
+    {"emptied", [](const fs::path& path) { Files::Write(path, ""); }},
+    {"removed", [](const fs::path& path) { fs::remove(path); }},
+    {"cut",
+     [](const fs::path& path) { Rewrite(path, [](std::string& t) { t.resize(t.size() / 2); }); }},
+    {"flipped",
+     [](const fs::path& path) {
+       Rewrite(path, [](std::string& t) { t[t.size() / 2] = static_cast<char>(~t[t.size() / 2]); });
+     }},
+    {"wrong type", [](const fs::path& path) { Rewrite(path, GiveANumberTheWrongType); }},
+};
+
+constexpr const char* kTheTwoFiles[] = {"data2.json", "preferences.json"};
 
 /// Everything that holds value, in one line, so that a failure shows what differs.
 std::string Progress() {
@@ -178,6 +230,10 @@ class WholeActions {
     for (int done = 0; done <= std::ssize(scenario.steps); ++done) {
       Reset();
       EXPECT_EQ(RunChild(done, {}), kLived);
+      // As the run that did the actions left it, before any start after it.
+      if (done == std::ssize(scenario.steps)) {
+        fs::copy(work.Path(), after.Path(), fs::copy_options::recursive);
+      }
       prefixes.push_back(ProgressAfterRestart());
     }
   }
@@ -200,6 +256,72 @@ class WholeActions {
     }
   }
 
+  /// Damages each file in turn after the actions, every way there is: the next start finds the
+  /// state of some commit, and the banner says whether anything was lost.
+  void DamageEachFileAfterwards() {
+    for (const char* file : kTheTwoFiles) {
+      for (const FileDamage& damage : kFileDamages) {
+        SCOPED_TRACE(fmt::format("{} {}", file, damage.name));
+        Reset(after);
+        damage.damage(work.Path() / file);
+        ExpectAWholeStateTruthfullyTold();
+        if (testing::Test::HasFailure()) return;
+      }
+    }
+  }
+
+  /// Damages a file after the actions, and kills the start after it at each rename of its first
+  /// commit, which writes what was restored.
+  void KillTheFirstCommitAfterADamagedStart(const char* file, const FileDamage& damage) {
+    for (int rename = 1;; ++rename) {
+      SCOPED_TRACE(fmt::format("{} {}, killed at rename {}", file, damage.name, rename));
+      Reset(after);
+      damage.damage(work.Path() / file);
+      const int status = RunChild(0, [rename](DyingDisk& disk) {
+        disk.isArmed = true;
+        disk.dieAtRename = rename;
+      });
+      ExpectAWholeStateTruthfullyTold(false);
+      if (status != kDied || testing::Test::HasFailure()) {
+        EXPECT_EQ(status, kLived);
+        EXPECT_GT(rename, 1) << "The start wrote what it restored.";
+
+        return;
+      }
+    }
+  }
+
+  /// Kills the actions at each rename, and damages the journal left behind each way: the start
+  /// after it finds the state of some commit, and tells the player.
+  void KillAtEveryRenameAndDamageTheJournal() {
+    int damagedJournals = 0;
+    for (int rename = 1;; ++rename) {
+      Reset();
+      const int status = RunChild(std::ssize(scenario.steps),
+                                  [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      if (status != kDied) break;
+      const fs::path journal = work.Path() / SavedFiles::kJournalName;
+      const std::optional<std::string> text = Files::Read(journal);
+      if (!text) continue;
+      for (const std::function<void(std::string&)>& damage :
+           std::vector<std::function<void(std::string&)>>{
+               [](std::string& t) { t.resize(t.size() / 2); },
+               [](std::string& t) { t[t.size() * 3 / 4] ^= 0x01; }}) {
+        SCOPED_TRACE(
+            fmt::format("killed at rename {}, damaged journal {}", rename, damagedJournals));
+        Files::Write(journal, *text);
+        Rewrite(journal, damage);
+        ExpectAWholeStateTruthfullyTold();
+        ++damagedJournals;
+        if (testing::Test::HasFailure()) return;
+        Reset();
+        RunChild(std::ssize(scenario.steps),
+                 [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      }
+    }
+    EXPECT_GT(damagedJournals, 0);
+  }
+
   /// Kills the actions on a slow disk after a random time, `rounds` times.
   void KillAtRandom(int rounds) {
     std::mt19937 random(19);
@@ -217,9 +339,11 @@ class WholeActions {
   }
 
  private:
-  void Reset() {
+  void Reset() { Reset(profile); }
+
+  void Reset(const TemporaryFolder& from) {
     for (const auto& entry : fs::directory_iterator(work.Path())) fs::remove_all(entry.path());
-    fs::copy(profile.Path(), work.Path(), fs::copy_options::recursive);
+    fs::copy(from.Path(), work.Path(), fs::copy_options::recursive);
   }
 
   DriverOptions On(std::shared_ptr<DyingDisk> disk = {}) const {
@@ -280,9 +404,32 @@ class WholeActions {
     EXPECT_THAT(ProgressAfterRestart(), testing::AnyOfArray(prefixes));
   }
 
+  /// A restart finds the progress of some whole prefix of the actions, and the banner says
+  /// "Nothing was lost." exactly when it is that of all of them.
+  /// A start that only finishes what a killed start restored, and loses nothing, need not tell
+  /// it again: `isToldAnyway` is false for it.
+  void ExpectAWholeStateTruthfullyTold(bool isToldAnyway = true) const {
+    MenuGame game(On());
+    const std::string progress = Progress();
+    EXPECT_THAT(progress, testing::AnyOfArray(prefixes));
+    const std::optional<std::string> banner = RestoredBanner(game);
+    const bool isAll = progress == prefixes.back();
+    if (isToldAnyway || !isAll) {
+      ASSERT_TRUE(banner) << "The damage is told.";
+    }
+    if (!banner) return;
+    if (isAll) {
+      EXPECT_EQ(*banner, "Nothing was lost.");
+    } else {
+      EXPECT_THAT(*banner, testing::StartsWith("Lost: "));
+    }
+  }
+
   Scenario scenario;
   TemporaryFolder profile;
   TemporaryFolder work;
+  /// The folder as the actions left it.
+  TemporaryFolder after;
   std::vector<std::string> prefixes;
 };
 
@@ -318,6 +465,70 @@ TEST(WholeActions, KilledAtRandomOnASlowDiskTheGameKeepsAWholePrefix) {
   WholeActions actions({AtTheMenu, {ClaimTheQuest, UnlockTheWaitingChestNow, OpenTheReadyChest}});
   ASSERT_FALSE(testing::Test::HasFailure());
   actions.KillAtRandom(Rounds(8, 200));
+}
+
+struct NamedScenario {
+  const char* name;
+  Scenario scenario;
+  friend void PrintTo(const NamedScenario& named, std::ostream* out) { *out << named.name; }
+};
+
+/// Each action, then each of the two files damaged in turn.
+class DamagedAfterAnAction : public testing::TestWithParam<NamedScenario> {};
+
+TEST_P(DamagedAfterAnAction, StartsFromOneWholeStateAndTellsExactlyWhatWasLost) {
+  WholeActions actions(GetParam().scenario);
+  ASSERT_FALSE(testing::Test::HasFailure());
+  EXPECT_NE(actions.Prefixes().front(), actions.Prefixes().back());
+  actions.DamageEachFileAfterwards();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, DamagedAfterAnAction,
+    testing::Values(NamedScenario{"AQuestClaim", Scenario{AtTheMenu, {ClaimTheQuest}}},
+                    NamedScenario{"AnUnlock", Scenario{AtTheMenu, {UnlockTheWaitingChestNow}}},
+                    NamedScenario{"AnOpening", Scenario{AtTheMenu, {OpenTheReadyChest}}},
+                    NamedScenario{"AnUpgrade", Scenario{AtTheMenu, {UpgradeTheFirstFighter}}},
+                    NamedScenario{
+                        "AMatchsEnd",
+                        Scenario{InAMatch, {WinTheMatch, WaitForTheResult, ClaimTheMatchChest}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WholeActions, KilledDuringTheFirstCommitAfterADamagedStartTheGameKeepsAWholeState) {
+  WholeActions actions({AtTheMenu, {ClaimTheQuest}});
+  ASSERT_FALSE(testing::Test::HasFailure());
+  actions.KillTheFirstCommitAfterADamagedStart("data2.json", kFileDamages[3]);
+  actions.KillTheFirstCommitAfterADamagedStart("preferences.json", kFileDamages[1]);
+}
+
+TEST(WholeActions, AJournalDamagedAfterAKillIsToldAndLeavesAWholeState) {
+  WholeActions actions({AtTheMenu, {ClaimTheQuest}});
+  ASSERT_FALSE(testing::Test::HasFailure());
+  actions.KillAtEveryRenameAndDamageTheJournal();
+}
+
+TEST(WholeActions, AQuestIsMarkedClaimedBeforeItPays) {
+  TemporaryFolder folder;
+  MakeProfile(folder.Path());
+  DriverOptions options;
+  options.game.dataFolder = folder.Path().string();
+  MenuGame game(std::move(options));
+  const auto isDue = [] {
+    const auto values =
+        Saved().GetMissionsData().MissionValues().value_or(std::vector<MissionValue>{});
+    return std::ranges::any_of(values, [](const MissionValue& value) {
+      return value.missionType == MissionType::KillEnemiesDaily && value.isAchieved;
+    });
+  };
+  ASSERT_TRUE(isDue());
+  int payments = 0;
+  const auto subscription = CurrencyController::Instance().OnGoldAmountChanged.Subscribe([&](int) {
+    ++payments;
+    EXPECT_FALSE(isDue()) << "Paid while the quest could still be claimed.";
+  });
+  ClaimTheQuest(game);
+  CurrencyController::Instance().OnGoldAmountChanged.Unsubscribe(subscription);
+  EXPECT_GT(payments, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -86,6 +87,13 @@ std::optional<std::string> NearKnownKey(const std::string& key, const Values& kn
   return std::nullopt;
 }
 
+/// The whole number that `real` is, if it is one in range.
+std::optional<int> WholeNumber(float real) {
+  constexpr float kBound = 2147483648.0f;  // 2^31, which a float holds exactly.
+  if (std::trunc(real) != real || real < -kBound || real >= kBound) return std::nullopt;
+  return static_cast<int>(real);
+}
+
 /// 521.0 where the last good copy held a whole number is still that whole number.
 Value InTheKnownType(Value value, const Values& known, const std::string& key) {
   const auto before = known.find(key);
@@ -93,10 +101,21 @@ Value InTheKnownType(Value value, const Values& known, const std::string& key) {
   if (before == known.end() || real == nullptr || !std::holds_alternative<int>(before->second)) {
     return value;
   }
-  if (std::trunc(*real) != *real || !std::in_range<int>(static_cast<std::int64_t>(*real))) {
-    return value;
-  }
-  return static_cast<int>(*real);
+  if (const std::optional<int> whole = WholeNumber(*real)) return *whole;
+  return value;
+}
+
+/// Whether a value read from a damaged file cannot be what the game stored where the last good
+/// copy holds `known`: a text for a number, or a number for a text, or a text that no longer
+/// reads as the JSON that the copy's text is.
+bool IsDamagedBeside(const Value& value, const Value& known) {
+  const bool isText = std::holds_alternative<std::string>(value);
+  if (isText != std::holds_alternative<std::string>(known)) return true;
+  if (!isText) return false;
+  const auto isJson = [](const std::string& text) {
+    return (text.starts_with('{') || text.starts_with('[')) && SalvagedJson::Read(text).isWhole;
+  };
+  return isJson(std::get<std::string>(known)) && !isJson(std::get<std::string>(value));
 }
 
 /// Whether a file that reads as sound JSON still differs from the last good copy in a way that
@@ -107,6 +126,10 @@ bool LooksDamagedBeside(const Values& values, const Values& known) {
     const bool isMended = std::holds_alternative<float>(value) &&
                           std::holds_alternative<int>(InTheKnownType(value, known, key));
     if (isMended) return true;
+    if (const auto before = known.find(key);
+        before != known.end() && IsDamagedBeside(value, before->second)) {
+      return true;
+    }
   }
   return false;
 }
@@ -138,19 +161,25 @@ std::vector<std::string> LostWords(const std::vector<std::string>& keys, bool ha
 
 /// The last good copy with what could be read of the damaged file on top. Gives, in the player's
 /// words, what the damaged file held that could not be read.
-std::vector<std::string> Restore(Values& values, const Read& damaged) {
+std::vector<std::string> Restore(Values& values, const Read& damaged, bool isKnownCurrent) {
   const Values known = values;
   std::vector<std::string> taken;
+  std::vector<std::string> lost;
   for (const auto& [key, value] : damaged.values) {
     const std::optional<std::string> near = NearKnownKey(key, known, damaged.values);
     const std::string& target = near ? *near : key;
     if (near) Log::Warning("The preference \"{}\" is taken for \"{}\"", key, *near);
+    if (const auto before = known.find(target);
+        before != known.end() && IsDamagedBeside(value, before->second)) {
+      Log::Warning("The preference \"{}\" is damaged; the last good copy's value is kept", target);
+      lost.push_back(target);
+      continue;
+    }
     values.insert_or_assign(target, InTheKnownType(value, known, target));
     taken.push_back(target);
   }
 
   // What the damaged file held, or should have held, and gave no value for.
-  std::vector<std::string> lost;
   const auto lose = [&](const std::string& key) {
     if (std::ranges::find(taken, key) == taken.end() && std::ranges::find(lost, key) == lost.end())
       lost.push_back(key);
@@ -163,10 +192,15 @@ std::vector<std::string> Restore(Values& values, const Read& damaged) {
   for (const auto& [key, value] : known) lose(key);
   // Where all that can still be read is as the last good copy has it, the player had not moved on
   // since, and the rest is as good as back. A file of which nothing at all could be read tells
-  // nothing of that, and what changed since the last good copy was kept is gone with it.
-  if (!known.empty() && damaged.values.empty())
+  // nothing of that: what changed since the copy is gone with it, unless the copy is the state of
+  // the last commit.
+  if (!known.empty() && damaged.values.empty()) {
+    if (isKnownCurrent) return {};
     return {std::string(SavedFiles::kLostSinceLastStart)};
+  }
   if (!known.empty() && values == known) return {};
+  // Without a copy, a file of which nothing could be read took all it held with it.
+  if (known.empty() && damaged.values.empty() && lost.empty()) return {"all stored values"};
   if (lost.empty() && !hasUnknownSpot) return {};
   return LostWords(lost, hasUnknownSpot);
 }
@@ -188,8 +222,17 @@ class Store {
   template <class T>
   T Get(std::string_view key, T fallback) const {
     const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<T>(found->second)) return fallback;
-    return std::get<T>(found->second);
+    if (found == values.end()) return fallback;
+    if (const T* held = std::get_if<T>(&found->second)) return *held;
+    // 521.0 is 521, and 4 is 4.0, whoever wrote the file.
+    if constexpr (std::is_same_v<T, int>) {
+      if (const float* real = std::get_if<float>(&found->second)) {
+        return WholeNumber(*real).value_or(fallback);
+      }
+    } else if constexpr (std::is_same_v<T, float>) {
+      if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+    }
+    return fallback;
   }
 
   void Set(std::string_view key, Value value) {
@@ -247,7 +290,8 @@ class Store {
 
     Log::Warning("The preferences were damaged; what could be read of them is kept");
     values = lastGood.values;
-    std::vector<std::string> lost = read ? Restore(values, *read) : std::vector<std::string>();
+    std::vector<std::string> lost =
+        Restore(values, read.value_or(Read()), stored.isLastGoodCurrent && lastGood.isWhole);
     SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, std::move(lost));
     // Written again at the first commit, so that the next start finds it whole.
     isChanged = true;

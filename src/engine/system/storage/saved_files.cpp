@@ -32,7 +32,10 @@ constexpr double kShortestRetryInterval = 0.5;
 /// not taken into memory.
 constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
-constexpr std::string_view kJournalHeader = "holdout journal 1\n";
+/// A journal of the first form has one checksum for all of it; the second gives each file its own
+/// as well, so that what a damaged journal still holds can be told.
+constexpr std::string_view kJournalHeader = "holdout journal 2\n";
+constexpr std::string_view kFirstJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
 
@@ -43,8 +46,12 @@ struct FileState {
   /// What `Read` found, until the load is reported.
   std::optional<std::string> readText;
   std::error_code readError;
-  /// The text that loaded whole, until it is kept as the last good copy.
+  /// The text that loaded whole, while its last good copy holds something else.
   std::optional<std::string> wholeText;
+  /// What its last good copy held when it was read.
+  std::optional<std::string> lastGood;
+  /// What the file holds on the disk, as far as this run knows.
+  std::optional<std::string> onDisk;
   /// Set while the file must not be written over: it cannot be read, or, damaged, it could not
   /// be set aside.
   std::optional<std::string> blockedBecause;
@@ -69,8 +76,42 @@ Ledger& TheLedger() { return AppState<Ledger>(); }
 
 fs::path PathOf(std::string_view name) { return Files::DataFolder() / name; }
 
-fs::path LastGoodPath(std::string_view name) {
-  return PathOf(std::string(name) + std::string(SavedFiles::kLastGoodSuffix));
+std::string LastGoodName(std::string_view name) {
+  return std::string(name) + std::string(SavedFiles::kLastGoodSuffix);
+}
+
+fs::path LastGoodPath(std::string_view name) { return PathOf(LastGoodName(name)); }
+
+/// The files of the data folder that have a last good copy, by name.
+std::vector<std::string> FilesWithCopies() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.ends_with(SavedFiles::kLastGoodSuffix)) continue;
+    names.push_back(name.substr(0, name.size() - SavedFiles::kLastGoodSuffix.size()));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+/// Whether the file on the disk holds what its last good copy holds.
+bool MatchesItsCopy(std::string_view name) {
+  std::error_code ignored;
+  const std::optional<std::string> text = Files::Read(PathOf(name), ignored, kLargestFile);
+  return text && text == Files::Read(LastGoodPath(name), ignored, kLargestFile);
+}
+
+/// Whether the copy of the file was written with it, by a commit that keeps the copies as one
+/// state: an older version kept a copy at the start of a run, before the file it was taken from
+/// was written again.
+bool IsCopyOfTheLastCommit(std::string_view name) {
+  std::error_code error;
+  const auto copyTime = fs::last_write_time(LastGoodPath(name), error);
+  if (error) return false;
+  const auto fileTime = fs::last_write_time(PathOf(name), error);
+  return !error && copyTime >= fileTime && MatchesItsCopy(name);
 }
 
 std::uint32_t Checksum(std::string_view bytes) {
@@ -102,7 +143,7 @@ bool IsPlainName(std::string_view name) {
 std::string JournalText(const Texts& texts) {
   std::string text(kJournalHeader);
   for (const auto& [name, bytes] : texts) {
-    text += fmt::format("{}{} {}\n", kEntryWord, name, bytes.size());
+    text += fmt::format("{}{} {} {:08x}\n", kEntryWord, name, bytes.size(), Checksum(bytes));
     text += bytes;
     text += '\n';
   }
@@ -117,30 +158,59 @@ std::optional<std::size_t> ParseSize(std::string_view digits) {
   return value;
 }
 
-/// The files of a journal that checks out, or nothing.
-std::optional<Texts> ParseJournal(std::string_view text) {
-  if (!text.starts_with(kJournalHeader)) return {};
+std::optional<std::uint32_t> ParseChecksum(std::string_view digits) {
+  std::uint32_t value = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.size() != 8) return {};
+  return value;
+}
+
+/// What a journal holds.
+struct Journal {
+  /// Every file, when the whole journal checks out.
+  std::optional<Texts> texts;
+  /// The files whose own checksum holds, however damaged the rest is.
+  Texts sound;
+};
+
+Journal ParseJournal(std::string_view text) {
+  Journal journal;
+  const bool isFirstForm = text.starts_with(kFirstJournalHeader);
+  if (!isFirstForm && !text.starts_with(kJournalHeader)) return journal;
   const std::string_view whole = text;
-  text.remove_prefix(kJournalHeader.size());
+  text.remove_prefix(isFirstForm ? kFirstJournalHeader.size() : kJournalHeader.size());
   Texts texts;
+  bool isWhole = true;
   while (text.starts_with(kEntryWord)) {
     const std::size_t lineEnd = text.find('\n');
-    if (lineEnd == std::string_view::npos) return {};
-    const std::string_view line = text.substr(kEntryWord.size(), lineEnd - kEntryWord.size());
+    if (lineEnd == std::string_view::npos) return journal;
+    std::string_view line = text.substr(kEntryWord.size(), lineEnd - kEntryWord.size());
+    std::optional<std::uint32_t> checksum;
+    if (!isFirstForm) {
+      const std::size_t space = line.rfind(' ');
+      if (space == std::string_view::npos) return journal;
+      checksum = ParseChecksum(line.substr(space + 1));
+      if (!checksum) return journal;
+      line = line.substr(0, space);
+    }
     const std::size_t space = line.rfind(' ');
-    if (space == std::string_view::npos) return {};
+    if (space == std::string_view::npos) return journal;
     const std::string_view name = line.substr(0, space);
     const std::optional<std::size_t> size = ParseSize(line.substr(space + 1));
     text.remove_prefix(lineEnd + 1);
-    if (!size || !IsPlainName(name) || text.size() <= *size || text[*size] != '\n') return {};
-    if (!texts.emplace(std::string(name), std::string(text.substr(0, *size))).second) return {};
+    if (!size || !IsPlainName(name) || text.size() <= *size || text[*size] != '\n') return journal;
+    const std::string_view bytes = text.substr(0, *size);
+    // A name twice is no journal this game wrote.
+    if (!texts.emplace(std::string(name), std::string(bytes)).second) isWhole = false;
+    if (checksum && *checksum == Checksum(bytes)) journal.sound.emplace(std::string(name), bytes);
     text.remove_prefix(*size + 1);
   }
   const std::size_t checked = whole.size() - text.size();
   const std::string expectedEnd =
       fmt::format("{}{} {:08x}\n", kEndWord, texts.size(), Checksum(whole.substr(0, checked)));
-  if (text != expectedEnd) return {};
-  return texts;
+  if (isWhole && text == expectedEnd) journal.texts = std::move(texts);
+  return journal;
 }
 
 std::string Capitalised(std::string text) {
@@ -270,13 +340,51 @@ void SavedFiles::Recover() {
   const std::optional<std::string> text = ReadInFolder(journal, error);
   if (error) Log::Error("Cannot read {}: {}", journal.string(), error.message());
   if (!text) return;
-  if (const std::optional<Texts> texts = ParseJournal(*text)) {
+  const Journal played = ParseJournal(*text);
+  if (played.texts) {
     Log::Info("Finishing the save that was cut short");
-    PlayJournal(ledger, *texts);
+    PlayJournal(ledger, *played.texts);
     return;
   }
-  // A journal only takes its place whole, so this one was damaged on the disk. What it holds
-  // cannot be trusted, and the files keep what they hold; it stays for whoever looks into it.
+  // A journal only takes its place whole, so this one was damaged on the disk, and it cannot be
+  // played. Its commit writes the files in the order of their names and then their last good
+  // copies in the same order, so the files that differ from their copies tell how far it got:
+  // where only the first few do, the others are still as before it, and the few go back to their
+  // copies, which hold that state too; otherwise every file holds the commit's text.
+  const std::vector<std::string> names = FilesWithCopies();
+  std::vector<std::string> differing;
+  for (const std::string& name : names) {
+    if (!MatchesItsCopy(name)) differing.push_back(name);
+  }
+  const bool isHalfWritten = !differing.empty() && differing.size() < names.size() &&
+                             std::equal(differing.begin(), differing.end(), names.begin());
+  if (isHalfWritten) {
+    Log::Warning("The unfinished save does not check out; its files go back to the save before");
+    // The last first, so that a start cut short here finds the same order again.
+    for (auto name = differing.rbegin(); name != differing.rend(); ++name) {
+      std::error_code readError;
+      const std::optional<std::string> copy =
+          Files::Read(LastGoodPath(*name), readError, kLargestFile);
+      const std::error_code writeError =
+          copy ? Files::Replace(PathOf(*name), *copy) : std::make_error_code(std::errc::io_error);
+      if (writeError) {
+        Log::Error("Cannot put back {}: {}", PathOf(*name).string(), writeError.message());
+      }
+    }
+  }
+  // The commit's own texts, where they still check out, say whether the files hold them now.
+  bool hasItsTexts = false;
+  bool isAnyMissing = false;
+  for (const auto& [name, bytes] : played.sound) {
+    if (name.ends_with(kLastGoodSuffix)) continue;
+    std::error_code ignored;
+    const bool isWritten = Files::Read(PathOf(name), ignored, kLargestFile) == bytes;
+    hasItsTexts = hasItsTexts || isWritten;
+    isAnyMissing = isAnyMissing || !isWritten;
+  }
+  const bool isLost = isHalfWritten || !hasItsTexts || isAnyMissing;
+  TellRestored(ledger, isLost ? std::vector<std::string>{std::string(kLostLastMoments)}
+                              : std::vector<std::string>{});
   if (const auto kept = Files::SetAside(journal)) {
     Log::Warning("The unfinished save does not check out and is kept as {}", kept->string());
   }
@@ -291,9 +399,14 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
     stored.text = ReadInFolder(PathOf(name), stored.readError);
   }
   stored.lastGood = ReadLastGood(LastGoodPath(name));
+  std::vector<std::string> others = FilesWithCopies();
+  std::erase(others, name);
+  stored.isBesideOtherFiles = !others.empty();
+  stored.isLastGoodCurrent = !others.empty() && std::ranges::all_of(others, IsCopyOfTheLastCommit);
   FileState& file = ledger.files[std::string(name)];
   file.readText = stored.text;
   file.readError = stored.readError;
+  file.lastGood = stored.lastGood;
   return stored;
 }
 
@@ -305,7 +418,8 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
     case LoadOutcome::Missing:
       break;
     case LoadOutcome::Whole:
-      file.wholeText = file.readText;
+      if (file.readText != file.lastGood) file.wholeText = file.readText;
+      file.onDisk = file.readText;
       break;
     case LoadOutcome::Restored: {
       // A damaged file that only this run has staged is no file on the disk.
@@ -354,7 +468,17 @@ bool SavedFiles::Commit() {
   Texts texts = ledger.staged;
   const std::optional<std::string> preferences = Preferences::ChangedText();
   if (preferences) texts.insert_or_assign(std::string(Preferences::kFileName), *preferences);
-  if (texts.empty()) return true;
+  // A text that the disk already holds is no change: a commit writes only what it changes, so
+  // that each text in a journal tells, by being on the disk or not, how far its commit got.
+  std::erase_if(texts, [&ledger](const auto& entry) {
+    const auto file = ledger.files.find(entry.first);
+    return file != ledger.files.end() && file->second.onDisk == entry.second;
+  });
+  if (texts.empty()) {
+    ledger.staged.clear();
+    if (preferences) Preferences::MarkStored();
+    return true;
+  }
 
   // Everything the commit changes lands together, so one file that must be left alone holds
   // back all of them; so does any such file, since an action may span both files.
@@ -362,27 +486,47 @@ bool SavedFiles::Commit() {
     if (file.blockedBecause) return Fail(ledger, *file.blockedBecause, *file.blockedBecause);
   }
 
-  for (const auto& [name, text] : texts) {
-    FileState& file = ledger.files[name];
-    if (!file.wholeText) continue;
+  // The last good copies are one state of all the files, the one this commit leaves: a file
+  // that is damaged later falls back to where the others are. A file that loaded whole beside a
+  // copy of another state has its copy brought up to it as well. That copy comes first, outside
+  // the journal: it only repeats what is on the disk, and a journal damaged later then finds
+  // every file beside a copy of the state before the commit.
+  for (auto& [name, file] : ledger.files) {
+    if (!file.wholeText || texts.contains(name)) continue;
     if (const std::error_code error = Files::Replace(LastGoodPath(name), *file.wholeText)) {
       return FailWriting(ledger, LastGoodPath(name), error);
     }
+    file.lastGood = std::move(file.wholeText);
     file.wholeText.reset();
   }
+  Texts copies;
+  for (const auto& [name, text] : texts) copies.emplace(LastGoodName(name), text);
+  Texts journaled = texts;
+  journaled.insert(copies.begin(), copies.end());
 
   const fs::path journal = PathOf(kJournalName);
-  if (const std::error_code error = Files::Replace(journal, JournalText(texts))) {
+  if (const std::error_code error = Files::Replace(journal, JournalText(journaled))) {
     return FailWriting(ledger, journal, error);
   }
-  for (const auto& [name, text] : texts) {
-    if (const std::error_code error = Files::Replace(PathOf(name), text)) {
-      return FailWriting(ledger, PathOf(name), error);
+  // The files first and their copies after them, each in the order of their names: what a
+  // journal damaged on the disk leaves behind then tells how far the commit got.
+  for (const Texts* written : {&texts, &copies}) {
+    for (const auto& [name, text] : *written) {
+      if (const std::error_code error = Files::Replace(PathOf(name), text)) {
+        return FailWriting(ledger, PathOf(name), error);
+      }
     }
   }
   // The files hold what the journal holds now, so one left behind only repeats them.
   if (const std::error_code error = Files::Remove(journal)) {
     Log::Warning("Cannot remove {}: {}", journal.string(), error.message());
+  }
+  for (const auto& [name, text] : texts) ledger.files[name].onDisk = text;
+  for (auto& [name, file] : ledger.files) {
+    file.wholeText.reset();
+    if (const auto copy = copies.find(LastGoodName(name)); copy != copies.end()) {
+      file.lastGood = copy->second;
+    }
   }
 
   ledger.staged.clear();

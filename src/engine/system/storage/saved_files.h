@@ -15,8 +15,9 @@ namespace holdout {
 ///
 /// A commit first writes a journal that holds the new text of every file it changes, and only then
 /// replaces the files one by one; a journal found at the start is played again before anything
-/// is read. Before a file that loaded whole is first overwritten, its text is kept beside it as the
-/// last good copy, which is what a damaged file falls back to.
+/// is read. Each commit also keeps the new text of every file beside it as its last good copy, so
+/// that the copies are always one state of all the files, the one the last commit left: a damaged
+/// file falls back to its copy and finds the others where they were.
 class SavedFiles {
  public:
   /// The name of the journal in the data folder.
@@ -24,9 +25,12 @@ class SavedFiles {
   /// Appended to a file's name for its last good copy.
   static constexpr std::string_view kLastGoodSuffix = ".last-good";
 
-  /// What a damaged file of which nothing could be read cost, in the player's words: what the game
-  /// changed since its last good copy, which is kept as the game starts with the file.
+  /// What a damaged file of which nothing could be read cost, in the player's words, when its last
+  /// good copy may be older than the other files: a folder that an older version kept its copies
+  /// in, at the start of each run.
   static constexpr std::string_view kLostSinceLastStart = "your progress since the last start";
+  /// What a save cut short cost when its journal was damaged on the disk as well.
+  static constexpr std::string_view kLostLastMoments = "what you did just before the game stopped";
 
   /// What is on the disk for one file, read before anything else reads it.
   struct Stored {
@@ -34,6 +38,13 @@ class SavedFiles {
     std::optional<std::string> text;
     /// The bytes of its last good copy, when there is one that can be read.
     std::optional<std::string> lastGood;
+    /// Set when the other files hold what their last good copies hold, which are then the state
+    /// of the last commit: the copy of this file is that state too, and falling back to it loses
+    /// nothing.
+    bool isLastGoodCurrent = false;
+    /// Set when other files have last good copies: this one, missing with its copy, was then
+    /// lost rather than never written.
+    bool isBesideOtherFiles = false;
     /// Set when the file exists but cannot be read (no permission, an input error): it is then
     /// left alone, and nothing is written over it in this run.
     std::error_code readError;
@@ -42,14 +53,15 @@ class SavedFiles {
   /// How the owner of a file's format took what `Read` gave it.
   enum class LoadOutcome {
     Missing,     ///< Neither the file nor a last good copy: a new player.
-    Whole,       ///< The file loaded whole; it becomes the last good copy before it is overwritten.
+    Whole,       ///< The file loaded whole; the next commit brings its last good copy up to it.
     Restored,    ///< The file was damaged; what it held came from the last good copy and from what
                  ///< of the damaged file could still be read. The damaged file is set aside.
     Unreadable,  ///< The file exists but could not be read; it is left as it is.
   };
 
   /// At the start, before anything reads the data folder: a journal that checks out is played
-  /// again and removed, one that does not is set aside.
+  /// again and removed. One that does not is set aside and told to the player, and files that
+  /// its commit had only partly written go back to their last good copies.
   static void Recover();
 
   /// Reads `name` in the data folder and its last good copy.
