@@ -113,7 +113,7 @@ class BenchmarkMatch {
   void Watch() {
     MatchWatcher watcher(*room);
     std::vector<double> frameTimes;
-    driver.SetAutoplay(true);
+    driver.SetAutoplay(true, result.options.seed);
     const bool hasEnded = driver.WaitUntil(
         [&] {
           watcher.Observe();
