@@ -67,11 +67,6 @@ bool LocationAirDropLootSpawner::PositionIsReachable(Vec3 point) const {
          NavMesh::SamplePosition(Flat(point), kWalkableTolerance, NavMesh::kWalkable);
 }
 
-bool LocationAirDropLootSpawner::IsOnTheMap(Vec3 point) const {
-  const Bounds map = LocationManager::CurrentLocation()->MapBounds();
-  return map.Contains({point.x, map.center.y, point.z});
-}
-
 KillZoneStage::Circle LocationAirDropLootSpawner::CircleAtTouchdown(
     Vec3 ground, const KillZoneStage& stage) const {
   return stage.CircleAfter(lootPrefab->FallTime(spawnHeight - ground.y) + kTouchdownLeeway);
@@ -83,7 +78,7 @@ std::optional<Vec3> LocationAirDropLootSpawner::LandingPoint(Vec3 candidate,
   // shore is water. The sea beyond the drawn map can be walked too, but no map would show it.
   const std::optional<Vec3> ground =
       NavMesh::SamplePosition(Flat(candidate), kWalkableTolerance, NavMesh::kWalkable);
-  if (!ground || !IsOnTheMap(*ground)) return std::nullopt;
+  if (!ground || !LocationManager::CurrentLocation()->IsOnMap(*ground)) return std::nullopt;
   const Vec3 point = Flat(*ground);
   // The circle moves while the crate falls. It moves in a straight line and narrows steadily, so
   // a point inside it both now and at touchdown is inside it all the way down.

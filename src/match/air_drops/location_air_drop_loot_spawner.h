@@ -33,7 +33,6 @@ class LocationAirDropLootSpawner final : public BaseBehaviour {
   void OnCreate() override;
   void OnUpdate() override;
   std::optional<Vec3> LandingPoint(Vec3 candidate, const KillZoneStage& stage) const;
-  bool IsOnTheMap(Vec3 point) const;
   /// That of a crate that comes down onto `ground`.
   KillZoneStage::Circle CircleAtTouchdown(Vec3 ground, const KillZoneStage& stage) const;
 

@@ -50,11 +50,6 @@ DriverOptions WithZone(const TemporaryFolder& folder, std::string_view zone) {
 /// Out of the way of the crates.
 constexpr MatchOptions kInACorner = {.dropPoint = {70, 0, 50}};
 
-bool IsOnTheMap(Vec3 point) {
-  const Bounds map = TestMatch::Map().MapBounds();
-  return map.Contains({point.x, map.center.y, point.z});
-}
-
 TEST(AirDrop, EveryDropFallsInsideTheCircleShownOntoGroundThatCanBeWalked) {
   const TemporaryFolder folder;
   TestMatch match({}, WithZone(folder, kQuickZone));
@@ -82,7 +77,7 @@ TEST(AirDrop, EveryDropFallsInsideTheCircleShownOntoGroundThatCanBeWalked) {
       onGround += ground && Distance(Flat(*ground), Flat(*point)) < 0.01f;
       clear += spawner.PositionIsReachable(*point);
       // The sea beyond the drawn map is walkable too, and the minimap cannot show a crate there.
-      onMap += IsOnTheMap(*point);
+      onMap += TestMatch::Map().IsOnMap(*point);
     }
     match.Wait(0.8f);
   }
@@ -116,7 +111,7 @@ TEST(AirDrop, EveryCrateComesDownInsideTheCircleAsItIsAtTouchdown) {
       if (crate->IsFlying()) return false;
       ++landed;
       inside += zone.IsPositionInZone(crate->Position());
-      onMap += IsOnTheMap(crate->Position());
+      onMap += TestMatch::Map().IsOnMap(crate->Position());
       return true;
     });
   }
