@@ -42,13 +42,19 @@ TEST(PlaytestCommandLine, RefusesWhatItCannotRunWithOneClearLine) {
   const std::string script = (folder.Path() / "menu.txt").string();
   Files::Write(script, "wait 0\n");
   const std::string missing = (folder.Path() / "missing").string();
+  const TemporaryFolder mod;
+  const std::string palette = (mod.Path() / "settings/palette.json").string();
+  Files::Write(palette, R"({ "grass": oops })");
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--matches", "-1"}, "--matches"},
       {{"--seed", "-1", script}, "--seed"},
+      {{"--seed", "18446744073709551616", script}, "expected a whole number from 0 to"},
       {{"--bots", "-3", "--matches", "1"}, "--bots"},
       {{folder.Path().string()}, "is a folder"},
       {{"--content", missing, script}, "there is no folder"},
       {{"/dev/zero"}, "line 1 is longer than"},
+      // The file that is damaged, not the shipped one that it stands in for.
+      {{"--content", mod.Path().string(), script}, palette.c_str()},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome outcome = Playtest(arguments);
