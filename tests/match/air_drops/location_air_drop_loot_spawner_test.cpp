@@ -1,5 +1,7 @@
 #include "match/air_drops/location_air_drop_loot_spawner.h"
 
+#include <fmt/format.h>
+
 #include "engine/navigation/nav_mesh.h"
 #include "engine/system/random.h"
 #include "engine/system/storage/data_folder.h"
@@ -12,36 +14,19 @@
 namespace holdout {
 namespace {
 
-// The shipped stages, only quicker, so that a test sees the circle at every size.
-constexpr std::string_view kQuickZone = R"({
-  "type": "KillZoneConfig",
-  "damageFrequency": 1,
-  "stagesSetups": [
-    { "delayBeforeNarrowing": 1, "narrowingSpeed": 12, "damage": 0 },
-    { "delayBeforeNarrowing": 1, "narrowingSpeed": 12, "damage": 0 },
-    { "delayBeforeNarrowing": 1, "narrowingSpeed": 12, "damage": 0 },
-    { "delayBeforeNarrowing": 1, "narrowingSpeed": 12, "damage": 0 },
-    { "delayBeforeNarrowing": 1, "narrowingSpeed": 12, "damage": 0 }
-  ]
-})";
-
-/// Each stage waits for longer than a crate takes to come down, and then the circle races across
-/// the island.
-constexpr std::string_view kRacingZone = R"({
-  "type": "KillZoneConfig",
-  "damageFrequency": 1,
-  "stagesSetups": [
-    { "delayBeforeNarrowing": 6, "narrowingSpeed": 4, "damage": 0 },
-    { "delayBeforeNarrowing": 6, "narrowingSpeed": 4, "damage": 0 },
-    { "delayBeforeNarrowing": 6, "narrowingSpeed": 4, "damage": 0 },
-    { "delayBeforeNarrowing": 6, "narrowingSpeed": 4, "damage": 0 },
-    { "delayBeforeNarrowing": 6, "narrowingSpeed": 4, "damage": 0 }
-  ]
-})";
-
-/// The shipped game with the zone's stages of the test, kept in `folder`.
-DriverOptions WithZone(const TemporaryFolder& folder, std::string_view zone) {
-  Files::Write(folder.Path() / "settings/match/zone.json", zone);
+/// The five stages of the shipped zone, each waiting and narrowing as given, and hurting nobody.
+/// Kept in `folder`.
+DriverOptions WithZone(const TemporaryFolder& folder, float wait, float narrowingSpeed) {
+  std::string stages;
+  for (int stage = 0; stage < 5; ++stage) {
+    stages +=
+        fmt::format(R"({}{{ "delayBeforeNarrowing": {}, "narrowingSpeed": {}, "damage": 0 }})",
+                    stage == 0 ? "" : ",", wait, narrowingSpeed);
+  }
+  Files::Write(
+      folder.Path() / "settings/match/zone.json",
+      fmt::format(R"({{ "type": "KillZoneConfig", "damageFrequency": 1, "stagesSetups": [{}] }})",
+                  stages));
   return {.configure = [&folder](ApplicationConfig& config) {
     config.contentFolders.insert(config.contentFolders.begin(), folder.Path());
   }};
@@ -52,7 +37,8 @@ constexpr MatchOptions kInACorner = {.dropPoint = {70, 0, 50}};
 
 TEST(AirDrop, EveryDropFallsInsideTheCircleShownOntoGroundThatCanBeWalked) {
   const TemporaryFolder folder;
-  TestMatch match({}, WithZone(folder, kQuickZone));
+  // Quick, so that the test sees the circle at every size.
+  TestMatch match({}, WithZone(folder, 1, 12));
   KillZoneController& zone = match.Zone();
   zone.SetEnabled(true);
   LocationAirDropLootSpawner& spawner = *LocationAirDropLootSpawner::Instance();
@@ -91,7 +77,9 @@ TEST(AirDrop, EveryDropFallsInsideTheCircleShownOntoGroundThatCanBeWalked) {
 
 TEST(AirDrop, EveryCrateComesDownInsideTheCircleAsItIsAtTouchdown) {
   const TemporaryFolder folder;
-  TestMatch match(kInACorner, WithZone(folder, kRacingZone));
+  // Each stage waits for longer than a crate takes to come down, and then the circle races across
+  // the island.
+  TestMatch match(kInACorner, WithZone(folder, 6, 4));
   KillZoneController& zone = match.Zone();
   zone.SetEnabled(true);
   LocationAirDropLootSpawner& spawner = *LocationAirDropLootSpawner::Instance();
