@@ -27,18 +27,21 @@ namespace fs = std::filesystem;
 
 const DateTime kStartTime(2026, 6, 15, 12);
 
-/// None when there is no such folder yet.
-std::map<fs::path, std::string> ReadFiles(const fs::path& folder) {
+/// None when there is no such folder yet; nothing when a file cannot be read.
+std::optional<std::map<fs::path, std::string>> ReadFiles(const fs::path& folder) {
   std::map<fs::path, std::string> files;
-  if (!fs::is_directory(folder)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream stream(entry.path(), std::ios::binary);
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return files;
+  for (auto entry = fs::recursive_directory_iterator(folder, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    std::ifstream stream(entry->path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << stream.rdbuf();
-    if (!stream) throw DriverError("cannot read " + entry.path().string());
-    files[entry.path().lexically_relative(folder)] = std::move(bytes).str();
+    if (!stream) return std::nullopt;
+    files[entry->path().lexically_relative(folder)] = std::move(bytes).str();
   }
+  if (error) return std::nullopt;
   return files;
 }
 
@@ -134,8 +137,9 @@ void Driver::Restart() {
 }
 
 void Driver::StartOver(std::uint64_t seed) {
+  if (!startingFiles) throw DriverError("the data folder could not be read when the run began");
   Quit();
-  WriteFiles(options.game.dataFolder, startingFiles);
+  WriteFiles(options.game.dataFolder, *startingFiles);
   clock->Set(kStartTime);
   options.game.seed = seed;
   Restart();

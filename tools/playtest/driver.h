@@ -140,8 +140,9 @@ class Driver {
   std::vector<std::string> errors;
   std::shared_ptr<ManualClock> clock;
   std::unique_ptr<TemporaryFolder> freshFolder;
-  /// What the data folder held when the driver was made, by the path within it.
-  std::map<std::filesystem::path, std::string> startingFiles;
+  /// What the data folder held when the driver was made, by the path within it, if it could all
+  /// be read.
+  std::optional<std::map<std::filesystem::path, std::string>> startingFiles;
   std::unique_ptr<Window> offscreenWindow;
   std::unique_ptr<Application> application;
   std::unique_ptr<Autoplayer> autoplayer;
