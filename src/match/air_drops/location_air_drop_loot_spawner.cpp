@@ -81,7 +81,8 @@ std::optional<Vec3> LocationAirDropLootSpawner::LandingPoint(Vec3 candidate,
   if (!ground || !LocationManager::CurrentLocation()->IsOnMap(*ground)) return std::nullopt;
   const Vec3 point = Flat(*ground);
   // The circle moves while the crate falls. It moves in a straight line and narrows steadily, so
-  // a point inside it both now and at touchdown is inside it all the way down.
+  // a point inside it both now and at touchdown is inside it all the way down. Every stage waits
+  // for longer than a fall, so the next one cannot move it unforeseen.
   const KillZoneStage::Circle touchdown = CircleAtTouchdown(*ground, stage);
   const auto isInside = [&point](Vec3 center, float radius) {
     return Distance(point, Flat(center)) < radius;
