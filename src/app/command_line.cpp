@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <limits>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -60,13 +63,18 @@ void CommandLine::AddOption(const std::string& name, std::string& value, const s
 
 void CommandLine::AddOption(const std::string& name, std::uint64_t& value,
                             const std::string& help) {
-  // Otherwise -1 would be read as the largest number there is.
-  const CLI::Validator notNegative(
+  // Otherwise -1 would be read as the largest number there is, and a longer number cut short.
+  const CLI::Validator wholeNumber(
       [](const std::string& text) {
-        return text.find('-') == std::string::npos ? "" : "expected a whole number, 0 or more";
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size()
+                   ? std::string()
+                   : fmt::format("expected a whole number from 0 to {}",
+                                 std::numeric_limits<std::uint64_t>::max());
       },
       "");
-  parser->add_option(name, value, help)->check(notNegative);
+  parser->add_option(name, value, help)->check(wholeNumber);
 }
 
 void CommandLine::AddVersion(const std::string& version) {

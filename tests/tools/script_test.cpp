@@ -35,7 +35,9 @@ TEST(PlaytestScript, NamesTheLineThatFailed) {
   TestGame game(EmptyScene());
   const std::pair<const char*, const char*> cases[] = {
       {"wait 0\ndance", "line 2 (dance): \"dance\" is not a command"},
-      {"wait soon", "is not a number"},
+      {"wait soon", "is not a time"},
+      {"wait -1", "\"-1\" is not a time, 0 s or more"},
+      {"until MainMenuScreen -3", "\"-3\" is not a time"},
       {"wait 1 2", "\"2\" is not expected"},
       {"press 1", "an argument is missing"},
       {"key Hyper down", "is not a key"},

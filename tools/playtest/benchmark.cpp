@@ -113,7 +113,7 @@ class BenchmarkMatch {
   void Watch() {
     MatchWatcher watcher(*room);
     std::vector<double> frameTimes;
-    driver.SetAutoplay(true);
+    driver.SetAutoplay(true, result.options.seed);
     const bool hasEnded = driver.WaitUntil(
         [&] {
           watcher.Observe();
@@ -167,10 +167,11 @@ std::string BenchmarkResult::ToJson() const {
   std::string members = fmt::format(
       R"("seed":{},"seconds":{:.1f},"place":{},"kills":{},"deaths":{},"zone_deaths":{},)"
       R"("bots_armed":{:.2f},"longest_stall":{:.1f},"errors":{},"frame_ms_mean":{:.3f},)"
-      R"("frame_ms_p99":{:.3f},"load_ms":{:.0f},"rss_mb":{:.0f},"objects":{},"digest":"{:016x}")",
+      R"("frame_ms_p99":{:.3f},"load_ms":{:.0f},"rss_mb":{:.0f},"objects":{},"crates":{},)"
+      R"("crates_astray":{},"digest":"{:016x}")",
       options.seed, match.seconds, match.place, match.kills, match.deaths, match.zoneDeaths,
       match.botsArmed, match.longestStall, errors, frameMsMean, frameMsP99, loadMs, rssMb, objects,
-      match.digest);
+      match.crates, match.cratesAstray, match.digest);
   if (options.render) {
     members += fmt::format(R"(,"draws_max":{},"triangles_max":{},"render_ms_mean":{:.2f})",
                            drawsMax, trianglesMax, renderMsMean);

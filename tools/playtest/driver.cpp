@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "engine/content/template_writer.h"
 #include "engine/content/value_type.h"
@@ -20,6 +22,41 @@
 
 namespace holdout {
 namespace {
+
+namespace fs = std::filesystem;
+
+const DateTime kStartTime(2026, 6, 15, 12);
+
+/// None when there is no such folder yet; nothing when a file cannot be read.
+std::optional<std::map<fs::path, std::string>> ReadFiles(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return files;
+  for (auto entry = fs::recursive_directory_iterator(folder, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    std::ifstream stream(entry->path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    if (!stream) return std::nullopt;
+    files[entry->path().lexically_relative(folder)] = std::move(bytes).str();
+  }
+  if (error) return std::nullopt;
+  return files;
+}
+
+/// Leaves the folder holding these files and nothing else.
+void WriteFiles(const fs::path& folder, const std::map<fs::path, std::string>& files) {
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+  for (const auto& [path, bytes] : files) {
+    fs::create_directories((folder / path).parent_path());
+    std::ofstream stream(folder / path, std::ios::binary);
+    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+      throw DriverError("cannot write " + (folder / path).string());
+    }
+  }
+}
 
 /// Turns a point of the picture into one of the screen, and back.
 Vec2 Flipped(Vec2 point) { return Vec2(point.x, Screen::Size().y - point.y); }
@@ -72,12 +109,12 @@ bool IsWithinReach(const VisibleWidget& widget) {
 }  // namespace
 
 Driver::Driver(DriverOptions newOptions)
-    : options(std::move(newOptions)),
-      clock(std::make_shared<ManualClock>(DateTime(2026, 6, 15, 12))) {
+    : options(std::move(newOptions)), clock(std::make_shared<ManualClock>(kStartTime)) {
   if (options.game.dataFolder.empty()) {
     freshFolder = std::make_unique<TemporaryFolder>();
     options.game.dataFolder = freshFolder->Path();
   }
+  startingFiles = ReadFiles(options.game.dataFolder);
   Restart();
 }
 
@@ -97,6 +134,15 @@ void Driver::Restart() {
   config.logSink = [this](LogLevel level, std::string_view text) { Record(level, text); };
   if (options.configure) options.configure(config);
   application = std::make_unique<Application>(std::move(config));
+}
+
+void Driver::StartOver(std::uint64_t seed) {
+  if (!startingFiles) throw DriverError("the data folder could not be read when the run began");
+  Quit();
+  WriteFiles(options.game.dataFolder, *startingFiles);
+  clock->Set(kStartTime);
+  options.game.seed = seed;
+  Restart();
 }
 
 void Driver::Record(LogLevel level, std::string_view text) {
@@ -197,12 +243,12 @@ void Driver::Resize(int width, int height) {
   RunFrames();
 }
 
-void Driver::SetAutoplay(bool on) {
+void Driver::SetAutoplay(bool on, std::optional<std::uint64_t> seed) {
   if (on && options.game.controls != "keyboard") {
     throw DriverError("the autoplayer needs the keyboard controls");
   }
   if (autoplayer) autoplayer->LetGo();
-  autoplayer = on ? std::make_unique<Autoplayer>(options.game.seed) : nullptr;
+  autoplayer = on ? std::make_unique<Autoplayer>(seed.value_or(options.game.seed)) : nullptr;
 }
 
 bool Driver::Has(std::string_view name) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -90,8 +93,9 @@ class Driver {
   void Call(std::string_view handler);
 
   /// While it is on, the autoplayer plays the human's part of any match. It needs the keyboard
-  /// controls, and ends with the run.
-  void SetAutoplay(bool on);
+  /// controls, and ends with the run. Its own randomness starts from `seed`, or else from the
+  /// run's.
+  void SetAutoplay(bool on, std::optional<std::uint64_t> seed = std::nullopt);
   bool CanAutoplay() const { return options.game.controls == "keyboard"; }
 
   // Looking
@@ -117,6 +121,9 @@ class Driver {
   /// Ends the run as closing the window would. `Restart` begins the next.
   void Quit();
   void Restart();
+  /// Restarts as if the driver were made anew with that seed: the data folder holds again what it
+  /// held then, and the clock is back at noon.
+  void StartOver(std::uint64_t seed);
   bool IsRunning() const { return application != nullptr; }
   const std::string& DataFolderPath() const { return options.game.dataFolder; }
   /// Every error logged since the driver was made.
@@ -133,6 +140,9 @@ class Driver {
   std::vector<std::string> errors;
   std::shared_ptr<ManualClock> clock;
   std::unique_ptr<TemporaryFolder> freshFolder;
+  /// What the data folder held when the driver was made, by the path within it, if it could all
+  /// be read.
+  std::optional<std::map<std::filesystem::path, std::string>> startingFiles;
   std::unique_ptr<Window> offscreenWindow;
   std::unique_ptr<Application> application;
   std::unique_ptr<Autoplayer> autoplayer;

@@ -8,6 +8,7 @@
 #include "combat/weapons/weapon.h"
 #include "core/entities/entity_container.h"
 #include "engine/system/app_state.h"
+#include "match/air_drops/location_air_drop.h"
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
 #include "match/room/local_room.h"
@@ -46,6 +47,7 @@ void MatchWatcher::Observe() {
   if (!room) return;
   record.kills = room->PlayerFragsCount();
   if (room->IsFinished()) return;
+  NoteLandings();
 
   for (Character* character : room->Characters()) {
     Fighter& fighter = FighterOf(*character);
@@ -85,6 +87,18 @@ void MatchWatcher::NoteStall(Fighter& fighter, const Character& bot) {
   }
   fighter.restingTime += Driver::kFrameTime;
   record.longestStall = std::max(record.longestStall, fighter.restingTime);
+}
+
+void MatchWatcher::NoteLandings() {
+  const Location& map = *LocationManager::CurrentLocation();
+  for (const LocationAirDrop* crate : airDrops.Entities()) {
+    if (!crate || crate->IsFlying() || !landedAirDrops.insert(crate->Id()).second) continue;
+    ++record.crates;
+    const Vec3 at = crate->Position();
+    if (!map.GetKillZoneController()->IsPositionInZone(at) || !map.IsOnMap(at)) {
+      ++record.cratesAstray;
+    }
+  }
 }
 
 void MatchWatcher::NoteDeath(Character& character, bool isDead) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
+#include "core/entities/entity_container.h"
 #include "engine/math/math.h"
 #include "engine/scene/ref.h"
 
@@ -10,6 +12,7 @@ namespace holdout {
 
 class Character;
 class LocalRoom;
+class LocationAirDrop;
 
 /// How a match went.
 struct MatchRecord {
@@ -22,6 +25,9 @@ struct MatchRecord {
   float botsArmed = 1;
   /// The longest that a landed bot, neither fighting nor opening a crate, stayed within one unit.
   float longestStall = 0;
+  /// Air drops that came down, and of those the ones that landed outside the circle or off the map.
+  int crates = 0;
+  int cratesAstray = 0;
   /// Of who died in which frame: equal for two runs of the same match.
   std::uint64_t digest = 0;
 };
@@ -49,10 +55,13 @@ class MatchWatcher final : public Tracked {
   void NoteWeapon(Fighter& fighter, const Character& bot);
   void NoteStall(Fighter& fighter, const Character& bot);
   void NoteDeath(Character& character, bool isDead);
+  void NoteLandings();
 
   Ref<LocalRoom> room;
   MatchRecord record;
   std::map<int, Fighter> fighters;  ///< By the character's id.
+  EntityContainer<LocationAirDrop> airDrops;
+  std::set<int> landedAirDrops;  ///< By the id.
   int frames = 0;
   int playersAtStart = 0;
   int veterans = 0;

@@ -45,7 +45,9 @@ int Finish(Driver& driver) {
 
 int Benchmark(DriverOptions options, std::uint64_t matches, BenchmarkOptions benchmark) {
   Driver driver(std::move(options));
+  // Each match in a game started afresh, so that its seed alone plays it again.
   for (std::uint64_t played = 0; played < matches; ++played, ++benchmark.seed) {
+    if (played > 0) driver.StartOver(benchmark.seed);
     std::cout << PlayBenchmarkMatch(driver, benchmark).ToJson() << std::endl;
   }
   return Finish(driver);

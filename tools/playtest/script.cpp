@@ -46,6 +46,13 @@ class Words {
     return *number;
   }
 
+  float Seconds() {
+    const std::string_view word = Word();
+    const auto number = ParseFloat(word);
+    if (!number || !std::isfinite(*number) || *number < 0) Reject(word, "a time, 0 s or more");
+    return *number;
+  }
+
   bool IsPointLeft() const {
     Words copy = *this;
     const auto takeNumber = [&copy] { return !copy.AtEnd() && ParseFloat(copy.Word()); };
@@ -106,11 +113,11 @@ class Command {
   }
 
  private:
-  void Wait() { driver.Wait(words.Number()); }
+  void Wait() { driver.Wait(words.Seconds()); }
 
   void Until() {
     const std::string_view name = words.Word();
-    driver.Until(name, words.AtEnd() ? Driver::kDefaultPatience : words.Number());
+    driver.Until(name, words.AtEnd() ? Driver::kDefaultPatience : words.Seconds());
   }
 
   void Click() { words.IsPointLeft() ? driver.Click(words.Point()) : driver.Click(words.Rest()); }

@@ -61,10 +61,20 @@ std::optional<fs::path> FindOnDisk(const fs::path& file) {
   return std::nullopt;
 }
 
+/// What messages call a file: a file of another folder than the game's own (the last) by the path
+/// where it was read, so that nobody looks for a fault in the shipped file it stands in for.
+std::string NameOf(std::string_view file) {
+  const std::vector<fs::path>& folders = AppState<Store>().folders;
+  const std::optional<fs::path> path = FindOnDisk(file);
+  if (!path || folders.empty() || *path == folders.back() / file) {
+    return fmt::format("content/{}", file);
+  }
+  return path->string();
+}
+
 DataNode ParseFile(std::string_view file) {
   const std::string text = Content::ReadFile(file);
-  const std::string& origin =
-      *AppState<Store>().origins.insert(fmt::format("content/{}", file)).first;
+  const std::string& origin = *AppState<Store>().origins.insert(NameOf(file)).first;
   DataNode node;
   Loader(origin).Attempt(nullptr, [&] { node = DataNode::Parse(text); });
   node.SetOrigin(&origin);

@@ -17,6 +17,8 @@ class LocationAirDrop final : public Entity {
   static void Describe(Fields<LocationAirDrop>& fields);
 
   bool IsFlying() const { return isFlying; }
+  /// Seconds to come down that far.
+  float FallTime(float height) const { return height / dropSpeed; }
   LootCrate& GetLootCrate() const { return *lootCrate; }
 
   void StopFlying(Vec3 end);

@@ -18,6 +18,8 @@ namespace {
 constexpr float kWalkableTolerance = 1;
 /// Random points of the circle tried once every line has failed.
 constexpr int kScatteredAttempts = 64;
+/// Added to the fall: the crate comes down in a physics step, the circle moves frame by frame.
+constexpr float kTouchdownLeeway = 0.25f;
 
 struct CurrentSpawner {
   Ref<LocationAirDropLootSpawner> spawner;
@@ -65,22 +67,38 @@ bool LocationAirDropLootSpawner::PositionIsReachable(Vec3 point) const {
          NavMesh::SamplePosition(Flat(point), kWalkableTolerance, NavMesh::kWalkable);
 }
 
+KillZoneStage::Circle LocationAirDropLootSpawner::CircleAtTouchdown(
+    Vec3 ground, const KillZoneStage& stage) const {
+  return stage.CircleAfter(lootPrefab->FallTime(spawnHeight - ground.y) + kTouchdownLeeway);
+}
+
 std::optional<Vec3> LocationAirDropLootSpawner::LandingPoint(Vec3 candidate,
                                                              const KillZoneStage& stage) const {
   // The crate comes down on the walkable point itself, not merely near one: a metre off the
-  // shore is water.
+  // shore is water. The sea beyond the drawn map can be walked too, but no map would show it.
   const std::optional<Vec3> ground =
       NavMesh::SamplePosition(Flat(candidate), kWalkableTolerance, NavMesh::kWalkable);
-  if (!ground) return std::nullopt;
+  if (!ground || !LocationManager::CurrentLocation()->IsOnMap(*ground)) return std::nullopt;
   const Vec3 point = Flat(*ground);
-  if (Distance(point, Flat(stage.CurrentPosition())) > stage.CurrentRadius()) return std::nullopt;
+  // The circle moves while the crate falls. It moves in a straight line and narrows steadily, so
+  // a point inside it both now and at touchdown is inside it all the way down. Every stage waits
+  // for longer than a fall, so the next one cannot move it unforeseen.
+  const KillZoneStage::Circle touchdown = CircleAtTouchdown(*ground, stage);
+  const auto isInside = [&point](Vec3 center, float radius) {
+    return Distance(point, Flat(center)) < radius;
+  };
+  if (!isInside(stage.CurrentPosition(), stage.CurrentRadius()) ||
+      !isInside(touchdown.center, touchdown.radius)) {
+    return std::nullopt;
+  }
   if (Physics::CheckSphere(point, radiusGroundCheck, obstacleMasks)) return std::nullopt;
   return point + kUp * spawnHeight;
 }
 
 // The first line is searched across the whole circle, which uses up the probes; every later one is
 // tried at the rim only. The lines run round the centre that the zone shrinks to, so they reach
-// outside the circle shown; only a point inside it counts.
+// outside the circle shown; only a point inside it, and inside the circle as it will be when the
+// crate lands, counts.
 std::optional<Vec3> LocationAirDropLootSpawner::GetSpawnPosition() const {
   const Ref<Location> location = LocationManager::CurrentLocation();
   const KillZoneStage& stage = *location->GetKillZoneController()->CurrentZoneStage();
@@ -98,10 +116,11 @@ std::optional<Vec3> LocationAirDropLootSpawner::GetSpawnPosition() const {
       distance -= correctionDistanceValue;
     } while (++probes <= maxProbes);
   }
-  // Houses, trees and the sea can fill every line; anywhere in the circle will do.
+  // Houses, trees and the sea can fill every line; anywhere in the circle of the touchdown will do.
+  const KillZoneStage::Circle touchdown = CircleAtTouchdown(kZero, stage);
   for (int attempt = 0; attempt < kScatteredAttempts; ++attempt) {
-    const Vec2 offset = Random::InsideUnitCircle() * stage.CurrentRadius();
-    const Vec3 candidate = stage.CurrentPosition() + Vec3{offset.x, 0, offset.y};
+    const Vec2 offset = Random::InsideUnitCircle() * touchdown.radius;
+    const Vec3 candidate = touchdown.center + Vec3{offset.x, 0, offset.y};
     if (auto point = LandingPoint(candidate, stage)) return point;
   }
   CustomDebug::Log("NO PLACE FOR AIRDROP");

@@ -5,10 +5,10 @@
 
 #include "core/behaviour/base_behaviour.h"
 #include "engine/scene/layers.h"
+#include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
 
-class KillZoneStage;
 class LocationAirDrop;
 
 /// Sends a crate down at intervals, onto open ground in the part of the map that will stay safe.
@@ -24,7 +24,8 @@ class LocationAirDropLootSpawner final : public BaseBehaviour {
   bool ShouldSpawn() const;
   /// Null when the circle has no free spot.
   LocationAirDrop* Spawn();
-  /// Open, walkable ground inside the circle shown, at the height the crate starts from.
+  /// Open, walkable ground on the map, inside the circle shown and inside the circle as it will be
+  /// when the crate lands, at the height the crate starts from.
   std::optional<Vec3> GetSpawnPosition() const;
   bool PositionIsReachable(Vec3 point) const;
 
@@ -32,6 +33,8 @@ class LocationAirDropLootSpawner final : public BaseBehaviour {
   void OnCreate() override;
   void OnUpdate() override;
   std::optional<Vec3> LandingPoint(Vec3 candidate, const KillZoneStage& stage) const;
+  /// That of a crate that comes down onto `ground`.
+  KillZoneStage::Circle CircleAtTouchdown(Vec3 ground, const KillZoneStage& stage) const;
 
   float minBorderDistance = 10;  ///< From the edge of the safe circle.
   float spawnHeight = 10;

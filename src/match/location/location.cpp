@@ -72,6 +72,11 @@ Bounds Location::MapBounds() const {
   return {mapShape->Position(), {size.x, 0, size.y}};
 }
 
+bool Location::IsOnMap(Vec3 point) const {
+  const Bounds bounds = MapBounds();
+  return bounds.Contains({point.x, bounds.center.y, point.z});
+}
+
 Vec3 Location::GetPosition(Vec3 normalizedPosition) const {
   const Bounds bounds = MapBounds();
   return bounds.Min() + bounds.size * normalizedPosition;

@@ -36,6 +36,8 @@ class Location final : public BaseBehaviour, public IMiniMapHandler {
 
   const std::shared_ptr<Sprite>& MiniMapSprite() const override { return miniMapImage; }
   Bounds MapBounds() const override;
+  /// Whether the map's picture shows that point; height does not count.
+  bool IsOnMap(Vec3 point) const;
   /// Never null.
   KillZoneController* GetKillZoneController() const override { return killZoneController; }
 

@@ -23,10 +23,24 @@ void KillZoneStage::Update(float deltaTime) {
     isCompleted = true;
     std::exchange(completion, nullptr)(*this);
   } else if (narrowedFor > 0) {
-    const float progress = narrowedFor / narrowingTime;
+    const float progress = Progress(currentTime);
     SetCircle(Lerp(state.previousPosition, state.targetPosition, progress),
               Lerp(state.previousRadius, state.targetRadius, progress));
   }
+}
+
+float KillZoneStage::Progress(float time) const {
+  const float narrowedFor = time - config.delayBeforeNarrowing;
+  if (narrowedFor <= 0) return 0;
+  return narrowedFor < narrowingTime ? narrowedFor / narrowingTime : 1;
+}
+
+KillZoneStage::Circle KillZoneStage::CircleAfter(float seconds) const {
+  // The last stage stays where its last frame left it.
+  if (isCompleted) return {currentPosition, currentRadius};
+  const float progress = Progress(currentTime + seconds);
+  return {Lerp(state.previousPosition, state.targetPosition, progress),
+          Lerp(state.previousRadius, state.targetRadius, progress)};
 }
 
 void KillZoneStage::SetCircle(Vec3 position, float radius) {

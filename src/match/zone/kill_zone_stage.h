@@ -18,6 +18,11 @@ class KillZoneStage {
     float targetRadius = 0;
   };
 
+  struct Circle {
+    Vec3 center = kZero;
+    float radius = 0;
+  };
+
   /// May destroy the stage.
   using Completion = std::function<void(KillZoneStage&)>;
 
@@ -32,6 +37,9 @@ class KillZoneStage {
   ZoneStageState State() const { return state; }
   Vec3 CurrentPosition() const { return currentPosition; }
   float CurrentRadius() const { return currentRadius; }
+  /// The circle as this stage will have moved it in that many seconds. Past its end that is its
+  /// target, where the next stage first waits.
+  Circle CircleAfter(float seconds) const;
   float Damage() const { return config.damage; }
   float NarrowingTime() const { return narrowingTime; }
   /// Negative once the narrowing has begun.
@@ -39,6 +47,8 @@ class KillZoneStage {
 
  private:
   void SetCircle(Vec3 position, float radius);
+  /// Of the narrowing, from 0 to 1, at that time of the stage.
+  float Progress(float time) const;
 
   ZoneStageState state;
   KillZoneStageConfig config;

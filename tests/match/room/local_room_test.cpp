@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "characters/health/character_health.h"
 #include "engine/render/frame/camera.h"
 #include "engine/system/storage/data_folder.h"
@@ -20,28 +22,34 @@ AutoCharactersSpawner& Spawner() { return *TestMatch::Room().GetAutoCharactersSp
 
 // Only a match reads these files, so a fault in one shows when PLAY is pressed.
 TEST(LocalRoom, AMapThatDoesNotLoadSendsThePlayerBackToTheMenuAndSaysWhy) {
-  const std::pair<const char*, const char*> damaged[] = {
+  struct Damage {
+    const char* file;
+    const char* text;
+    const char* error;
+  };
+  const Damage damaged[] = {
       {"settings/match/zone.json",
-       R"({ "type": "KillZoneConfig", "damageFrequncy": 1, "stagesSetups": [] })"},
-      {"templates/loot/crates/cheap.json", R"({ "base": "loot/bases/crate", "sise": 2 })"}};
-  const char* const errors[] = {
-      R"(content/settings/match/zone.json: no field "damageFrequncy")",
-      R"(content/templates/loot/crates/cheap.json: Battle/Location/Island/TrappedCrate: an object has no "sise")"};
-  for (int file = 0; file < 2; ++file) {
+       R"({ "type": "KillZoneConfig", "damageFrequncy": 1, "stagesSetups": [] })",
+       R"(no field "damageFrequncy")"},
+      {"templates/loot/crates/cheap.json", R"({ "base": "loot/bases/crate", "sise": 2 })",
+       R"(Battle/Location/Island/TrappedCrate: an object has no "sise")"}};
+  for (const auto& [file, text, problem] : damaged) {
     const TemporaryFolder folder;
-    Files::Write(folder.Path() / damaged[file].first, damaged[file].second);
+    Files::Write(folder.Path() / file, text);
     TestGame game({.configure = [&folder](ApplicationConfig& config) {
       config.contentFolders.insert(config.contentFolders.begin(), folder.Path());
     }});
-    game.ExpectError(errors[file]);
+    // Named where it was read, not as the shipped file that it stands in for.
+    const std::string error = fmt::format("{}: {}", (folder.Path() / file).string(), problem);
+    game.ExpectError(error);
     game.Until("MainMenuScreen");
     game.Click("Play");
     game.Wait(2);
-    EXPECT_TRUE(game.Has("MainMenuScreen")) << damaged[file].first;
+    EXPECT_TRUE(game.Has("MainMenuScreen")) << file;
     EXPECT_FALSE(game.Has("SearchGameScreen"));
     EXPECT_FALSE(game.Has("LobbyScreen"));
     EXPECT_EQ(GameManager::Instance().Room(), nullptr);
-    EXPECT_TRUE(game.HasLogged(errors[file]));
+    EXPECT_TRUE(game.HasLogged(error));
 
     // And the next try fares no worse.
     game.Click("Play");

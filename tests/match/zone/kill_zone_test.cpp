@@ -76,6 +76,20 @@ TEST(KillZone, TheEdgeIsOutsideAndHeightDoesNotCount) {
   EXPECT_FALSE(zone.IsPositionInSaveZone(target + Vec3{31, 0, 0}));
 }
 
+TEST(KillZone, TellsWhereTheCircleWillBeUntilTheNextStageMovesIt) {
+  TestGame game;
+  game.RunFrames(2);
+  auto& zone = game.Make<KillZoneController>(Zone());
+  // While it waits, in the midst of the narrowing, and once the next stage waits at its target.
+  for (const float ahead : {1.0f, 2.5f, 4.0f}) {
+    const KillZoneStage::Circle foreseen = zone.CurrentZoneStage()->CircleAfter(ahead);
+    game.Wait(ahead);
+    const KillZoneStage& stage = *zone.CurrentZoneStage();
+    EXPECT_LT(Distance(foreseen.center, stage.CurrentPosition()), 0.2f) << ahead;
+    EXPECT_NEAR(foreseen.radius, stage.CurrentRadius(), 0.1f) << ahead;
+  }
+}
+
 TEST(KillZone, TheLastCircleAlwaysFitsIntoTheRectangle) {
   TestGame game;
   game.RunFrames(2);
