@@ -138,12 +138,8 @@ bool AiLootCrateFinder::CheckPath(Vec3 position) {
 void AiLootCrateFinder::OnTargetAchieved() {
   if (!targetLootCrate) return SearchAgain();
   AiHandler& handler = *GetAiHandler();
-  // Short of the stand point is as near as it gets: waiting for more, the bot stood there for good.
-  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) {
-    AddOnce(calculatedLootCrates, targetLootCrate.Get());
-    GiveUp();
-    return SearchAgain();
-  }
+  // Short of the stand point, the approach goes on with the next search.
+  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) return;
 
   handler.SetAchieveCallback([this] { ResetTarget(); });
   if (fragileTarget) {

@@ -264,6 +264,15 @@ TEST_F(TacticsBot, LeavesTheBlueCottageForAThinCrateOutsideWithOrWithoutAGun) {
   }
 }
 
+TEST_F(TacticsBot, WaitsAtACrateThatItStopsShortOfAndOpensIt) {
+  // Behind the blue cottage, the crate's own hole in the ground leaves the bot short of the point
+  // beside it, and the next search sends it on to where the crate opens.
+  auto& crate = match.Place<LootCrate>("loot/crates/rich", {-12.47f, 0, -16.46f});
+  AiHandler& handler = Spawn({-17.97f, 0, -19.94f});
+  EXPECT_TRUE(match.WaitUntil([&] { return crate.IsOpened(); }, 15))
+      << "at " << handler.Position().x << ", " << handler.Position().z;
+}
+
 TEST_F(TacticsBot, FindsACampingSpotOnlyOnTheFloorOfItsHouse) {
   AiHandler& handler = Spawn(At(0), false);
   auto& camping = handler.Tactic<HouseCamping>();
