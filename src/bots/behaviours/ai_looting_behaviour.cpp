@@ -8,6 +8,8 @@
 #include "combat/loot/pickups/loot.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/system/random.h"
+#include "match/location/location.h"
+#include "match/location/location_manager.h"
 #include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
@@ -29,6 +31,15 @@ bool IsWorthGoingFor(const AIController& bot, Loot& loot) {
 
 bool IsWorthGoingFor(const AIController& bot, const LootCrate& crate) {
   return crate.IsEnabled() && bot.IsFarFromZone(crate.Position());
+}
+
+// The circle reaches out over the sea, where a bot looked for loot for half a minute and more.
+bool IsOnTheMap(Vec3 point) {
+  const Location* location = LocationManager::CurrentLocation();
+  if (!location) return true;
+  const Bounds map = location->MapBounds();
+  return point.x >= map.Min().x && point.x <= map.Max().x && point.z >= map.Min().z &&
+         point.z <= map.Max().z;
 }
 
 bool IsOverWalkableGround(Vec3 point) {
@@ -121,7 +132,8 @@ void AILootingBehaviour::Explore(const AIController& bot, Vec3& point) {
   if (isSpent && stage) {
     const Vec2 offset = Random::InsideUnitCircle() * stage->CurrentRadius();
     const Vec3 wish = stage->CurrentPosition() + Vec3(offset.x, 0, offset.y);
-    point = NavMesh::SamplePosition(wish, Length(offset)).value_or(point);
+    const std::optional<Vec3> ground = NavMesh::SamplePosition(wish, Length(offset));
+    if (ground && IsOnTheMap(*ground)) point = *ground;
   }
   if (point != kZero && !bot.Motion().MoveTo(point)) point = kZero;
 }

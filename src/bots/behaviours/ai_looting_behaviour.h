@@ -19,12 +19,13 @@ class AILootingBehaviour final : public AIMainDataBehaviour {
   static Vec3 GetLootBoxHittingPosition(const AIController& bot, const SceneObject& target);
   /// Whether a shot from the bot would get there; the looting itself never asks.
   static bool IsPointVisible(const AIController& bot, Vec3 point);
+  /// Walks on to `point`, or once it is spent, to a new one somewhere in the safe circle.
+  static void Explore(const AIController& bot, Vec3& point);
 
  private:
   // Each is false when there is nothing that the bot can get to.
   bool HeadForLoot(AIController& bot, Ref<Loot>& target) const;
   bool HeadForCrate(AIController& bot, Ref<LootCrate>& target) const;
-  static void Explore(const AIController& bot, Vec3& point);
 
   std::shared_ptr<AIDataState<AILootingState>> lootingState;
   std::shared_ptr<AIDataInput<AILootingInput>> lootingInput;

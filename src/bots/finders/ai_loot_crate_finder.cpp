@@ -61,7 +61,11 @@ void AiLootCrateFinder::CheckTarget() {
 
 void AiLootCrateFinder::ChooseCrate() {
   fragileTarget = Target()->GetComponent<BaseHealthController>();
-  if (fragileTarget && !ShouldBeat()) {
+  // Bare hands do not reach from where a shot is fired, and a crate declined for them was never
+  // opened at all: a bot with nothing to shoot waits at it as at any other, and it opens.
+  if (fragileTarget && GetAiHandler()->Tactic<ShootWaiter>().IsImmediateReset()) {
+    fragileTarget = nullptr;
+  } else if (fragileTarget && !ShouldBeat()) {
     fragileTarget = nullptr;
     SetTarget(Nearest(Candidates(), Position(), kAnyDistance,
                       [&](LootCrate& other) { return &other != Target() && IsTarget(&other); }));
@@ -114,14 +118,17 @@ Vec3 AiLootCrateFinder::CalculateStandPoint() const {
 Vec3 AiLootCrateFinder::GetLootcratePositionForStand() const {
   const Vec3 step = Normalized(TargetPosition() - character->Position()) * kStandDistance;
   const Vec3 nearSide = TargetPosition() - step;
-  return GetAiHandler()->TargetAtGround(nearSide) ? nearSide : TargetPosition() + step;
+  // Beside its own crate: a thin one stood in the way of both sides from a corner, and a bot
+  // gave it up for good.
+  const SceneObject& crate = Target()->Object();
+  return GetAiHandler()->TargetAtGround(nearSide, &crate) ? nearSide : TargetPosition() + step;
 }
 
 bool AiLootCrateFinder::CheckPath(Vec3 position) {
   if (Lists(calculatedLootCrates, Target())) return false;
   const NavMeshPath path = NavMesh::CalculatePath(character->Position(), position);
   if (path.status == NavMeshPathStatus::Complete &&
-      GetAiHandler()->TargetAtGround(path.corners.back())) {
+      GetAiHandler()->TargetAtGround(path.corners.back(), &Target()->Object())) {
     return true;
   }
   AddOnce(calculatedLootCrates, Target());
@@ -131,12 +138,8 @@ bool AiLootCrateFinder::CheckPath(Vec3 position) {
 void AiLootCrateFinder::OnTargetAchieved() {
   if (!targetLootCrate) return SearchAgain();
   AiHandler& handler = *GetAiHandler();
-  // Short of the stand point is as near as it gets: waiting for more, the bot stood there for good.
-  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) {
-    AddOnce(calculatedLootCrates, targetLootCrate.Get());
-    GiveUp();
-    return SearchAgain();
-  }
+  // Short of the stand point, the approach goes on with the next search.
+  if (!handler.IsAchievedTargetLowPrecision(targetPosition)) return;
 
   handler.SetAchieveCallback([this] { ResetTarget(); });
   if (fragileTarget) {

@@ -21,6 +21,8 @@ constexpr float kGoalRingRadius = 1;
 constexpr int kGoalRingPoints = 8;
 /// Walls are looked for at about the height of a hip.
 constexpr float kWallProbeHeight = 0.8f;
+/// A bot further than this from the nearest ground has been pushed off it.
+constexpr float kOffGroundDistance = 0.5f;
 
 /// Level with `from`, at the height of a hip above it.
 bool IsWallBetween(Vec3 from, Vec3 to) {
@@ -92,10 +94,14 @@ bool AiMotion::MoveNear(Vec3 position) {
   nearGoal.reset();
   if (MoveTo(position)) return true;
   if (currentPath.status != NavMeshPathStatus::Partial || currentPath.corners.empty()) return false;
+  // The way as far as it goes is the way to take: planned again to its end, it cost a second
+  // plan in every tick that the goal moved.
   const Vec3 end = currentPath.corners.back();
-  if (Distance(Flat(end), Flat(Position())) < achieveMovementError || !MoveTo(end)) return false;
+  if (Distance(Flat(end), Flat(Position())) < achieveMovementError) return false;
+  if (!navMeshAgent->SetPath(currentPath)) return false;
+  lastMovementPosition = end;
   nearGoal = position;
-  return true;
+  return isUnderWay = true;
 }
 
 // The nearest ground may be on the far side of a wall from a goal that stands beside it, where a
@@ -133,8 +139,26 @@ void AiMotion::LocalUpdate(float deltaTime) {
   CharacterMotion::LocalUpdate(deltaTime);
   if (!navMeshAgent) return;
   const std::optional<Vec3> heading = Steer();
-  navMeshAgent->SetNextPosition(Position());
+  navMeshAgent->SetNextPosition(Whereabouts());
   ApplyMoveInteraction(heading.has_value(), heading.value_or(kZero));
+}
+
+// Pushed into a pocket that the ground does not reach, such as between a crate and a rack, a bot
+// is nearest to ground through a wall, and a path from there led it into the wall for good.
+Vec3 AiMotion::Whereabouts() {
+  const Vec3 here = Position();
+  wayBackToGround.reset();
+  // Off the ground the path starts where the ground is nearest, so this costs nothing on it.
+  if (!navMeshAgent->HasPath() ||
+      Distance(Flat(navMeshAgent->Path().corners.front()), Flat(here)) < kOffGroundDistance) {
+    return here;
+  }
+  const std::optional<Vec3> nearest = NavMesh::SamplePosition(here, kGoalSearchRadius);
+  if (!nearest || !IsWallBetween(here, *nearest)) return here;
+  const std::optional<Vec3> ground = GoalOnMesh(here);
+  if (!ground || IsWallBetween(here, *ground)) return here;
+  wayBackToGround = ground;
+  return *ground;
 }
 
 std::optional<Vec3> AiMotion::Steer() {
@@ -144,7 +168,8 @@ std::optional<Vec3> AiMotion::Steer() {
   const bool isRoundingCorner =
       corners.size() > 2 &&
       Distance(corners[1], navMeshAgent->NextPosition()) < cornerMovementError;
-  targetMoveDirection = Normalized(corners[isRoundingCorner ? 2 : 1] - Position());
+  const Vec3 corner = wayBackToGround ? corners[0] : corners[isRoundingCorner ? 2 : 1];
+  targetMoveDirection = Normalized(corner - Position());
   currentMoveDirection =
       TurnTowards(currentMoveDirection, targetMoveDirection, maxRotationSpeed * Time::Delta());
 

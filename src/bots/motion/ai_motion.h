@@ -39,6 +39,8 @@ class AiMotion final : public CharacterMotion {
  private:
   /// The point of the mesh to make for, on the same side of any wall as the goal.
   std::optional<Vec3> GoalOnMesh(Vec3 goal) const;
+  /// Where the path finder is to take the bot to be; see `wayBackToGround`.
+  Vec3 Whereabouts();
   /// The direction to walk in; none when the bot is to stand.
   std::optional<Vec3> Steer();
 
@@ -55,6 +57,8 @@ class AiMotion final : public CharacterMotion {
   bool isUnderWay = false;
   /// The place that `MoveNear` could not reach, while the bot walks as near to it as it can.
   std::optional<Vec3> nearGoal;
+  /// Ground on the bot's own side of a wall, while the nearest ground lies through it.
+  std::optional<Vec3> wayBackToGround;
 };
 
 }  // namespace holdout

@@ -214,9 +214,11 @@ bool AiHandler::IsAsNearAsItGets(Vec3 targetPosition) const {
   return isGoingThere && IsAchievedTarget(navMeshAgent->PathEndPosition());
 }
 
-bool AiHandler::TargetAtGround(Vec3 newTargetPosition) {
+bool AiHandler::TargetAtGround(Vec3 newTargetPosition, const SceneObject* besides) {
   const LayerMask fences = LayerMask::Of(LayerManager::DestroyableObstacleLayer());
-  if (Physics::CheckSphere(newTargetPosition, kFenceClearance, fences)) return false;
+  for (const Collider* fence : Physics::OverlapSphere(newTargetPosition, kFenceClearance, fences)) {
+    if (!besides || !fence->Object().IsInside(*besides)) return false;
+  }
   if (!GetKillZoneController()) return false;
   const bool isSafe =
       inZone ? TargetAtSafeZone(newTargetPosition) : TargetAtZone(newTargetPosition);

@@ -79,8 +79,9 @@ class AiHandler final : public BaseBehaviour {
   bool IsAchievedTarget() const;
   /// There, or at the end of the way there when the point itself lies off the walkable ground.
   bool IsAsNearAsItGets(Vec3 targetPosition) const;
-  /// Walkable, clear of fences and safe from the zone. False without a zone.
-  bool TargetAtGround(Vec3 newTargetPosition);
+  /// Walkable, clear of fences and safe from the zone. False without a zone. A thin crate is a
+  /// fence of its own, and does not count against the ground beside it when it is `besides`.
+  bool TargetAtGround(Vec3 newTargetPosition, const SceneObject* besides = nullptr);
   bool IsWalkable(Vec3 position) const;
   // Both need a zone.
   bool TargetAtZone(Vec3 targetPosition);

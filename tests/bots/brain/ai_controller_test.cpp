@@ -12,6 +12,7 @@
 #include "combat/backpack/backpack_ammo.h"
 #include "combat/magazines/i_magazine_case.h"
 #include "engine/system/time.h"
+#include "match/location/location.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
 
@@ -47,6 +48,23 @@ TEST_F(Bot, TakesLooseLootBeforeANearerCrateAndThenOpensThat) {
   ASSERT_TRUE(match.WaitUntil([&] { return !kit; }, 4));
   EXPECT_FALSE(crate.IsOpened());
   EXPECT_TRUE(match.WaitUntil([&] { return crate.IsOpened(); }, 8));
+}
+
+TEST_F(Bot, ExploresOnlyWhereTheMapShowsGround) {
+  // The first circle reaches far out over the sea, where no loot ever lies.
+  const Character& bot = match.AddBot(At(0));
+  const Bounds map = match.Map().MapBounds();
+  int drawn = 0;
+  for (int i = 0; i < 200; ++i) {
+    Vec3 point = kZero;
+    AILootingBehaviour::Explore(Brain(bot), point);
+    if (point == kZero) continue;
+    ++drawn;
+    ASSERT_TRUE(point.x >= map.Min().x && point.x <= map.Max().x && point.z >= map.Min().z &&
+                point.z <= map.Max().z)
+        << point.x << ", " << point.z;
+  }
+  EXPECT_GT(drawn, 100);
 }
 
 TEST_F(Bot, GivesUpLootThatCanNoLongerBeTaken) {

@@ -6,6 +6,7 @@
 #include "bots/brain/ai_controller.h"
 #include "bots/motion/marksmanship.h"
 #include "characters/motion/character_motion.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 
 namespace holdout {
@@ -41,6 +42,21 @@ TEST_F(Walker, TurnsRoundAtAFullCircleASecondWhileItKeepsWalking) {
   // Six degrees a frame, so half a turn in half a second.
   EXPECT_NEAR(fastest, 6, 0.1f);
   EXPECT_NEAR(frames, 30, 2);
+}
+
+TEST_F(Walker, FacesAboutInAFifthOfASecond) {
+  Character& bot = match.AddBot(At(0));
+  const float behind = bot.Object().EulerAngles().y + 180;
+  bot.RotateToPosition(true, bot.Position() - bot.Object().Forward() * 5.0f);
+  int frames = 0;
+  while (std::abs(DeltaAngle(bot.Object().EulerAngles().y, behind)) > 1) {
+    ASSERT_LT(frames, 60) << "still facing " << bot.Object().EulerAngles().y;
+    match.RunFrames(1);
+    ++frames;
+  }
+  // Half a turn at 900 degrees a second, and a frame to begin: it swings round to aim far quicker
+  // than it curves its walk.
+  EXPECT_NEAR(frames, 13, 1);
 }
 
 TEST_F(Walker, MakesForTheNextCornerHalfAUnitShortOfThisOne) {
@@ -89,6 +105,25 @@ TEST_F(Walker, GoesRoundByTheDoorToAnEnemyJustOutsideTheWall) {
       << enemy.Position().x << ", " << enemy.Position().z;
 }
 
+TEST_F(Walker, FindsItsWayOutOfAPocketThatTheGroundDoesNotReach) {
+  // In the depot's warehouse, between a crate by the north wall and the rack east of it, no ground
+  // is left: the nearest lies outside the wall, and the way from there runs east along it.
+  match.Place<LootCrate>("loot/crates/rich", {49.9f, 0, 1.9f});
+  Character& bot = match.AddBot(kZero);
+  // As if it had landed there; a bot put on the ground is put where the ground is.
+  const Vec3 pocket{51.15f, 0, 2.45f};
+  bot.ResetPosition(pocket);
+  match.RunFrames(2);
+  ASSERT_NE(bot.CurrentHouse(), nullptr);
+  const Vec3 hall{45, 0, -4};
+  ASSERT_TRUE(Motion(bot).MoveTo(hall));
+
+  match.Wait(1);
+  EXPECT_GT(Distance(Flat(bot.Position()), Flat(pocket)), 1) << "still pressing at the rack";
+  EXPECT_TRUE(match.WaitUntil([&] { return Distance(Flat(bot.Position()), Flat(hall)) < 1; }, 6))
+      << "stuck at " << bot.Position().x << ", " << bot.Position().z;
+}
+
 TEST_F(Walker, GoesAsNearAsTheGroundAllowsToAPlaceThatNoPathReaches) {
   // The ground beside this point is a patch of mesh that no path joins; the nearest that a path
   // reaches lies about two units east of it.
@@ -107,6 +142,17 @@ TEST_F(Walker, GoesAsNearAsTheGroundAllowsToAPlaceThatNoPathReaches) {
   EXPECT_TRUE(motion.MoveNear(apart));
   EXPECT_EQ(motion.PathsPlanned(), planned) << "asked again, it keeps its way";
   EXPECT_TRUE(bot.IsMotionInteracted());
+
+  // A goal that moves on, as the centre of the zone does, costs one plan, not a second one to
+  // where the first ends.
+  const Vec3 movedOn = apart + kForward * 0.5f;
+  ASSERT_NE(NavMesh::CalculatePath(bot.Position(), movedOn).status, NavMeshPathStatus::Complete);
+  EXPECT_TRUE(motion.MoveNear(movedOn));
+  EXPECT_EQ(motion.PathsPlanned(), planned + 1);
+  EXPECT_LT(Distance(Flat(motion.GetNavMeshAgent()->Path().corners.back()), Flat(nearest)), 1);
+  match.RunFrames(1);
+  EXPECT_TRUE(motion.MoveNear(movedOn));
+  EXPECT_EQ(motion.PathsPlanned(), planned + 1);
 
   // Where it already stands as near as it can, there is no way to go, and the fight may walk.
   Character& there = match.AddBot(nearest);

@@ -240,6 +240,39 @@ TEST_F(FencedBot, GivesUpForGoodACrateThatItCannotStandBeside) {
   EXPECT_EQ(crates.Target(), &open);
 }
 
+TEST_F(TacticsBot, LeavesTheBlueCottageForAThinCrateOutsideWithOrWithoutAGun) {
+  // The cottage faces north, with its front door at (-9, -8.5). Unarmed, a bot cannot shoot a
+  // thin crate open; and a thin crate is a fence of its own, in the way of a bot that comes at it
+  // from a corner.
+  struct Case {
+    Vec3 crate, bot;
+    bool isArmed;
+  };
+  for (const auto& [at, from, isArmed] :
+       {Case{{-9, 0, -5.5f}, {-10, 0, -12}, false}, Case{{-7, 0, -5.5f}, {-12, 0, -10}, false},
+        Case{{-7, 0, -5.5f}, {-12, 0, -10}, true}}) {
+    auto& crate = match.Place<LootCrate>("loot/crates/cheap", at);
+    AiHandler& handler = Spawn(from);
+    ASSERT_NE(handler.GetCharacter().CurrentHouse(), nullptr);
+    if (isArmed) Arm(handler.GetCharacter(), WeaponType::M416);
+    EXPECT_TRUE(match.WaitUntil([&] { return crate.IsOpened(); }, 20))
+        << (isArmed ? "armed" : "unarmed") << " for " << at.x << ", " << at.z << ", at "
+        << handler.Position().x << ", " << handler.Position().z;
+    Destroy(handler.GetCharacter().Object());
+    Destroy(crate.Object());
+    match.RunFrames(2);
+  }
+}
+
+TEST_F(TacticsBot, WaitsAtACrateThatItStopsShortOfAndOpensIt) {
+  // Behind the blue cottage, the crate's own hole in the ground leaves the bot short of the point
+  // beside it, and the next search sends it on to where the crate opens.
+  auto& crate = match.Place<LootCrate>("loot/crates/rich", {-12.47f, 0, -16.46f});
+  AiHandler& handler = Spawn({-17.97f, 0, -19.94f});
+  EXPECT_TRUE(match.WaitUntil([&] { return crate.IsOpened(); }, 15))
+      << "at " << handler.Position().x << ", " << handler.Position().z;
+}
+
 TEST_F(TacticsBot, FindsACampingSpotOnlyOnTheFloorOfItsHouse) {
   AiHandler& handler = Spawn(At(0), false);
   auto& camping = handler.Tactic<HouseCamping>();
