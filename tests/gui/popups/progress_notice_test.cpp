@@ -251,6 +251,11 @@ TEST(ProgressNotice, TheBannerCoversNoTitleButtonOrFigureOfTheScreenItIsOn) {
     game.Click(Vec2(10, 10));
     game.Click(Vec2(10, 10));
     ExpectTheBannerCoversNothing(game, "what a chest held", true);
+    game.Click(Vec2(10, 10));
+    game.Until("MainMenuScreen");
+    gui.HideScreenByType(ScreenType::MainMenu);
+    gui.ShowScreenByType(ScreenType::Daily);
+    ExpectTheBannerCoversNothing(game, "daily gifts", false);
   }
 }
 
