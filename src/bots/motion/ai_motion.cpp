@@ -68,6 +68,8 @@ void AiMotion::UpdateForLocationType(CharacterLocationType locationType) {
 }
 
 bool AiMotion::MoveTo(Vec3 position, bool forceSetPosition) {
+  // Any other order replaces the way near, which `MoveNear` would otherwise take as still held.
+  nearGoal.reset();
   if (!navMeshAgent) return false;
   const Vec3 goal{position.x, navMeshAgent->Destination().y, position.z};
   const bool isOnItsWay = Distance(goal, lastMovementPosition) <= kSameGoalDistance &&

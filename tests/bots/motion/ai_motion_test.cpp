@@ -124,11 +124,14 @@ TEST_F(Walker, FindsItsWayOutOfAPocketThatTheGroundDoesNotReach) {
       << "stuck at " << bot.Position().x << ", " << bot.Position().z;
 }
 
+// The ground beside this point is a patch of mesh that no path joins; the nearest that a path
+// reaches lies about two units east of it.
+constexpr Vec3 kApart{18, 0, -48};
+constexpr Vec3 kNearestToApart{20.1f, 0, -47.8f};
+
 TEST_F(Walker, GoesAsNearAsTheGroundAllowsToAPlaceThatNoPathReaches) {
-  // The ground beside this point is a patch of mesh that no path joins; the nearest that a path
-  // reaches lies about two units east of it.
-  const Vec3 apart{18, 0, -48};
-  const Vec3 nearest{20.1f, 0, -47.8f};
+  const Vec3 apart = kApart;
+  const Vec3 nearest = kNearestToApart;
   Character& bot = match.AddBot(At(0));
   AiMotion& motion = Motion(bot);
   ASSERT_FALSE(motion.MoveTo(apart));
@@ -158,6 +161,23 @@ TEST_F(Walker, GoesAsNearAsTheGroundAllowsToAPlaceThatNoPathReaches) {
   Character& there = match.AddBot(nearest);
   EXPECT_FALSE(Motion(there).MoveNear(apart));
   EXPECT_FALSE(Motion(there).IsUnderWay());
+}
+
+TEST_F(Walker, TakesUpTheWayNearAgainAfterAnotherOrder) {
+  // A bot running for the zone's centre, which no path reaches, turns to fight and walks where
+  // the fight sends it; running on, it heads for the centre again, not for where the fight ended.
+  Character& bot = match.AddBot(At(0));
+  AiMotion& motion = Motion(bot);
+  ASSERT_TRUE(motion.MoveNear(kApart));
+  ASSERT_TRUE(motion.MoveTo(At(4)));
+  ASSERT_TRUE(
+      match.WaitUntil([&] { return Distance(Flat(bot.Position()), Flat(At(4))) < 0.5f; }, 3));
+
+  EXPECT_TRUE(motion.MoveNear(kApart));
+  EXPECT_LT(Distance(Flat(motion.GetNavMeshAgent()->Path().corners.back()), Flat(kNearestToApart)),
+            0.5f);
+  match.Wait(1);
+  EXPECT_GT(Distance(Flat(bot.Position()), Flat(At(4))), 1) << "still standing where it fought";
 }
 
 }  // namespace
