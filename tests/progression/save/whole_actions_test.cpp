@@ -138,6 +138,20 @@ std::string Progress() {
                             statistics.MatchesCount);
 }
 
+/// Copies the files of a data folder with their times, as a kill leaves them: the start goes by
+/// which of a file and its last good copy was written last.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+      continue;
+    }
+    fs::copy(entry.path(), target, fs::copy_options::copy_symlinks);
+    if (!entry.is_symlink()) fs::last_write_time(target, entry.last_write_time());
+  }
+}
+
 using Step = std::function<void(TestGame&)>;
 
 /// A profile, a way into the game, and the actions done there one after the other.
@@ -232,7 +246,7 @@ class WholeActions {
       EXPECT_EQ(RunChild(done, {}), kLived);
       // As the run that did the actions left it, before any start after it.
       if (done == std::ssize(scenario.steps)) {
-        fs::copy(work.Path(), after.Path(), fs::copy_options::recursive);
+        CopyFolder(work.Path(), after.Path());
       }
       prefixes.push_back(ProgressAfterRestart());
     }
@@ -343,7 +357,7 @@ class WholeActions {
 
   void Reset(const TemporaryFolder& from) {
     for (const auto& entry : fs::directory_iterator(work.Path())) fs::remove_all(entry.path());
-    fs::copy(from.Path(), work.Path(), fs::copy_options::recursive);
+    CopyFolder(from.Path(), work.Path());
   }
 
   DriverOptions On(std::shared_ptr<DyingDisk> disk = {}) const {
