@@ -1,9 +1,29 @@
 #include "match/location/spawn_points.h"
 
+#include "core/utility/layer_manager.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/system/random.h"
 
 namespace holdout {
+namespace {
+
+/// Whether a fighter standing here would be inside no wall or prop. Ground beside the mesh may
+/// still be inside a wall that the mesh keeps clear of, with no room to be pushed out of it.
+bool IsRoomForABody(Vec3 point) {
+  constexpr float kBodyRadius = 0.35f;
+  constexpr float kHipHeight = 0.8f;
+  const LayerMask solids =
+      LayerManager::DefaultMask() | LayerMask::Of(LayerManager::DestroyableObstacleLayer());
+  for (const Collider* collider :
+       Physics::OverlapSphere(Flat(point) + kUp * kHipHeight, kBodyRadius, solids)) {
+    if (!collider->IsTrigger()) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 Vec3 RandomPointIn(Vec3 size) {
   const float x = Random::Range(-size.x / 2, size.x / 2);
@@ -30,7 +50,10 @@ Vec3 OntoOpenGround(Vec3 point, float reach) {
   for (const Vec3& way : {kRight, kForward, -kRight, -kForward}) {
     const auto start = NavMesh::SamplePosition(*ground + way * kOpenDistance, kOpenDistance / 4);
     const NavMeshPath path = start ? NavMesh::CalculatePath(*start, *ground) : NavMeshPath{};
-    if (path.status == NavMeshPathStatus::Complete && IsNearWalkableGround(point)) return point;
+    if (path.status == NavMeshPathStatus::Complete && IsNearWalkableGround(point) &&
+        IsRoomForABody(point)) {
+      return point;
+    }
     // A way that is much too short began in a nook of its own.
     if (path.Length() < kOpenDistance / 2) continue;
     // The very edge of the open ground may also be the edge of the nook.

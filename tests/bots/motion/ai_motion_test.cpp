@@ -8,6 +8,7 @@
 #include "characters/motion/character_motion.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "match/location/spawn_points.h"
 
 namespace holdout {
 namespace {
@@ -122,6 +123,22 @@ TEST_F(Walker, FindsItsWayOutOfAPocketThatTheGroundDoesNotReach) {
   EXPECT_GT(Distance(Flat(bot.Position()), Flat(pocket)), 1) << "still pressing at the rack";
   EXPECT_TRUE(match.WaitUntil([&] { return Distance(Flat(bot.Position()), Flat(hall)) < 1; }, 6))
       << "stuck at " << bot.Position().x << ", " << bot.Position().z;
+}
+
+TEST_F(Walker, LandsClearOfTheWallOfTheShedItGlidedInto) {
+  // A glider comes down through anything: here into the west wall of the harbour's first shed,
+  // where a barrel outside leaves no room for a body and the nearest ground is the floor within.
+  const Vec3 inTheWall{19.45f, 0, -30.25f};
+  Character& bot = match.AddBot(kZero);
+  const Vec3 landing = OntoOpenGround(inTheWall, 4);
+  bot.ResetPosition(landing);
+  match.RunFrames(2);
+  const Vec3 quay{25.35f, 0, -37};
+  ASSERT_TRUE(Motion(bot).MoveTo(quay));
+
+  EXPECT_TRUE(match.WaitUntil([&] { return Distance(Flat(bot.Position()), Flat(quay)) < 1; }, 8))
+      << "landed at " << landing.x << ", " << landing.z << " and stuck at " << bot.Position().x
+      << ", " << bot.Position().z;
 }
 
 // The ground beside this point is a patch of mesh that no path joins; the nearest that a path
