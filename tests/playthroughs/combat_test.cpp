@@ -271,15 +271,16 @@ TEST_F(CombatPlaythrough, HealsRaisesAShieldAndThrowsAGrenade) {
   match.Click(PixelOf(grenades));
   match.Wait(0.5f);
   ASSERT_EQ(InHand().GetWeaponType(), WeaponType::Grenade);
-  const int thrown = grenades.Reserve();
-  EXPECT_TRUE(Shows(grenades, std::to_string(thrown)));
+  // The one in hand counts with the rest.
+  const int held = grenades.Reserve() + 1;
+  EXPECT_TRUE(Shows(grenades, std::to_string(held)));
   const Ref<Character> bot = match.AddBot(Near(0, 4));
   const CharacterHealth& victim = bot->GetCharacterHealth();
   match.Click(PixelOf(*bot));
   EXPECT_TRUE(match.WaitUntil([&] { return bot->IsDead() || victim.Health() < 60; }, 3));
   match.Wait(0.15f);
   Look("explosion");
-  EXPECT_TRUE(Shows(grenades, std::to_string(thrown - 1)));
+  EXPECT_TRUE(Shows(grenades, std::to_string(held - 1)));
 }
 
 TEST_F(CombatPlaythrough, PunchesABoxAndOpensACrateAndAnAirDrop) {

@@ -1,5 +1,7 @@
 #include "characters/health/character_health.h"
 #include "match/game_manager.h"
+#include "progression/chests/cards_chest_controller.h"
+#include "progression/save/save_manager.h"
 #include "support/test_match.h"
 
 namespace holdout {
@@ -187,7 +189,51 @@ TEST(Leaving, WorksFromTheLobbyInMidAirAndAfterDeath) {
   player.Drop();
   player.Fighter().GetCharacterHealth().Hit(1000, nullptr);
   player.Until("AfterDeathNotificationHUDElement");
-  quit();
+  for (const char* button : {"Pause", "Quit"}) {
+    player.Click(button);
+    player.Wait(0.5f);
+  }
+  EXPECT_FALSE(player.Has("ExitGameScreen")) << "Warns of a loss that leaving no longer brings";
+  EXPECT_TRUE(player.Has("ResultScreen"));
+  player.Click("Claim");
+  player.ExpectMainMenu();
+}
+
+int Experience() { return SaveManager::Instance().GetData().GetPlayerData().Experience(); }
+
+// Whoever is out has earned the place and its chest, and the match's menu must not throw them away.
+TEST(Leaving, OnceThePlayerHasFallenGoesByTheResult) {
+  Player player("keyboard");
+  const auto chests = [] { return CardsChestController::Instance().CurrentChests().size(); };
+  const auto claim = [&] {
+    player.Until("ResultScreen", 2);
+    EXPECT_THAT(player.Widgets(), Contains(Field(&Driver::Widget::text, HasSubstr("#50"))));
+    player.Click("Claim");
+    player.ExpectMainMenu();
+  };
+
+  // The menu that is open as the fighter falls gives way to the after-death panel.
+  player.Drop();
+  player.Click("Pause");
+  player.Fighter().GetCharacterHealth().Hit(1000, nullptr);
+  player.Until("AfterDeathNotificationHUDElement");
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.Has("PauseScreen"));
+  player.Click("Continue");
+  claim();
+  EXPECT_EQ(chests(), 1u);
+
+  // Leaving in the moment between the fall and the panel settles the place there and then.
+  const int experience = Experience();
+  player.Drop();
+  player.Click("Pause");
+  player.Click("Quit");
+  player.Fighter().GetCharacterHealth().Hit(1000, nullptr);
+  player.Wait(0.2f);
+  player.Click("Leave");
+  claim();
+  EXPECT_EQ(chests(), 2u);
+  EXPECT_GT(Experience(), experience);
 }
 
 }  // namespace

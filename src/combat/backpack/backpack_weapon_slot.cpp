@@ -53,7 +53,11 @@ int BackpackWeaponSlot::Reserve() const {
 void BackpackWeaponSlot::RefreshTextLabel() {
   // A count on a bat would only mislead.
   const bool usesAmmo = weapon && weapon->AmmoType() != Ammo::Type::None;
-  SetText(usesAmmo ? std::to_string(Reserve()) : "");
+  if (!usesAmmo) return SetText("");
+  // A gun's magazine has a bar of its own, but the grenade in hand is one of those left.
+  const IMagazineCase* magazine = MagazineOf(weapon);
+  const bool isThrown = magazine != nullptr && magazine->IsAmmoAsWeapon();
+  SetText(std::to_string(Reserve() + (isThrown ? magazine->CurrentAmmoAmount() : 0)));
 }
 
 bool BackpackWeaponSlot::IsLocked() const { return weapon && weapon->IsLocked(); }

@@ -12,7 +12,8 @@ class BackpackWeapon;
 class IMagazineCase;
 class Weapon;
 
-/// Holds one weapon, and shows its icon, its rarity and the reserve of its kind.
+/// Holds one weapon, and shows its icon, its rarity and the reserve of its kind, or for what is
+/// thrown, how many throws are left.
 class BackpackWeaponSlot final : public BackpackSlot {
  public:
   BackpackWeaponSlot(const BackpackSlot& other, BackpackWeapon& owner);

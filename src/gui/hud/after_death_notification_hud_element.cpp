@@ -42,6 +42,14 @@ std::string AfterDeathNotificationHUDElement::Shortened(std::string_view name) c
   return EncodeUtf8(letters);
 }
 
+void AfterDeathNotificationHUDElement::Show(bool animated) {
+  BaseHUDElement::Show(animated);
+  for (const ScreenType popup : {ScreenType::PausePopup, ScreenType::ExitGame}) {
+    BaseScreen& screen = ManagerInstance().GetScreenByType(popup);
+    if (screen.Object().IsActive()) screen.Hide(false);
+  }
+}
+
 void AfterDeathNotificationHUDElement::OnExitSpectateClick() {
   using enum HUDElementType;
   for (HUDElementType type : {MiniMap, Statistic, AfterDeath}) {

@@ -18,6 +18,8 @@ class AfterDeathNotificationHUDElement final : public BaseHUDElement {
   void SetValues(std::string_view name, int frags);
   /// For when the camera moves on to someone else.
   void SetWatched(std::string_view name, int frags);
+  /// Closes the match's menu, whose way out would pass the result by.
+  void Show(bool animated) override;
   void OnExitSpectateClick();
 
  private:

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gui/framework/gui_manager.h"
+#include "match/game_manager.h"
+#include "match/room/local_room.h"
 
 namespace holdout {
 
@@ -50,8 +52,16 @@ void PauseScreen::OnButtonClicked(int senderIdx) {
       return ToggleMusic();
     case Choice::Leave:
       Hide(false);
-      return ManagerInstance().ShowScreenByType(ScreenType::ExitGame);
+      return Leave();
   }
+}
+
+void PauseScreen::Leave() {
+  // Nothing is left to lose, so nothing to warn of: the result has the place and its chest.
+  if (LocalRoom* room = GameManager::Instance().Room(); room && room->IsOverForPlayer()) {
+    return room->LeaveByResult();
+  }
+  ManagerInstance().ShowScreenByType(ScreenType::ExitGame);
 }
 
 void SettingsScreen::Describe(Fields<SettingsScreen>& fields) {

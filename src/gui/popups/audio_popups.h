@@ -48,6 +48,7 @@ class PauseScreen final : public AudioPopup {
   enum class Choice { Close = 0, Resume = 1, Sound = 2, Music = 3, Leave = 4 };
 
   void OnButtonClicked(int senderIdx);
+  void Leave();
 };
 
 /// The two switches on their own.

@@ -19,6 +19,8 @@ void ExitGameScreen::OnExitClick() {
   Hide(false);
   // The room outlives the match until the end of the frame.
   const Ref<LocalRoom> room = GameManager::Instance().Room();
+  // The fighter may have fallen while the player made up their mind.
+  if (room && room->IsOverForPlayer()) return room->LeaveByResult();
   LeaveMatchForMenu();
   if (room) room->LogFinish("from_menu");
 }

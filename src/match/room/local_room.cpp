@@ -179,6 +179,7 @@ void LocalRoom::ProtectLastStanding(Character&, bool isDead) {
 
 void LocalRoom::RemoveCharacter(Character& character) {
   player.RemoveCharacter(character);
+  if (character.IsLocalPlayer()) isPlayerOut = true;
   lastPlayerFragsCount = PlayerFragsCount();
   if (std::erase(characters, &character) == 0) return;
 
@@ -264,6 +265,16 @@ void LocalRoom::ShowResultScreen() {
   gui.GetScreen<ResultScreen>(ScreenType::Result).Initialize();
   gui.ShowScreenByType(ScreenType::Result, true);
   GameManager::Instance().StopGame();
+}
+
+bool LocalRoom::IsOverForPlayer() const {
+  return isFinished || isPlayerOut || (playerCharacter && playerCharacter->IsDead());
+}
+
+void LocalRoom::LeaveByResult() {
+  // Fallen a moment ago: the place is settled now, as the after-death panel would have settled it.
+  if (playerCharacter && playerCharacter->IsDead()) playerCharacter->SetAfterDeathState();
+  ShowResultScreen();
 }
 
 void LocalRoom::Leave() {

@@ -46,6 +46,10 @@ class LocalRoom final : public BaseBehaviour {
   /// For `GameManager::StopGame`.
   void Leave();
   bool IsFinished() const { return isFinished; }
+  /// Once the player has fallen, or nobody is left to fight: leaving then forfeits nothing.
+  bool IsOverForPlayer() const;
+  /// Leaves such a match by way of its result, which has the place's chest.
+  void LeaveByResult();
   /// Reports to analytics that the player is out of this match: "from_menu" or "close_app".
   void LogFinish(std::string_view finishType) const;
 
@@ -119,6 +123,7 @@ class LocalRoom final : public BaseBehaviour {
   Ref<Character> playerCharacter;  ///< Outlasts the player's death, for its kills.
   int lastPlayerFragsCount = 0;
   bool isFinished = false;
+  bool isPlayerOut = false;
 
   bool isUIHided = false;
   bool isWeaponUIHided = false;

@@ -1,12 +1,16 @@
 #include "combat/backpack/backpack_weapon.h"
 
+#include "combat/backpack/backpack_weapon_slot.h"
 #include "combat/firing_range.h"
 #include "combat/loot/pickups/loot.h"
+#include "gui/hud_probe.h"
 
 namespace holdout {
 namespace {
 
 using enum WeaponType;
+using testing::Contains;
+using testing::Field;
 
 TEST(BackpackWeapon, CopiesMergeThenRaiseTheRarityAndAreRefusedAtTheTop) {
   FiringRange range;
@@ -66,6 +70,34 @@ TEST(BackpackWeapon, AStackOfGrenadesLeavesWithItsReserveAndTheLastOneFreesItsSl
   EXPECT_TRUE(range.WaitUntil([&] { return range.DamageTo(target) > 0; }, 3));
   EXPECT_FALSE(range.Weapons().HasWeapon(Grenade));
   EXPECT_EQ(range.Player().CurrentWeapon().GetWeaponType(), Uzi);
+}
+
+// The one in hand counts as much as those to come, whichever weapon is drawn.
+TEST(BackpackWeapon, AThrowablesSlotCountsEveryThrowHeld) {
+  FiringRange range;
+  range.PickUp(Grenade, 3);
+  const BackpackWeaponSlot& grenades = *range.Weapons().FindSlot(Grenade);
+  EXPECT_EQ(grenades.Text(), "3");
+  EXPECT_THAT(WidgetsAt(range, "Count"), Contains(Field(&Driver::Widget::text, "3")));
+
+  const auto throwOne = [&] {
+    range.PullTrigger();
+    range.Wait(1.5f);
+  };
+  throwOne();
+  EXPECT_EQ(grenades.Text(), "2");
+  range.PickUp(SCAR);
+  range.Weapons().SelectWeaponByType(SCAR);
+  range.Wait(0.5f);
+  EXPECT_EQ(grenades.Text(), "2");
+
+  range.Weapons().SelectWeaponByType(Grenade);
+  range.Wait(0.5f);
+  throwOne();
+  range.Weapons().SelectWeaponByType(SCAR);
+  range.Wait(0.5f);
+  EXPECT_EQ(range.Player().CurrentWeapon().GetWeaponType(), SCAR);
+  EXPECT_EQ(grenades.Text(), "1");
 }
 
 TEST(BackpackAmmo, PacksFeedEveryGunButNoGrenadesAndAreCappedOnceTheGunIsCarried) {

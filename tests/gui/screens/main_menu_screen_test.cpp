@@ -97,13 +97,13 @@ TEST(MainMenu, TheLevelBarFillsUpAtTheLastLevel) {
   EXPECT_TRUE(game.Shows("MAX LEVEL"));
 }
 
-// The backdrop's windmill, houses and gliders, by the colours that only they have near the menu.
+// The backdrop's windmill, houses, gliders and rocks, by the colours that only they have near the
+// menu.
 int PixelsOfTheBackdropsThingsIn(const Picture& picture, const Rect& box) {
-  const PackedColor marks[] = {{0xA8, 0x70, 0x3E, 255},
-                               {0xD9, 0x55, 0x3F, 255},
-                               {0x3F, 0x7F, 0xC4, 255},
-                               {0xF0, 0x46, 0x3C, 255},
-                               {0xFF, 0xC6, 0x2E, 255}};
+  const PackedColor marks[] = {{0xA8, 0x70, 0x3E, 255}, {0xD9, 0x55, 0x3F, 255},
+                               {0x3F, 0x7F, 0xC4, 255}, {0xF0, 0x46, 0x3C, 255},
+                               {0xFF, 0xC6, 0x2E, 255}, {0x9B, 0xA5, 0xB1, 255},
+                               {0x7F, 0x8A, 0x9B, 255}};
   const auto near = [](PackedColor seen, PackedColor mark) {
     return std::abs(seen.r - mark.r) + std::abs(seen.g - mark.g) + std::abs(seen.b - mark.b) < 24;
   };
@@ -119,18 +119,19 @@ int PixelsOfTheBackdropsThingsIn(const Picture& picture, const Rect& box) {
   return count;
 }
 
-TEST(MainMenu, TheBackdropKeepsItsBuildingsAndGlidersClearOfThePanelsFromSquareToWide) {
+TEST(MainMenu, TheBackdropKeepsItsBuildingsGlidersAndRocksClearOfThePanelsFromSquareToWide) {
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
     DriverOptions options;
     options.game.width = width;
     options.game.height = height;
     MenuGame game(std::move(options));
-    // The quest column with the gaps between its rows, the top bar's counters and the right column.
+    // The quest column with the gaps between its rows, the top bar's counters, the right column and
+    // the chest slots.
     std::map<std::string, Rect> panels;
     for (const Driver::Widget& widget : game.Widgets()) {
       for (const char* panel :
            {"Content/Quests", "Content/FreeChest", "TopBar/Currencies", "TopBar/LevelBar",
-            "Content/Collection", "Content/Vip", "Content/Gift"}) {
+            "Content/Collection", "Content/Vip", "Content/Gift", "Content/ChestSlots"}) {
         if (widget.path.find(panel) == std::string::npos) continue;
         const auto [place, isNew] = panels.try_emplace(panel, widget.rectangle);
         if (!isNew)
@@ -138,7 +139,7 @@ TEST(MainMenu, TheBackdropKeepsItsBuildingsAndGlidersClearOfThePanelsFromSquareT
                                             glm::max(place->second.Max(), widget.rectangle.Max()));
       }
     }
-    ASSERT_EQ(panels.size(), 7u);
+    ASSERT_EQ(panels.size(), 8u);
     const Rect quests = panels.at("Content/Quests");
     panels["quest column"] =
         Rect::FromCorners(quests.Min(), {quests.Max().x, panels.at("Content/FreeChest").Max().y});

@@ -153,6 +153,17 @@ TEST(PausePopup, SwitchesItsOwnLooksAndLeavesTheMatchUncounted) {
   EXPECT_THAT(plugin.Take("royal_finish"), testing::Contains(HasSubstr("from_menu")));
 }
 
+TEST(PausePopup, LeavesAWonMatchByItsResult) {
+  TestMatch match;
+  TestMatch::Room().FinishGame(match.player);
+  GUIManager::Instance().ShowScreenByType(ScreenType::PausePopup);
+  match.Click("Quit");
+  match.Wait(0.5f);
+  EXPECT_FALSE(match.Has("ExitGameScreen"));
+  EXPECT_THAT(match.Widgets(),
+              testing::Contains(testing::Field(&Driver::Widget::text, "YOU PLACED #1 EPIC WIN")));
+}
+
 TEST(OpenChest, RevealsTheLastCardFirstAndThenAllOfThem) {
   MenuGame game;
   GUIManager& gui = GUIManager::Instance();
