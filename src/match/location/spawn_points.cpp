@@ -23,6 +23,19 @@ bool IsRoomForABody(Vec3 point) {
   return true;
 }
 
+/// The point nearest the end of a way in from open ground at which a body has room. The very
+/// edge of the open ground may also be the edge of the nook, and it may run close by a prop.
+std::optional<Vec3> LastRoomOnTheWayIn(const NavMeshPath& path) {
+  constexpr float kStepBack = 0.3f;
+  Vec3 at = path.corners.back();
+  for (auto corner = path.corners.rbegin() + 1; corner != path.corners.rend();) {
+    at = MoveTowards(at, *corner, kStepBack);
+    if (at == *corner) ++corner;
+    if (IsRoomForABody(at)) return Flat(at);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Vec3 RandomPointIn(Vec3 size) {
@@ -42,7 +55,6 @@ bool IsNearWalkableGround(Vec3 point) {
 Vec3 OntoOpenGround(Vec3 point, float reach) {
   // No nook is this wide.
   constexpr float kOpenDistance = 12;
-  constexpr float kStepBack = 0.3f;
   const std::optional<Vec3> ground = NavMesh::SamplePosition(point, reach);
   if (!ground) return point;
 
@@ -56,9 +68,8 @@ Vec3 OntoOpenGround(Vec3 point, float reach) {
     }
     // A way that is much too short began in a nook of its own.
     if (path.Length() < kOpenDistance / 2) continue;
-    // The very edge of the open ground may also be the edge of the nook.
-    const Vec3 end = Flat(MoveTowards(path.corners.back(), path.corners.rbegin()[1], kStepBack));
-    if (!outside || Distance(end, point) < Distance(*outside, point)) outside = end;
+    const std::optional<Vec3> end = LastRoomOnTheWayIn(path);
+    if (end && (!outside || Distance(*end, point) < Distance(*outside, point))) outside = end;
   }
   return outside.value_or(point);
 }

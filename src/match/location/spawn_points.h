@@ -16,8 +16,9 @@ bool IsNearWalkableGround(Vec3 point);
 
 /// The point itself if one can walk away from it and no wall or prop stands in the way of a body
 /// there. For one that is shut in, among rocks or inside something hollow, the nearest ground
-/// outside; for one inside a wall or a prop, the nearest ground beside it. The same goes for a
-/// point beside the navigation mesh, by up to `reach`; one that is further out is left where it is.
+/// outside; for one inside a wall or a prop, the nearest ground beside it; either with room for a
+/// body. The same goes for a point beside the navigation mesh, by up to `reach`; one that is
+/// further out is left where it is.
 Vec3 OntoOpenGround(Vec3 point, float reach);
 
 /// Draws a few candidates, and settles for the ground nearest to the last if none suits.

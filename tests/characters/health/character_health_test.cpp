@@ -73,6 +73,26 @@ TEST(CharacterHealth, TheDeadReadAsFullAndFeelNoFurtherHit) {
   EXPECT_FALSE(GameManager::Instance().ZoneEffect().EffectIsEnabled());
 }
 
+TEST(CharacterHealth, ThePlayersScreenReddensAtThreeTenthsOfItsHealthAndBelow) {
+  Arena arena;
+  CharacterHealth& health = arena.player->GetCharacterHealth();
+  const CameraZoneEffect& red = GameManager::Instance().ZoneEffect();
+  arena.AddBot().GetCharacterHealth().ChangeHpAmount(-90);
+  EXPECT_FALSE(red.EffectIsEnabled()) << "for a bot";
+
+  const struct {
+    float initial, lost;
+    bool isRed;
+  } rows[] = {{100, 69, false}, {100, 70, true}, {150, 100, false}, {150, 106, true}};
+  for (const auto& [initial, lost, isRed] : rows) {
+    ASSERT_TRUE(arena.WaitUntil([&] { return !red.EffectIsEnabled(); }, 5));
+    health.SetInitialHealth(initial);
+    health.ChangeHpAmount(initial);
+    health.ChangeHpAmount(-lost);
+    EXPECT_EQ(red.EffectIsEnabled(), isRed) << lost << " of " << initial;
+  }
+}
+
 TEST(CharacterHealth, TheZoneIgnoresTheShieldAndRemembersTimeSpentInIt) {
   Arena arena;
   KillZoneController& zone = Arena::Zone();

@@ -2,7 +2,9 @@
 
 #include "combat/backpack/backpack_weapon_slot.h"
 #include "combat/firing_range.h"
+#include "combat/loot/drops/loot_factory.h"
 #include "combat/loot/pickups/loot.h"
+#include "engine/content/enum_info.h"
 #include "gui/hud_probe.h"
 
 namespace holdout {
@@ -33,6 +35,29 @@ TEST(BackpackWeapon, CopiesMergeThenRaiseTheRarityAndAreRefusedAtTheTop) {
   EXPECT_EQ(range.Lying(LootType::Of(Beretta)), 2);
   EXPECT_EQ(range.Player().CurrentWeapon().GetWeaponType(), None);
   EXPECT_TRUE(range.WalkOver("weapons/beretta"));
+}
+
+TEST(BackpackWeapon, KeepsTheHigherRarityOfTheLootAndOfTheCopyItMergesWith) {
+  FiringRange range;
+  ASSERT_TRUE(range.WalkOver("weapons/scar"));
+  EXPECT_EQ(EnumName(range.Weapons().FindSlot(SCAR)->GetWeapon()->CurrentRarity()), "Violet");
+
+  const auto drop = [&](WeaponRarity rarity) {
+    const Ref<Loot> loot = LootFactory::Instance().ThrowWeapon(
+        Beretta, range.Player().Position() + kUp, -kUp, rarity, 0, 5);
+    ASSERT_TRUE(range.WaitUntil([&] { return !loot; }, 2));
+  };
+  const std::pair<WeaponRarity, WeaponRarity> pairs[] = {{WeaponRarity::Blue, WeaponRarity::White},
+                                                         {WeaponRarity::White, WeaponRarity::Blue}};
+  for (const auto& [carried, pickedUp] : pairs) {
+    range.Clear();
+    drop(carried);
+    drop(pickedUp);
+    const BackpackWeaponSlot* dual = range.Weapons().FindSlot(DualBeretta);
+    ASSERT_NE(dual, nullptr);
+    EXPECT_EQ(EnumName(dual->GetWeapon()->CurrentRarity()), "Blue")
+        << EnumName(carried) << " and " << EnumName(pickedUp);
+  }
 }
 
 TEST(BackpackWeapon, LootUnderAFullBackpackIsTakenIntoTheFirstSlotToComeFree) {

@@ -118,6 +118,26 @@ TEST(InputField, TakesOnlyWhatBelongsInANumber) {
   }
 }
 
+TEST(InputField, KeepsTheKeysFromTheGameOnlyWhileItHasTheFocus) {
+  UiTestApp app;
+  auto& field = app.Add<InputField>(R"({ "base": "ui/text_field" })");
+  field.Focus();
+  InputFeed::SetKey(Key::W, true);
+  app.Step();
+  app.Step();
+  EXPECT_FALSE(Input::GetKey(Key::W));
+  EXPECT_EQ(Input::MoveAxes(), Vec2(0, 0));
+
+  // As when its screen closes under the typing finger.
+  field.Object().SetActive(false);
+  app.Step();
+  EXPECT_FALSE(Input::IsTyping());
+  EXPECT_EQ(Input::MoveAxes(), Vec2(0, 1));
+  field.Object().SetActive(true);
+  app.Step();
+  EXPECT_FALSE(Input::IsTyping());
+}
+
 TEST(ScrollView, TakesADragFromAButtonAndComesToRestWithinItsEnds) {
   UiTestApp app;
   auto& view = app.Add<ScrollView>(R"({

@@ -239,6 +239,24 @@ TEST(Tuning, AppliesWhatTheGameCanPlayWithAndKeepsTheRestOnScreenAsRefused) {
   EXPECT_EQ(GlobalSettings::CharacterSpeed(), 2);
 }
 
+TEST(Tuning, StaysOpenWhileAnyOneNumberIsOutOfItsRange) {
+  MenuGame game;
+  const std::pair<const char*, const char*> refused[] = {
+      {"Speed", "8.1"}, {"Snapshots", "11"}, {"SendRate", "0"}, {"SerializeRate", "61"}};
+  const std::string_view rows[] = {"Speed", "Snapshots", "SendRate", "SerializeRate"};
+  for (const auto& [bad, text] : refused) {
+    game.Click("TopBar/Settings");
+    const auto& screen = *game.Find<Dropdown>().GetComponentInParent<BaseScreen>();
+    for (const std::string_view row : rows) Below<InputField>(screen, row).SetText("5");
+    Below<InputField>(screen, bad).SetText(text);
+    game.Click("Apply");
+
+    ASSERT_TRUE(game.Has("GlobalSettingsScreen")) << bad;
+    for (const std::string_view row : rows) EXPECT_EQ(IsRefused(screen, row), row == bad) << bad;
+    game.Click("Frame/Close");
+  }
+}
+
 TEST(Tuning, AStoredValueBeyondItsRangeIsReadAsItsNearestEnd) {
   MenuGame game;
   const std::pair<float, float> speeds[] = {{1000, 8}, {-3, 2}, {8.5f, 8}, {5.5f, 5.5f}};

@@ -31,6 +31,25 @@ TEST(GiftCalendar, GivesOneGiftForEachDate) {
   EXPECT_EQ(Gold(), 250);
 }
 
+TEST(GiftCalendar, GoesByTheLocalDateEastOfGreenwich) {
+  MenuGame game;
+  game.Quit();
+  game.Clock().SetZone("Australia/Brisbane");  // Ten hours ahead, all year.
+  game.Clock().Set(DateTime(2026, 7, 1, 22));  // Eight in the morning of the 2nd there.
+  game.Restart();
+  game.RunFrames(6);
+  ClaimGift(game);
+  EXPECT_EQ(Gold(), 100);
+
+  ComeBackAfter(game, 3);  // A new date in Greenwich, but still the morning of the 2nd.
+  EXPECT_FALSE(game.Has("Gift"));
+  ComeBackAfter(game, 12.9);
+  EXPECT_FALSE(game.Has("Gift"));
+  ComeBackAfter(game, 0.2);  // Just after midnight there.
+  ClaimGift(game);
+  EXPECT_EQ(Gems(), 10);
+}
+
 TEST(GiftCalendar, RepeatsItsLastGiftWhichIsARealChest) {
   MenuGame game;
   CustomPlayerPrefs::SetInt("CurrentDay", 14);

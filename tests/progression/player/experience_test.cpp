@@ -22,21 +22,28 @@ int FirstPlaces() {
 }
 
 TEST(CharacterExperience, TheLastOneStandingBanksPlaceOneWithItsFragsAndCoins) {
-  TestMatch match;
-  Character& rival = match.AddBot(match.player->Position() + Vec3(3, 0, 0));
-  const int gold = Gold();
-  const int wins = FirstPlaces();
-  TestMatch::Room().GetAutoCharactersSpawner()->SetCharactersCount(2);
+  // 112 for taking part, less 2 for place 1, and 10 a frag up to 100.
+  const struct { int frags, experience; } rows[] = {{1, 120}, {12, 210}};
+  for (const auto& [frags, experience] : rows) {
+    SCOPED_TRACE(fmt::format("{} frags", frags));
+    TestMatch match;
+    std::vector<Ref<Character>> rivals;
+    for (int rival = 0; rival < frags; ++rival) {
+      rivals.emplace_back(match.AddBot(match.player->Position() + Vec3(3, 0, rival)));
+    }
+    const int gold = Gold();
+    const int wins = FirstPlaces();
+    TestMatch::Room().GetAutoCharactersSpawner()->SetCharactersCount(frags + 1);
 
-  match.Kill(rival, match.player.Get());
-  match.RunFrames(2);
+    for (const Ref<Character>& rival : rivals) match.Kill(*rival, match.player.Get());
+    match.RunFrames(2);
 
-  // 112 for taking part, less 2 for place 1, and 10 for the one frag.
-  EXPECT_EQ(Saved().GetPlayerData().Experience(), 120);
-  EXPECT_EQ(FirstPlaces(), wins + 1);
-  EXPECT_EQ(Gold(), gold);
-  match.Until("ResultScreen", 10);
-  EXPECT_TRUE(Shows(match, "YOU PLACED #1 EPIC WIN"));
+    EXPECT_EQ(Saved().GetPlayerData().Experience(), experience);
+    EXPECT_EQ(FirstPlaces(), wins + 1);
+    EXPECT_EQ(Gold(), gold);
+    match.Until("ResultScreen", 10);
+    EXPECT_TRUE(Shows(match, "YOU PLACED #1 EPIC WIN"));
+  }
 }
 
 TEST(PlayerData, ADamagedTotalCountsFromNothingAndStopsAtTheTop) {

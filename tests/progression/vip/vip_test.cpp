@@ -96,7 +96,12 @@ TEST(VipChests, OpenAnHourApartAndComeBackADayAfterTheFirst) {
   game.Click("Stand1");
   EXPECT_GE(TapThroughChest(game), 3);
   EXPECT_EQ(States(game), "OL---");
-  game.SkipHours(1);
+  game.SkipHours(0.95);
+  EXPECT_EQ(States(game), "OL---");
+  EXPECT_TRUE(std::ranges::any_of(game.Widgets(), [](const Driver::Widget& widget) {
+    return widget.text.starts_with("NEXT CHEST:  00:02:5");
+  }));
+  game.SkipHours(0.05);
   EXPECT_EQ(States(game), "OR---");
   EXPECT_EQ(ChestsAvailable(), std::vector({1}));
   game.Click("Stand2");
