@@ -64,6 +64,7 @@ void Application::ShutDown() {
   shuttingDown = true;
   World::Current().DestroyEverything();
   SavedFiles::Commit();
+  SavedFiles::EndRun();
   states.reset();
 }
 

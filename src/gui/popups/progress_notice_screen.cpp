@@ -24,6 +24,9 @@ namespace {
 constexpr float kMenuSearchInterval = 0.5f;
 /// Smaller than this, the detail of the banner is too small to read on a small window.
 constexpr float kSmallestScale = 0.7f;
+/// A restore told for this long, in seconds, has been read, and the next start does not tell it
+/// again.
+constexpr float kReadTime = 2;
 
 struct OfferedPlaces {
   std::vector<Ref<ProgressNoticePlace>> list;
@@ -155,6 +158,9 @@ void ProgressNoticeScreen::OnUpdate() {
   // A banner that waits for room has not been seen yet.
   if (isWaiting) return;
   shownFor += CustomDeltaTime();
+  if (restored->IsActiveSelf() && shownFor >= std::min(kReadTime, lifeTime)) {
+    SavedFiles::RestoreSeen();
+  }
   if (shownFor > lifeTime) Object().SetActive(false);
 }
 

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Things, HostileFile,
                          });
 
 TEST_F(DataFolderFiles, SetAsideAJournalOrALastGoodCopyThatIsNoPlainFileAndSaveOn) {
-  const char* names[] = {"commit.journal", "data2.json.last-good", "preferences.json.last-good"};
+  const char* names[] = {"commit.journal", "data2.json.last-good", "preferences.json.last-good",
+                         "last-good.list", "restore.untold"};
   const char* files[] = {"data2.json", "preferences.json"};
   std::map<std::string, std::string> lastCommit;
   for (const char* file : files) lastCommit[file] = OnDisk(file).value();

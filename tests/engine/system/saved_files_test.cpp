@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -103,6 +105,13 @@ TEST_F(SavedFilesTest, KeepWhatEachCommitWritesAsTheLastGoodCopiesOfAllTheFiles)
   EXPECT_EQ(OnDisk("progress.json"), "second");
   EXPECT_EQ(OnDisk("progress.json.last-good"), "second");
   EXPECT_FALSE(SavedFiles::HasPending());
+  // A text the disk already holds is not written again, so that each text of a journal tells,
+  // by being on the disk or not, how far its commit got.
+  const int writes = disk->writes;
+  SavedFiles::Stage(kProgress, "second");
+  game.RunFrames();
+  EXPECT_EQ(disk->writes, writes);
+  EXPECT_FALSE(SavedFiles::HasPending());
 
   SavedFiles::Stage(kProgress, "third");
   Preferences::SetInt(kGold, 3);
@@ -123,9 +132,10 @@ TEST_F(SavedFilesTest, KeepWhatEachCommitWritesAsTheLastGoodCopiesOfAllTheFiles)
   EXPECT_EQ(OnDisk("progress.json.last-good"), "third");
 }
 
-/// Runs a game that stores "second" and 2 gold over "first" and 1, and dies just before the
-/// progress file is replaced, when the preferences already are.
-void KilledBetweenTheTwoFiles(const DriverOptions& options, BrokenDisk& disk) {
+/// Runs a game that stores "second" and 2 gold over "first" and 1, and dies just before the file
+/// `killAt` is replaced: by default the progress file, when the preferences already are.
+void KilledBetweenTheTwoFiles(const DriverOptions& options, BrokenDisk& disk,
+                              std::string_view killAt = kProgress) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -134,7 +144,7 @@ void KilledBetweenTheTwoFiles(const DriverOptions& options, BrokenDisk& disk) {
     SavedFiles::ReportLoad(kProgress, Outcome::Whole);
     SavedFiles::Stage(kProgress, "second");
     Preferences::SetInt(kGold, 2);
-    disk.killAt = kProgress;
+    disk.killAt = killAt;
     game.RunFrames();
     _exit(1);
   }
@@ -180,6 +190,126 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
     EXPECT_EQ(OnDisk("commit.journal.damaged"), damaged);
     game.Quit();
     fs::remove(folder.Path() / "commit.journal.damaged");
+  }
+}
+
+TEST_F(SavedFilesTest, KeepWhatACommitWroteWhenItsJournalWasDamagedAfterEveryFileWasWritten) {
+  StoreEarlier("first", 1);
+  // Killed before the first last good copy: both files hold the new texts.
+  KilledBetweenTheTwoFiles(Options(), *disk, "preferences.json.last-good");
+  const std::string journal = OnDisk(SavedFiles::kJournalName).value();
+  for (const std::string& damaged : {journal.substr(0, journal.size() - 3), journal + "x"}) {
+    SCOPED_TRACE(damaged);
+    Files::Write(folder.Path() / SavedFiles::kJournalName, damaged);
+
+    TestGame game(Options());
+    EXPECT_EQ(LoadProgress(), "second");
+    EXPECT_EQ(Preferences::GetInt(kGold), 2);
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, "") << "Nothing was lost.";
+    game.Quit();
+    fs::remove(folder.Path() / "commit.journal.damaged");
+  }
+}
+
+TEST_F(SavedFilesTest, AfterAJournalThatCouldNotBePlayedWriteEveryFileThatDiffersFromTheDisk) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  ASSERT_EQ(OnDisk("progress.json"), "first");
+
+  // A start on a disk that refuses writes cannot play the journal. Writes work again later in the
+  // run, a commit goes through, and then the game is killed.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    disk->writeError = std::make_error_code(std::errc::no_space_on_device);
+    TestGame game(Options());
+    game.ExpectError("No space left");
+    if (LoadProgress() != "second" || Preferences::GetInt(kGold) != 2) _exit(3);
+    game.RunFrames();
+    disk->writeError.clear();
+    game.Wait(4);
+    _exit(SavedFiles::SaveProblem() || SavedFiles::HasPending() ? 4 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "second");
+  EXPECT_EQ(Preferences::GetInt(kGold), 2);
+  EXPECT_EQ(OnDisk("progress.json.last-good"), "second");
+  EXPECT_EQ(OnDisk("preferences.json.last-good"), OnDisk(Preferences::kFileName));
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+    EXPECT_FALSE(entry.path().string().ends_with(".last-good.last-good")) << entry.path();
+  }
+}
+
+TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFileTimes) {
+  using Clock = fs::file_time_type::clock;
+  const auto setTimes = [this](std::string_view suffix, Clock::time_point time) {
+    for (const char* name : {"progress.json", "preferences.json"}) {
+      fs::last_write_time(folder.Path() / (std::string(name) + std::string(suffix)), time);
+    }
+  };
+  const auto copyBack = [this] {
+    // As `cp -r` without -p does it, and a backup copied back over the folder.
+    TemporaryFolder backup;
+    fs::copy(folder.Path(), backup.Path(), fs::copy_options::recursive);
+    fs::copy(backup.Path(), folder.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  };
+  const auto now = Clock::now();
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    bool isCurrent;
+  };
+  const Row rows[] = {
+      {"as the commit left it", [] {}, true},
+      {"copied back from a backup", copyBack, true},
+      {"copies a second older", [&] { setTimes(".last-good", now - std::chrono::seconds(1)); },
+       true},
+      {"copies in 1970", [&] { setTimes(".last-good", Clock::time_point()); }, true},
+      {"every file in 2099",
+       [&] {
+         setTimes("", now + std::chrono::years(73));
+         setTimes(".last-good", now + std::chrono::years(73));
+       },
+       true},
+      {"files touched a day after", [&] { setTimes("", now + std::chrono::days(1)); }, true},
+      {"beside a stray copy",
+       [this] { Files::Write(folder.Path() / "stray.json.last-good", "{}"); }, true},
+      {"beside a copy of a copy",
+       [this] { Files::Write(folder.Path() / "preferences.json.last-good.last-good", "{}"); },
+       true},
+      {"kept by an older version, which took them at the start of a run",
+       [&] {
+         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+           const std::string name = entry.path().filename().string();
+           if (name != "progress.json" && name != "preferences.json" &&
+               !name.ends_with(".last-good")) {
+             fs::remove(entry.path());
+           }
+         }
+         setTimes(".last-good", now + std::chrono::seconds(1));
+       },
+       false},
+      {"the other file moved on",
+       [this] { Files::Write(folder.Path() / Preferences::kFileName, R"({"gold": 7})"); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    StoreEarlier("first", 1);
+    row.change();
+    TestGame game(Options());
+    const SavedFiles::Stored stored = SavedFiles::Read(kProgress);
+    EXPECT_EQ(stored.lastGood, "first");
+    EXPECT_EQ(stored.isLastGoodCurrent, row.isCurrent);
+    game.Quit();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
   }
 }
 
@@ -243,6 +373,10 @@ TEST_F(SavedFilesTest, LoseNothingStoredWhenTheDiskRefusesAndWriteAllOnceItTakes
       {std::errc::no_space_on_device, "The disk is full."},
       {std::errc::read_only_file_system, "The folder is read-only."},
       {std::errc::permission_denied, "The folder can't be written to."},
+      // The system's own words go to the log.
+      {std::errc::is_a_directory, "Something in the data folder is in the way."},
+      {std::errc::filename_too_long, "The data folder's path is too long."},
+      {std::errc::io_error, "The disk reports an error."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.told);
@@ -306,7 +440,7 @@ TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
   const auto notice = SavedFiles::TakeNotice();
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(notice->kind, Kind::CantSave);
-  EXPECT_EQ(notice->detail, "The saved progress can't be read: permission denied.");
+  EXPECT_EQ(notice->detail, "The saved progress can't be read: the game may not open it.");
 
   SavedFiles::Stage(kProgress, "a new player");
   Preferences::SetInt(kGold, 2);

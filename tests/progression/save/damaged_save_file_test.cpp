@@ -1,4 +1,3 @@
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -34,11 +33,9 @@ class DamagedSaveFile : public testing::TestWithParam<SaveDamage> {
     Play(600, 4);
     game.Quit();
     Files::Write(path + ".last-good", older);
-    // Its copies were kept before the files were written again.
-    const auto earlier = std::filesystem::last_write_time(path) - std::chrono::hours(1);
-    for (const char* copy : {"/data2.json.last-good", "/preferences.json.last-good"}) {
-      std::filesystem::last_write_time(game.DataFolderPath() + copy, earlier);
-    }
+    // Such a version left no list of the files whose copies each commit keeps.
+    std::filesystem::remove(game.DataFolderPath() + "/" +
+                            std::string(SavedFiles::kCopiedFilesName));
   }
 
   void Play(int experience, int points) {

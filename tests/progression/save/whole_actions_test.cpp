@@ -138,18 +138,10 @@ std::string Progress() {
                             statistics.MatchesCount);
 }
 
-/// Copies the files of a data folder with their times, as a kill leaves them: the start goes by
-/// which of a file and its last good copy was written last.
+/// Copies the files of a data folder as `cp -r` does, with new times in no particular order: the
+/// start must not go by them.
 void CopyFolder(const fs::path& from, const fs::path& to) {
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-    const fs::path target = to / fs::relative(entry.path(), from);
-    if (entry.is_directory()) {
-      fs::create_directories(target);
-      continue;
-    }
-    fs::copy(entry.path(), target, fs::copy_options::copy_symlinks);
-    if (!entry.is_symlink()) fs::last_write_time(target, entry.last_write_time());
-  }
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
 }
 
 using Step = std::function<void(TestGame&)>;
@@ -336,6 +328,41 @@ class WholeActions {
     EXPECT_GT(damagedJournals, 0);
   }
 
+  /// Kills the actions at each rename that leaves a journal, damages the journal, and kills the
+  /// start that sets it aside as soon as the menu is up: the start after that tells what was
+  /// lost, and once that has quit, or stood long enough to be read before a kill, no start tells
+  /// it again.
+  void KillTheStartThatSetsADamagedJournalAside() {
+    int damagedJournals = 0;
+    for (int rename = 1;; ++rename) {
+      Reset();
+      const int status = RunChild(std::ssize(scenario.steps),
+                                  [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      if (status != kDied) break;
+      const fs::path journal = work.Path() / SavedFiles::kJournalName;
+      if (!fs::exists(journal)) continue;
+      Rewrite(journal, [](std::string& t) { t.resize(t.size() / 2); });
+      ++damagedJournals;
+      TemporaryFolder damaged;
+      CopyFolder(work.Path(), damaged.Path());
+      for (const bool isKilledAfterReading : {false, true}) {
+        SCOPED_TRACE(fmt::format("killed at rename {}{}", rename,
+                                 isKilledAfterReading ? ", then after the banner was read" : ""));
+        Reset(damaged);
+        EXPECT_EQ(RunChild(0, {}), kLived);
+        if (isKilledAfterReading) {
+          EXPECT_EQ(ReadTheBannerAndDie(3), kLived) << "The damage is told.";
+        } else {
+          ExpectAWholeStateTruthfullyTold();
+        }
+        MenuGame again(On());
+        EXPECT_FALSE(RestoredBanner(again)) << "Told once.";
+        if (testing::Test::HasFailure()) return;
+      }
+    }
+    EXPECT_GT(damagedJournals, 0);
+  }
+
   /// Kills the actions on a slow disk after a random time, `rounds` times.
   void KillAtRandom(int rounds) {
     std::mt19937 random(19);
@@ -407,6 +434,25 @@ class WholeActions {
     _exit(kLived);
   } catch (...) {
     _exit(2);
+  }
+
+  /// Starts, leaves the banner for `seconds`, and dies: kLived when a banner told a restore.
+  int ReadTheBannerAndDie(float seconds) const {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+      try {
+        MenuGame game(On());
+        const bool isTold = RestoredBanner(game).has_value();
+        game.Wait(seconds);
+        _exit(isTold ? kLived : 3);
+      } catch (...) {
+        _exit(2);
+      }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   std::string ProgressAfterRestart() const {
@@ -519,6 +565,12 @@ TEST(WholeActions, AJournalDamagedAfterAKillIsToldAndLeavesAWholeState) {
   WholeActions actions({AtTheMenu, {ClaimTheQuest}});
   ASSERT_FALSE(testing::Test::HasFailure());
   actions.KillAtEveryRenameAndDamageTheJournal();
+}
+
+TEST(WholeActions, ALossToldByAStartThatWasKilledIsToldByTheNextOne) {
+  WholeActions actions({AtTheMenu, {ClaimTheQuest}});
+  ASSERT_FALSE(testing::Test::HasFailure());
+  actions.KillTheStartThatSetsADamagedJournalAside();
 }
 
 TEST(WholeActions, AQuestIsMarkedClaimedBeforeItPays) {

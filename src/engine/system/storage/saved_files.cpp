@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/system/app_state.h"
@@ -38,6 +38,10 @@ constexpr std::string_view kJournalHeader = "holdout journal 2\n";
 constexpr std::string_view kFirstJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
+/// The first line of the list of files whose copies the commits keep.
+constexpr std::string_view kCopiedFilesHeader = "holdout last good copies 1\n";
+/// The first line of what the player has not seen yet of a restore.
+constexpr std::string_view kUntoldHeader = "holdout untold 1\n";
 
 using Texts = std::map<std::string, std::string, std::less<>>;
 
@@ -46,6 +50,9 @@ struct FileState {
   /// What `Read` found, until the load is reported.
   std::optional<std::string> readText;
   std::error_code readError;
+  /// What `Read` found on the disk itself, which is not `readText` while a journal that could not
+  /// be played stands in for the files; empty when it is missing or could not be read.
+  std::optional<std::string> readFromDisk;
   /// The text that loaded whole, while its last good copy holds something else.
   std::optional<std::string> wholeText;
   /// What its last good copy held when it was read.
@@ -63,6 +70,17 @@ struct Ledger {
   std::vector<SavedFiles::Notice> notices;
   /// The parts of the restore notice, each told once.
   std::vector<std::string> toldLost;
+  /// Whether the restore has been told since the player last saw one: its words are then kept in
+  /// the data folder until the player has seen them.
+  bool isRestoreTold = false;
+  bool isRestoreSeen = false;
+  /// The restore told has been handed out to be shown.
+  bool isRestoreTaken = false;
+  /// The files whose copies the commits of this version keep, as the folder lists them: none in
+  /// a folder that no such commit wrote. Read at the first need.
+  std::optional<std::optional<std::set<std::string, std::less<>>>> copiedFiles;
+  /// The list could not be written in this run, which is logged once.
+  bool isCopiedFilesFailing = false;
   std::optional<std::string> problem;
   /// The player has been told of a failure, and no commit has worked since.
   bool isFailureTold = false;
@@ -82,15 +100,71 @@ std::string LastGoodName(std::string_view name) {
 
 fs::path LastGoodPath(std::string_view name) { return PathOf(LastGoodName(name)); }
 
-/// The files of the data folder that have a last good copy, by name.
-std::vector<std::string> FilesWithCopies() {
+/// Only the game's own files have copies: a copy is never copied again.
+bool IsOwnFileName(std::string_view name) {
+  return !name.ends_with(SavedFiles::kLastGoodSuffix) && name != SavedFiles::kCopiedFilesName &&
+         name != SavedFiles::kUntoldName;
+}
+
+/// A last good copy, or another file that only repeats or adds to the files, that is no file the
+/// game wrote is set aside, so that the next one can take its place.
+std::optional<std::string> ReadOrSetAside(const fs::path& path) {
+  std::error_code error;
+  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
+  if (error.category() != FileRefusalCategory()) return text;
+  Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
+  Files::SetAside(path);
+  return std::nullopt;
+}
+
+using Names = std::set<std::string, std::less<>>;
+
+/// The list of the files whose copies the commits keep, when the folder has a sound one.
+const std::optional<Names>& CopiedFiles(Ledger& ledger) {
+  if (ledger.copiedFiles) return *ledger.copiedFiles;
+  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName));
+  std::optional<Names> names;
+  if (text && text->starts_with(kCopiedFilesHeader) && text->ends_with('\n')) {
+    names.emplace();
+    std::string_view rest = std::string_view(*text).substr(kCopiedFilesHeader.size());
+    while (names && !rest.empty()) {
+      const std::string_view name = rest.substr(0, rest.find('\n'));
+      rest.remove_prefix(name.size() + 1);
+      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name)) {
+        names.reset();
+      } else {
+        names->emplace(name);
+      }
+    }
+  }
+  if (text && !names) {
+    Log::Warning("{} does not read as a list of files; it is written again",
+                 PathOf(SavedFiles::kCopiedFilesName).string());
+  }
+  ledger.copiedFiles = std::move(names);
+  return *ledger.copiedFiles;
+}
+
+/// The files of the data folder that have a last good copy, by name: those of the list where the
+/// folder has one, and otherwise, in a folder of an older version, every file beside a copy.
+std::vector<std::string> FilesWithCopies(Ledger& ledger) {
   std::vector<std::string> names;
+  if (const std::optional<Names>& listed = CopiedFiles(ledger)) {
+    for (const std::string& name : *listed) {
+      std::error_code ignored;
+      if (fs::symlink_status(LastGoodPath(name), ignored).type() != fs::file_type::not_found) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }
   std::error_code error;
   for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (!name.ends_with(SavedFiles::kLastGoodSuffix)) continue;
-    names.push_back(name.substr(0, name.size() - SavedFiles::kLastGoodSuffix.size()));
+    const std::string file = name.substr(0, name.size() - SavedFiles::kLastGoodSuffix.size());
+    if (IsOwnFileName(file)) names.push_back(file);
   }
   std::ranges::sort(names);
   return names;
@@ -103,15 +177,25 @@ bool MatchesItsCopy(std::string_view name) {
   return text && text == Files::Read(LastGoodPath(name), ignored, kLargestFile);
 }
 
-/// Whether the copy of the file was written with it, by a commit that keeps the copies as one
-/// state: an older version kept a copy at the start of a run, before the file it was taken from
-/// was written again.
-bool IsCopyOfTheLastCommit(std::string_view name) {
-  std::error_code error;
-  const auto copyTime = fs::last_write_time(LastGoodPath(name), error);
-  if (error) return false;
-  const auto fileTime = fs::last_write_time(PathOf(name), error);
-  return !error && copyTime >= fileTime && MatchesItsCopy(name);
+/// After a commit that wrote every file it changed, lists all the files the game keeps, so that
+/// the next start knows the copies for the state of that commit: an older version kept a copy at
+/// the start of a run, before the file it was taken from was written again, and left no list.
+/// The list goes with the folder wherever it is copied, whatever the files' times.
+void ListCopiedFiles(Ledger& ledger, const Texts& written) {
+  const std::optional<Names>& listed = CopiedFiles(ledger);
+  Names names = listed.value_or(Names());
+  for (const auto& [name, file] : ledger.files) names.insert(name);
+  for (const auto& [name, text] : written) names.insert(name);
+  if ((listed && names.size() == listed->size()) || ledger.isCopiedFilesFailing) return;
+  std::string text(kCopiedFilesHeader);
+  for (const std::string& name : names) text += name + '\n';
+  const fs::path path = PathOf(SavedFiles::kCopiedFilesName);
+  if (const std::error_code error = Files::Replace(path, text)) {
+    Log::Warning("Cannot write {}: {}", path.string(), error.message());
+    ledger.isCopiedFilesFailing = true;
+    return;
+  }
+  ledger.copiedFiles = std::move(names);
 }
 
 std::uint32_t Checksum(std::string_view bytes) {
@@ -138,6 +222,27 @@ bool IsPlainName(std::string_view name) {
     if (letter == '/' || letter == '\\' || letter == '\0' || letter == '\n') return false;
   }
   return name != SavedFiles::kJournalName;
+}
+
+/// What the player is told of a restore, kept until they have seen it.
+std::string UntoldText(const Ledger& ledger) {
+  std::string text(kUntoldHeader);
+  for (const std::string& part : ledger.toldLost) text += part + '\n';
+  return text;
+}
+
+/// What an earlier run told of a restore that the player never saw.
+std::optional<std::vector<std::string>> ReadUntold() {
+  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kUntoldName));
+  if (!text || !text->starts_with(kUntoldHeader) || !text->ends_with('\n')) return std::nullopt;
+  std::vector<std::string> parts;
+  std::string_view rest = std::string_view(*text).substr(kUntoldHeader.size());
+  while (!rest.empty()) {
+    const std::string_view part = rest.substr(0, rest.find('\n'));
+    if (!part.empty()) parts.emplace_back(part);
+    rest.remove_prefix(part.size() + 1);
+  }
+  return parts;
 }
 
 std::string JournalText(const Texts& texts) {
@@ -213,16 +318,6 @@ Journal ParseJournal(std::string_view text) {
   return journal;
 }
 
-std::string Capitalised(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
-std::string Lowercase(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 /// Why writing failed, as the player is told it.
 std::string ReasonForWriting(const std::error_code& error) {
   if (error.category() == std::generic_category() || error.category() == std::system_category()) {
@@ -236,18 +331,49 @@ std::string ReasonForWriting(const std::error_code& error) {
       case EACCES:
       case EPERM:
         return "The folder can't be written to.";
+      case EISDIR:
+      case ENOTDIR:
+      case EEXIST:
+      case ENOTEMPTY:
+      case ELOOP:
+        return "Something in the data folder is in the way.";
+      case ENAMETOOLONG:
+        return "The data folder's path is too long.";
+      case EIO:
+        return "The disk reports an error.";
       default:
         break;
     }
   }
-  return Capitalised(error.message()) + ".";
+  return "The progress can't be written to the disk.";
 }
 
 std::string ReasonForReading(const std::error_code& error) {
-  return fmt::format("The saved progress can't be read: {}.", Lowercase(error.message()));
+  if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+    switch (error.value()) {
+      case EACCES:
+      case EPERM:
+        return "The saved progress can't be read: the game may not open it.";
+      case EIO:
+        return "The saved progress can't be read: the disk reports an error.";
+      default:
+        break;
+    }
+  }
+  return "The saved progress can't be read.";
 }
 
-void TellRestored(Ledger& ledger, const std::vector<std::string>& lost) {
+/// Keeps what the player is told of a restore in the data folder until they have seen it, so that
+/// a run that ends first leaves it to the next one. Where it cannot be kept, it is told in this
+/// run all the same.
+void KeepUntold(const Ledger& ledger) {
+  const fs::path path = PathOf(SavedFiles::kUntoldName);
+  if (const std::error_code error = Files::Replace(path, UntoldText(ledger))) {
+    Log::Warning("Cannot write {}: {}", path.string(), error.message());
+  }
+}
+
+void TellRestored(Ledger& ledger, const std::vector<std::string>& lost, bool isKept = true) {
   using Kind = SavedFiles::Notice::Kind;
   auto told =
       std::find_if(ledger.notices.begin(), ledger.notices.end(),
@@ -263,6 +389,10 @@ void TellRestored(Ledger& ledger, const std::vector<std::string>& lost) {
     if (!told->detail.empty()) told->detail += ", ";
     told->detail += part;
   }
+  ledger.isRestoreTold = true;
+  if (!isKept) return;
+  ledger.isRestoreSeen = false;
+  KeepUntold(ledger);
 }
 
 void TellCantSave(Ledger& ledger, const std::string& reason) {
@@ -302,17 +432,6 @@ std::optional<std::string> ReadInFolder(const fs::path& path, std::error_code& e
   return std::string();
 }
 
-/// A last good copy that is no file the game wrote is set aside, so that the next copy can take
-/// its place.
-std::optional<std::string> ReadLastGood(const fs::path& path) {
-  std::error_code error;
-  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
-  if (error.category() != FileRefusalCategory()) return text;
-  Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
-  Files::SetAside(path);
-  return std::nullopt;
-}
-
 void PlayJournal(Ledger& ledger, const Texts& texts) {
   for (const auto& [name, text] : texts) {
     if (const std::error_code error = Files::Replace(PathOf(name), text)) {
@@ -320,7 +439,10 @@ void PlayJournal(Ledger& ledger, const Texts& texts) {
       // writes it again. Until then this run reads the journal's text.
       Log::Error("Cannot finish the last save: cannot write {}: {}", PathOf(name).string(),
                  error.message());
-      ledger.staged = texts;
+      // Only the files themselves: the commit that writes them keeps their copies beside them.
+      for (const auto& [played, bytes] : texts) {
+        if (IsOwnFileName(played)) ledger.staged.insert_or_assign(played, bytes);
+      }
       TellCantSave(ledger, ReasonForWriting(error));
       return;
     }
@@ -335,6 +457,10 @@ void PlayJournal(Ledger& ledger, const Texts& texts) {
 
 void SavedFiles::Recover() {
   Ledger& ledger = TheLedger();
+  // A restore that an earlier run told, and that the player never saw, is told again.
+  if (const std::optional<std::vector<std::string>> untold = ReadUntold()) {
+    TellRestored(ledger, *untold, false);
+  }
   const fs::path journal = PathOf(kJournalName);
   std::error_code error;
   const std::optional<std::string> text = ReadInFolder(journal, error);
@@ -351,7 +477,7 @@ void SavedFiles::Recover() {
   // copies in the same order, so the files that differ from their copies tell how far it got:
   // where only the first few do, the others are still as before it, and the few go back to their
   // copies, which hold that state too; otherwise every file holds the commit's text.
-  const std::vector<std::string> names = FilesWithCopies();
+  const std::vector<std::string> names = FilesWithCopies(ledger);
   std::vector<std::string> differing;
   for (const std::string& name : names) {
     if (!MatchesItsCopy(name)) differing.push_back(name);
@@ -376,7 +502,7 @@ void SavedFiles::Recover() {
   bool hasItsTexts = false;
   bool isAnyMissing = false;
   for (const auto& [name, bytes] : played.sound) {
-    if (name.ends_with(kLastGoodSuffix)) continue;
+    if (!IsOwnFileName(name)) continue;
     std::error_code ignored;
     const bool isWritten = Files::Read(PathOf(name), ignored, kLargestFile) == bytes;
     hasItsTexts = hasItsTexts || isWritten;
@@ -393,19 +519,31 @@ void SavedFiles::Recover() {
 SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   Ledger& ledger = TheLedger();
   Stored stored;
+  std::optional<std::string> onDisk;
   if (const auto staged = ledger.staged.find(name); staged != ledger.staged.end()) {
+    // The journal that could not be played holds the file's text; what the disk holds is only
+    // known from the disk, and a commit writes the file until it holds that text.
     stored.text = staged->second;
+    std::error_code error;
+    onDisk = ReadInFolder(PathOf(name), error);
+    if (error) onDisk.reset();
   } else {
     stored.text = ReadInFolder(PathOf(name), stored.readError);
+    onDisk = stored.text;
   }
-  stored.lastGood = ReadLastGood(LastGoodPath(name));
-  std::vector<std::string> others = FilesWithCopies();
+  stored.lastGood = ReadOrSetAside(LastGoodPath(name));
+  std::vector<std::string> others = FilesWithCopies(ledger);
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
-  stored.isLastGoodCurrent = !others.empty() && std::ranges::all_of(others, IsCopyOfTheLastCommit);
+  // The copies of a folder that lists its files are those of the last commit that wrote every
+  // file it changed; the other files holding what their copies hold says that no commit was cut
+  // short after them.
+  stored.isLastGoodCurrent = CopiedFiles(ledger).has_value() && !others.empty() &&
+                             std::ranges::all_of(others, MatchesItsCopy);
   FileState& file = ledger.files[std::string(name)];
   file.readText = stored.text;
   file.readError = stored.readError;
+  file.readFromDisk = std::move(onDisk);
   file.lastGood = stored.lastGood;
   return stored;
 }
@@ -418,8 +556,12 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
     case LoadOutcome::Missing:
       break;
     case LoadOutcome::Whole:
-      if (file.readText != file.lastGood) file.wholeText = file.readText;
-      file.onDisk = file.readText;
+      // The copy is brought up to what is on the disk; what only a journal holds is written
+      // with its copy by the next commit.
+      if (file.readFromDisk && file.readFromDisk != file.lastGood) {
+        file.wholeText = file.readFromDisk;
+      }
+      file.onDisk = file.readFromDisk;
       break;
     case LoadOutcome::Restored: {
       // A damaged file that only this run has staged is no file on the disk.
@@ -445,10 +587,11 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
     }
   }
   file.readText.reset();
+  file.readFromDisk.reset();
 }
 
 void SavedFiles::Stage(std::string_view name, std::string text) {
-  if (!IsPlainName(name)) {
+  if (!IsPlainName(name) || !IsOwnFileName(name)) {
     throw std::invalid_argument(fmt::format("\"{}\" is no file of the data folder", name));
   }
   Ledger& ledger = TheLedger();
@@ -522,6 +665,7 @@ bool SavedFiles::Commit() {
     Log::Warning("Cannot remove {}: {}", journal.string(), error.message());
   }
   for (const auto& [name, text] : texts) ledger.files[name].onDisk = text;
+  ListCopiedFiles(ledger, texts);
   for (auto& [name, file] : ledger.files) {
     file.wholeText.reset();
     if (const auto copy = copies.find(LastGoodName(name)); copy != copies.end()) {
@@ -554,7 +698,22 @@ std::optional<SavedFiles::Notice> SavedFiles::TakeNotice() {
   if (ledger.notices.empty()) return std::nullopt;
   Notice notice = std::move(ledger.notices.front());
   ledger.notices.erase(ledger.notices.begin());
+  if (notice.kind == Notice::Kind::Restored) ledger.isRestoreTaken = true;
   return notice;
+}
+
+void SavedFiles::RestoreSeen() {
+  Ledger& ledger = TheLedger();
+  if (!ledger.isRestoreTold || ledger.isRestoreSeen) return;
+  ledger.isRestoreSeen = true;
+  const fs::path path = PathOf(kUntoldName);
+  if (const std::error_code error = Files::Remove(path)) {
+    Log::Warning("Cannot remove {}: {}", path.string(), error.message());
+  }
+}
+
+void SavedFiles::EndRun() {
+  if (TheLedger().isRestoreTaken) RestoreSeen();
 }
 
 std::optional<std::string> SavedFiles::SaveProblem() { return TheLedger().problem; }

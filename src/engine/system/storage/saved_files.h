@@ -24,6 +24,12 @@ class SavedFiles {
   static constexpr std::string_view kJournalName = "commit.journal";
   /// Appended to a file's name for its last good copy.
   static constexpr std::string_view kLastGoodSuffix = ".last-good";
+  /// Lists the files whose copies the commits keep. Written by the first commit in a folder, and
+  /// again when a file is new to it, it tells that the copies are one state whatever the times of
+  /// the files, which a copy of the folder or a wrong clock change.
+  static constexpr std::string_view kCopiedFilesName = "last-good.list";
+  /// What the player was told of a restore and has not seen yet, for the next start to tell.
+  static constexpr std::string_view kUntoldName = "restore.untold";
 
   /// What a damaged file of which nothing could be read cost, in the player's words, when its last
   /// good copy may be older than the other files: a folder that an older version kept its copies
@@ -38,9 +44,9 @@ class SavedFiles {
     std::optional<std::string> text;
     /// The bytes of its last good copy, when there is one that can be read.
     std::optional<std::string> lastGood;
-    /// Set when the other files hold what their last good copies hold, which are then the state
-    /// of the last commit: the copy of this file is that state too, and falling back to it loses
-    /// nothing.
+    /// Set when the folder was written by commits that keep the copies as one state, and the
+    /// other files hold what their last good copies hold, which are then the state of the last
+    /// commit: the copy of this file is that state too, and falling back to it loses nothing.
     bool isLastGoodCurrent = false;
     /// Set when other files have last good copies: this one, missing with its copy, was then
     /// lost rather than never written.
@@ -97,6 +103,11 @@ class SavedFiles {
   /// failure to save is told when it first happens, and again whenever saving fails after it had
   /// worked again.
   static std::optional<Notice> TakeNotice();
+  /// The player has seen the restore told: a start after this one no longer tells it. Until
+  /// then, a run that ends without quitting leaves it to the next start to tell.
+  static void RestoreSeen();
+  /// At the end of a run that quits: a restore that was taken to be shown counts as seen.
+  static void EndRun();
   /// Why saving fails right now; empty while it works.
   static std::optional<std::string> SaveProblem();
 };
