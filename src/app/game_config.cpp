@@ -22,6 +22,7 @@ ApplicationConfig MakeGameConfig(const GameOptions& options) {
   };
   config.plugin = std::make_shared<DesktopPlugin>();
   config.preferenceWords = PreferenceWords;
+  config.preferenceKinds = PreferenceKindOf;
   config.width = options.width;
   config.height = options.height;
   config.seed = options.seed;

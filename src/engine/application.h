@@ -17,6 +17,7 @@ class DataFolder;
 class DataFolderHooks;
 class DevicePlugin;
 class HttpTransport;
+enum class PreferenceKind;
 class TemporaryFolder;
 class TypeRegistry;
 class WallClock;
@@ -47,6 +48,9 @@ struct ApplicationConfig {
   /// Names a preference in the player's words ("your gold"), for what is told of a damaged
   /// file; nothing for one that the player does not know. Null names none.
   std::function<std::optional<std::string>(std::string_view key)> preferenceWords;
+  /// What the game keeps under a preference it knows, so that damage shows even in a folder
+  /// without last good copies; nothing for any other key. Null knows none.
+  std::function<std::optional<PreferenceKind>(std::string_view key)> preferenceKinds;
   /// Null gives the system's.
   std::shared_ptr<WallClock> clock;
   /// Null gives the real network.

@@ -20,6 +20,15 @@ struct Listener final : Tracked, IHTTPHandler, IInternetConnectionHandler {
   std::vector<bool> states;
 };
 
+/// The real network, trusting the certificate of `server`.
+DriverOptions Trusting(const LoopbackServer& server) {
+  DriverOptions options = EmptyScene();
+  options.configure = [transport = server.Transport()](ApplicationConfig& config) {
+    config.httpTransport = transport;
+  };
+  return options;
+}
+
 class ServerClock : public ::testing::Test {
  protected:
   ServerClock() {
@@ -38,9 +47,9 @@ class ServerClock : public ::testing::Test {
     FinishRequests(game);
   }
 
-  LoopbackServer server;
+  LoopbackServer server{LoopbackServer::Scheme::Https};
   Listener listener;
-  TestGame game{EmptyScene()};
+  TestGame game{Trusting(server)};
   HttpManager& manager = game.Place<HttpManager>("managers/http_manager");
 };
 
@@ -96,6 +105,23 @@ TEST_F(ServerClock, NonsenseIsNoAnswerAtFirstAndIsDroppedLater) {
   EXPECT_TRUE(manager.IsInternetAvaliable());
   EXPECT_EQ(Shown(), "2030-01-01 00:00");
   EXPECT_EQ(listener.times.size(), 2u);
+}
+
+TEST_F(ServerClock, IsNeverTakenFromPlainHttpAndTheDeviceClockIsKept) {
+  LoopbackServer plain;
+  plain.Answer(kTimeRequest, 200, R"("2030-01-01T00:00:00.000Z")");
+  server.Answer(kTimeRequest, 302, plain.Address() + "/v1/info/time?build=");
+  for (const std::string& address : {plain.Address(), server.Address()}) {
+    SCOPED_TRACE(address);
+    TimeServiceSettings::Instance().baseAddress = address;
+    Refocus();
+    game.RunFrames();
+  }
+
+  EXPECT_EQ(plain.Count(kTimeRequest), 0) << "Neither asked nor followed there.";
+  EXPECT_EQ(Shown(), "2026-06-15 12:00");
+  EXPECT_THAT(listener.times, testing::Each(testing::StartsWith("2026-06-15 12:00:0")));
+  EXPECT_TRUE(game.HasLogged("not reached over https"));
 }
 
 TEST(InternetConnectionChecker, ReportsOnlyChangesAndGivesUpOnASlowPage) {

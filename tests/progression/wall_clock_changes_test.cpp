@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/system/storage/files.h"
 #include "progression/chests/views/chest.h"
 #include "progression/gifts/daily_gift_screen.h"
 #include "progression/gifts/free_chest_controller.h"
@@ -109,6 +111,62 @@ INSTANTIATE_TEST_SUITE_P(, ClockChanges, testing::ValuesIn(kChanges), [](const a
   std::erase(name, ' ');
   return name;
 });
+
+/// Puts `value` in place of what the save file holds under `key`, up to the next comma or brace.
+void StoreInTheSaveFile(const std::string& path, std::string_view key, std::string_view value) {
+  std::string text = Files::Read(path).value();
+  const std::string quoted = fmt::format("\"{}\":", key);
+  const std::size_t at = text.find(quoted) + quoted.size();
+  ASSERT_GT(at, quoted.size()) << key;
+  text.replace(at, text.find_first_of(",}", at) - at, value);
+  Files::Write(path, text);
+}
+
+/// A zone that the device moves to while the game runs, after a start in UTC, and the hours from
+/// the stored reset at which the daily quests have not yet reset and then have.
+struct ZoneMove {
+  const char* zone;
+  double beforeTheReset;
+  double afterIt;
+};
+
+class StoredWithAnOffset : public testing::TestWithParam<ZoneMove> {};
+
+TEST_P(StoredWithAnOffset, AResetTimeStaysItsInstantWhenTheZoneChanges) {
+  MenuGame game;
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  // As earlier versions wrote it: the local time then, with its offset.
+  StoreInTheSaveFile(path, "dailyQuestUpdateTime", R"("2026-06-15T12:00:00.016+00:00")");
+  StoreInTheSaveFile(path, "dailyPoints", "40");
+  game.Restart();
+  game.RunFrames(6);
+  ASSERT_EQ(Saved().GetMissionsData().DailyPoints(), 40);
+
+  game.Clock().SetZone(GetParam().zone);
+  SaveManager::Instance().SaveData();
+  game.RunFrames();
+  const std::string text = Files::Read(path).value();
+  const std::size_t at = text.find("\"dailyQuestUpdateTime\":\"") + 24;
+  const auto stored = DateTime::TryParseUtc(text.substr(at, text.find('"', at) - at));
+  ASSERT_TRUE(stored) << text;
+  EXPECT_EQ(*stored, DateTime(2026, 6, 15, 12) + TimeSpan::FromSeconds(0.016));
+
+  game.RefocusAfter(GetParam().beforeTheReset);
+  EXPECT_EQ(Saved().GetMissionsData().DailyPoints(), 40);
+  game.RefocusAfter(GetParam().afterIt - GetParam().beforeTheReset);
+  EXPECT_EQ(Saved().GetMissionsData().DailyPoints(), 0);
+}
+
+// Tokyo is nine hours ahead, which would bring the reset forward; New York four behind.
+INSTANTIATE_TEST_SUITE_P(, StoredWithAnOffset,
+                         testing::Values(ZoneMove{"Asia/Tokyo", 23.9, 24.1},
+                                         ZoneMove{"America/New_York", 23.9, 24.1}),
+                         [](const auto& info) {
+                           std::string name = info.param.zone;
+                           std::erase(name, '/');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace holdout

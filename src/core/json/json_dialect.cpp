@@ -56,13 +56,13 @@ DataNode WriteIsoDate(const void* value) {
   return date.ToString("yyyy-MM-ddTHH:mm:ss") + fraction + ZoneSuffix(date);
 }
 
+/// A time with a zone, as this version writes them in UTC and earlier ones with an offset, is that
+/// instant whatever zone the game runs in later; read into local time, a new zone would move it.
+/// One without a zone stays as it was written.
 bool ReadIsoDate(const DataNode& node, void* value) {
   if (!node.IsString()) return false;
-  std::string_view text = node.AsString();
-  const bool isUtc = text.ends_with('Z');
-  if (isUtc) text.remove_suffix(1);
-  const std::optional<DateTime> date = DateTime::TryParse(text);
-  if (date) As<DateTime>(value) = isUtc ? date->WithKind(DateTimeKind::Utc) : *date;
+  const std::optional<DateTime> date = DateTime::TryParseUtc(node.AsString());
+  if (date) As<DateTime>(value) = *date;
   return date.has_value();
 }
 

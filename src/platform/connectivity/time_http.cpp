@@ -1,6 +1,7 @@
 #include "platform/connectivity/time_http.h"
 
 #include "core/json/json_convert.h"
+#include "engine/system/log.h"
 #include "engine/system/net/http.h"
 #include "platform/connectivity/http_manager.h"
 
@@ -20,6 +21,8 @@ std::optional<DateTime> ReadTime(std::string_view body) {
   if (!utc || utc->ToString(TimeHTTP::TIME_FORMAT) != *text) return std::nullopt;
   return utc->WithKind(DateTimeKind::Utc);
 }
+
+constexpr std::string_view kSecureScheme = "https://";
 
 }  // namespace
 
@@ -51,7 +54,17 @@ void TimeHTTP::GetTime(bool isOnlyCheckConnection) {
   };
   const std::string& address = TimeServiceSettings::Instance().baseAddress;
   if (address.empty()) return Http::AnswerLater(LocalTimeAnswer(), std::move(done));
-  Http::Send({.url = address + std::string(TIME_HTTP)}, std::move(done));
+  // The clock times the chests and the daily reset, so anyone on the way of a plain answer could
+  // move them: such a service is not asked, and the device answers for it.
+  if (!address.starts_with(kSecureScheme)) {
+    if (!hasWarnedOfAddress) {
+      Log::Warning("The time service is not reached over https, so the device's clock is kept: {}",
+                   address);
+    }
+    hasWarnedOfAddress = true;
+    return Http::AnswerLater(LocalTimeAnswer(), std::move(done));
+  }
+  Http::Send({.url = address + std::string(TIME_HTTP), .isSecureOnly = true}, std::move(done));
 }
 
 void TimeHTTP::Receive(const HttpResponse& response, bool isOnlyCheckConnection) {

@@ -44,6 +44,7 @@ class TimeHTTP final : public BaseBehaviour {
   float currentTime = 0;  ///< Seconds since the last check.
   bool isClockSet = false;
   bool wasDelivered = false;
+  bool hasWarnedOfAddress = false;
 };
 
 }  // namespace holdout

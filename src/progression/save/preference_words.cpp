@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/content/content.h"
@@ -17,18 +18,34 @@
 namespace holdout {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kWords{{
-    {UpgradeManager::PREFS_UPGRADE_GOLD, "your gold"},
-    {UpgradeManager::PREFS_UPGRADE_GEMS, "your gems"},
-    {CardsChestController::CHESTS_INFO_KEY, "your chests"},
-    {FreeChestController::FREE_CHEST_TIME_STAMP_KEY, "the free chest"},
-    {FreeChestController::FREE_CHEST_CURRENT_TIME_KEY, "the free chest"},
-    {FreeChestController::FREE_CHEST_CURRENT_COUNT_KEY, "the free chest"},
-    {DailyGiftScreen::CURRENT_DAY_KEY, "the daily gift"},
-    {DailyGiftScreen::SAVE_DAY_KEY, "the daily gift"},
-    {ExperienceController::CURRENT_LEVEL_KEY, "your level"},
-    {ExperienceController::CURRENT_EXPERIENCE_KEY, "your level"},
-}};
+struct KnownPreference {
+  std::string_view key;
+  std::string_view words;
+  std::optional<PreferenceKind> kind;  ///< Nothing for a text.
+};
+
+constexpr KnownPreference kKnown[] = {
+    {UpgradeManager::PREFS_UPGRADE_GOLD, "your gold", PreferenceKind::Number},
+    {UpgradeManager::PREFS_UPGRADE_GEMS, "your gems", PreferenceKind::Number},
+    {CardsChestController::CHESTS_INFO_KEY, "your chests", PreferenceKind::Object},
+    {FreeChestController::FREE_CHEST_TIME_STAMP_KEY, "the free chest", std::nullopt},
+    {FreeChestController::FREE_CHEST_CURRENT_TIME_KEY, "the free chest", std::nullopt},
+    {FreeChestController::FREE_CHEST_CURRENT_COUNT_KEY, "the free chest", PreferenceKind::Number},
+    {DailyGiftScreen::CURRENT_DAY_KEY, "the daily gift", PreferenceKind::Number},
+    {DailyGiftScreen::SAVE_DAY_KEY, "the daily gift", std::nullopt},
+    {ExperienceController::CURRENT_LEVEL_KEY, "your level", PreferenceKind::Number},
+    {ExperienceController::CURRENT_EXPERIENCE_KEY, "your level", PreferenceKind::Number},
+};
+
+const KnownPreference* FindKnown(std::string_view key) {
+  const auto found = std::ranges::find(kKnown, key, &KnownPreference::key);
+  return found != std::end(kKnown) ? &*found : nullptr;
+}
+
+bool IsFightersCount(std::string_view key) {
+  return key.starts_with(UpgradeManager::PREFS_UPGRADE_LEVEL_PREFIX) ||
+         key.starts_with(UpgradeManager::PREFS_UPGRADE_CARDS_COUNT_PREFIX);
+}
 
 /// The fighter's name as the collection shows it; the key holds the id of its card.
 std::string FighterName(std::string_view valueID) {
@@ -45,9 +62,7 @@ std::string FighterName(std::string_view valueID) {
 }  // namespace
 
 std::optional<std::string> PreferenceWords(std::string_view key) {
-  for (const auto& [known, words] : kWords) {
-    if (key == known) return std::string(words);
-  }
+  if (const KnownPreference* known = FindKnown(key)) return std::string(known->words);
   if (key.starts_with(UpgradeManager::PREFS_UPGRADE_LEVEL_PREFIX)) {
     key.remove_prefix(UpgradeManager::PREFS_UPGRADE_LEVEL_PREFIX.size());
     return fmt::format("{}'s level", FighterName(key));
@@ -56,6 +71,12 @@ std::optional<std::string> PreferenceWords(std::string_view key) {
     key.remove_prefix(UpgradeManager::PREFS_UPGRADE_CARDS_COUNT_PREFIX.size());
     return fmt::format("{}'s cards", FighterName(key));
   }
+  return std::nullopt;
+}
+
+std::optional<PreferenceKind> PreferenceKindOf(std::string_view key) {
+  if (const KnownPreference* known = FindKnown(key)) return known->kind;
+  if (IsFightersCount(key)) return PreferenceKind::Number;
   return std::nullopt;
 }
 

@@ -82,6 +82,30 @@ bool IsAt(std::string_view path, std::string_view place) {
   return path.starts_with(place) && (path.size() == place.size() || path[place.size()] == '/');
 }
 
+/// The paths of `some` that lie in, or hold, one of `others`. An empty path is the whole file.
+std::vector<std::string> Overlapping(const std::vector<std::string>& some,
+                                     const std::vector<std::string>& others) {
+  std::vector<std::string> both;
+  for (const std::string& path : some) {
+    const bool overlaps = std::ranges::any_of(others, [&path](const std::string& other) {
+      return path.empty() || other.empty() || IsAt(path, other) || IsAt(other, path);
+    });
+    if (overlaps) both.push_back(path);
+  }
+  return both;
+}
+
+/// Where damage took a whole record or the end of the file with it, what it held is named by the
+/// members lost below it.
+std::vector<std::string> Innermost(std::vector<std::string> paths) {
+  std::erase_if(paths, [&paths](const std::string& path) {
+    return std::ranges::any_of(paths, [&path](const std::string& inner) {
+      return inner.size() > path.size() && (path.empty() || IsAt(inner, path));
+    });
+  });
+  return paths;
+}
+
 /// The index of the record of the list at `place` that `path` lies in, if it does.
 std::optional<std::size_t> RecordIndex(std::string_view path, std::string_view place) {
   if (!IsAt(path, place) || path.size() == place.size()) return std::nullopt;
@@ -169,18 +193,23 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
 
   loaded.outcome = Outcome::Restored;
   std::string lastGoodText;
-  // A copy that is damaged as well tells nothing of what the file held.
+  // A copy that is damaged as well tells nothing of what the file held, and what it lost itself
+  // can only come from the file.
   bool isCopyWhole = false;
+  std::vector<std::string> lostInTheCopy;
   if (stored.lastGood) {
     const SalvagedJson copy = SalvagedJson::Read(*stored.lastGood);
     AssignReport report;
-    isCopyWhole = AssignSave(loaded.data, copy.value, report) && copy.isWhole && report.IsClean();
+    const bool fits = AssignSave(loaded.data, copy.value, report);
+    isCopyWhole = fits && copy.isWhole && report.IsClean();
+    lostInTheCopy = fits ? report.lost : RecordNames();
+    lostInTheCopy.insert(lostInTheCopy.end(), copy.damaged.begin(), copy.damaged.end());
     lastGoodText = Text(loaded.data);
     if (read) KeepTheCopysRecords(read->value, copy.value, "", read->damaged);
   }
   // A file gone from beside its copy is damage as well, and its copy is all there is of it.
   const auto lostWithNothingRead = [&]() -> std::vector<std::string> {
-    if (!isCopyWhole) return LostWords(RecordNames());
+    if (!isCopyWhole && !lostInTheCopy.empty()) return LostWords(Innermost(lostInTheCopy));
     if (stored.isLastGoodCurrent) return {};
     return {std::string(SavedFiles::kLostSinceLastStart)};
   };
@@ -200,6 +229,11 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
       loaded.lost = lostWithNothingRead();
     } else if (hasMovedOn) {
       loaded.lost = LostWords(report.lost);
+    } else if (!isCopyWhole) {
+      // Damaged alike, as one bad spot of the disk under both leaves them: what neither holds.
+      std::vector<std::string> lostInTheFile = std::move(report.lost);
+      lostInTheFile.insert(lostInTheFile.end(), read->damaged.begin(), read->damaged.end());
+      loaded.lost = LostWords(Innermost(Overlapping(lostInTheFile, lostInTheCopy)));
     }
   }
   return loaded;

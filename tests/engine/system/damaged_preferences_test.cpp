@@ -154,6 +154,71 @@ TEST(DamagedPreferences, AStoredListThatNoLongerReadsKeepsTheLastGoodCopys) {
   EXPECT_EQ(notice->detail, "") << "The copy is the state the last save left.";
 }
 
+TEST(DamagedPreferences, WithoutALastGoodCopyWhatTheGameNeverKeepsUnderAKeyIsToldAsLost) {
+  TestGame game(EmptyScene());
+  game.Quit();
+  // As a version that kept no copies left it, and a stray byte or hand after that.
+  Files::Write(game.DataFolderPath() + "/preferences.json",
+               R"({"GemAmount": 28, "GoldAmount": "lots", "Nickname": "[Zoë",)"
+               R"( "chestsInfoKey": "[{oops", "Upgrade_level_crimsonjack": 2})");
+
+  game.Restart();
+
+  EXPECT_FALSE(Preferences::HasKey("GoldAmount"));
+  EXPECT_EQ(Preferences::GetString("chestsInfoKey"), "[{oops")
+      << "What can be read is its owner's.";
+  EXPECT_EQ(Preferences::GetInt("GemAmount"), 28);
+  EXPECT_EQ(Preferences::GetInt("Upgrade_level_crimsonjack"), 2);
+  EXPECT_EQ(Preferences::GetString("Nickname"), "[Zoë") << "A text the game does not know is kept.";
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, "your gold, your chests");
+}
+
+/// A file and its last good copy damaged alike, as one bad spot of the disk under both leaves
+/// them.
+struct DamagedAlike {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  const char* lost;
+};
+
+class PreferencesDamagedWithTheirCopy : public testing::TestWithParam<DamagedAlike> {};
+
+TEST_P(PreferencesDamagedWithTheirCopy, TellWhatNeitherCouldBringBack) {
+  TestGame game(EmptyScene());
+  Preferences::SetInt("GemAmount", 28);
+  Preferences::SetInt("GoldAmount", 561);
+  Preferences::SetInt("Upgrade_cards_count_crimsonjack", 8);
+  Preferences::SetInt("Upgrade_level_crimsonjack", 2);
+  Preferences::SetString("chestsInfoKey", R"([{"chestType":1},{"chestType":2}])");
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/preferences.json";
+  const std::string whole = Files::Read(path).value();
+  ASSERT_EQ(Files::Read(path + ".last-good"), whole);
+  std::string text = whole;
+  GetParam().damage(text);
+  Files::Write(path, text);
+  Files::Write(path + ".last-good", text);
+
+  game.Restart();
+
+  Preferences::HasKey("GoldAmount");
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, GetParam().lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, PreferencesDamagedWithTheirCopy,
+    testing::Values(DamagedAlike{"CutInHalf",
+                                 [](std::string& text) { text.resize(text.size() / 2); },
+                                 "some stored values"},
+                    DamagedAlike{"FlippedByteInTheGold", FlipNear("561", 1), "your gold"},
+                    // No copy says which key it was, and none of the game's is "Ge?Amount".
+                    DamagedAlike{"FlippedByteInAKey", FlipNear("GemAmount", 2), "1 stored value"}),
+    [](const testing::TestParamInfo<DamagedAlike>& info) { return info.param.name; });
+
 /// A disk on which the preferences cannot be read, whoever runs the test.
 class LockedPreferences final : public DataFolderHooks {
  public:

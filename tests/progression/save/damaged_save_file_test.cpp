@@ -112,6 +112,91 @@ INSTANTIATE_TEST_SUITE_P(
                    "your progress since the last start"}),
     [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
 
+/// A file and its last good copy damaged alike, as one bad sector under both would leave them.
+struct DamagedAlike {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  const char* lost;
+};
+
+class DamagedWithItsCopy : public testing::TestWithParam<DamagedAlike> {};
+
+TEST_P(DamagedWithItsCopy, TellsWhatNeitherCouldBringBack) {
+  TestGame game(EmptyScene());
+  Preferences::SetInt("GoldAmount", 561);
+  Data& data = SaveManager::Instance().GetData();
+  std::vector<MissionValue> missions;
+  for (int type = 0; type <= static_cast<int>(MissionType::PickUpCoinsOnLocationAchievement);
+       ++type) {
+    missions.push_back({static_cast<MissionType>(type), 10 + type, 1, type % 3 == 0, true});
+  }
+  data.GetMissionsData().SetMissionValues(std::move(missions));
+  data.GetMissionsData().SetDailyPoints(60);
+  data.GetGameEventData().SetNotificationActive(4, true);
+  data.GetSystemData().ScheduledNotifications() = {"free chest", "daily gift"};
+  SaveManager::Instance().SaveData();
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  const std::string whole = Files::Read(path).value();
+  ASSERT_EQ(Files::Read(path + ".last-good"), whole);
+  std::string text = whole;
+  GetParam().damage(text);
+  Files::Write(path, text);
+  Files::Write(path + ".last-good", text);
+
+  game.Restart();
+
+  SaveManager::Instance();
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, GetParam().lost);
+  game.RunFrames();
+  if (*GetParam().lost == '\0') {
+    EXPECT_EQ(Files::Read(path), whole) << "Nothing was lost.";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedWithItsCopy,
+    testing::Values(
+        DamagedAlike{"CutInHalf", [](std::string& text) { text.resize(text.size() / 2); },
+                     "the missions, the daily quests, the free chests, the reminders"},
+        DamagedAlike{"FlippedByteInALevel",
+                     FlipNear(R"({"missionType":6,"currentValue":16,"currentLevel":1)", 48),
+                     "the missions"},
+        DamagedAlike{"FlippedByteInAKey", FlipNear(R"("missionType":7)", 4), ""}),
+    [](const testing::TestParamInfo<DamagedAlike>& info) { return info.param.name; });
+
+TEST(DamagedSaveFile, AListCutShortTakesTheRecordsBeyondTheCutFromAnOlderCopy) {
+  TestGame game(EmptyScene());
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  const auto store = [&game](int firstValue) {
+    std::vector<MissionValue> quests;
+    for (int type = 0; type < 6; ++type)
+      quests.push_back({static_cast<MissionType>(type), type == 0 ? firstValue : 10 + type});
+    SaveManager::Instance().GetData().GetMissionsData().SetMissionValues(std::move(quests));
+    game.RunFrames();
+  };
+  store(1);
+  const std::string older = Files::Read(path).value();
+  store(7);
+  game.Quit();
+  Files::Write(path + ".last-good", older);
+  std::string text = Files::Read(path).value();
+  text.resize(text.find(R"("missionType":3,"currentValue")") + 20);
+  Files::Write(path, text);
+
+  game.Restart();
+
+  std::vector<int> values;
+  for (const MissionValue& quest :
+       SaveManager::Instance().GetData().GetMissionsData().MissionValues().value_or(
+           std::vector<MissionValue>{})) {
+    values.push_back(quest.currentValue);
+  }
+  EXPECT_THAT(values, testing::ElementsAre(7, 11, 12, 13, 14, 15));
+}
+
 TEST(DamagedSaveFile, GoneOrEmptiedWithItsCopyTellsThatAllOfItIsLost) {
   TestGame game(EmptyScene());
   Preferences::SetInt("GoldAmount", 5);

@@ -23,6 +23,9 @@ struct HttpRequest {
   std::string body{};
   std::optional<Credentials> basicAuthentication{};
   float timeout = 30;  ///< Seconds of real time for the whole exchange.
+  /// Over https only, redirects included, as a request with credentials always goes: for an
+  /// answer that anyone on the way must not be able to change.
+  bool isSecureOnly = false;
 };
 
 /// What came back, or why nothing did.

@@ -20,7 +20,8 @@ class Transfer {
     Set(CURLOPT_URL, request.url.c_str());
     const bool hasCredentials = request.basicAuthentication.has_value();
     // Credentials never travel in the clear, nor to wherever a redirect points.
-    Set(CURLOPT_PROTOCOLS_STR, hasCredentials ? "https" : "http,https");
+    const bool isSecureOnly = hasCredentials || request.isSecureOnly;
+    Set(CURLOPT_PROTOCOLS_STR, isSecureOnly ? "https" : "http,https");
     Set(CURLOPT_FOLLOWLOCATION, hasCredentials ? 0L : 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     if (!trustedCertificates.empty()) {

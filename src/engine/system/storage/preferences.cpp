@@ -42,7 +42,26 @@ struct Read {
   std::vector<std::string> damaged;
 };
 
-Read Parse(std::string_view text) {
+bool ReadsAsJson(const std::string& text) {
+  return (text.starts_with('{') || text.starts_with('[')) && SalvagedJson::Read(text).isWhole;
+}
+
+std::optional<PreferenceKind> KindOf(const std::string& key) {
+  const auto* application = Application::CurrentIfAny();
+  const auto& kinds = application != nullptr ? application->Config().preferenceKinds : nullptr;
+  return kinds ? kinds(key) : std::nullopt;
+}
+
+bool IsOfKind(const Value& value, PreferenceKind kind) {
+  const std::string* text = std::get_if<std::string>(&value);
+  if (kind == PreferenceKind::Number) return text == nullptr;
+  return text != nullptr && (text->empty() || ReadsAsJson(*text));
+}
+
+/// Without a last good copy to hold the values against (`isAlone`), what the game knows of its
+/// keys tells damage: gold that reads "lots" is dropped, and a stored list that no longer reads
+/// stays as it stands, for its owner to take what it can; either is told as lost.
+Read Parse(std::string_view text, bool isAlone) {
   const SalvagedJson json = SalvagedJson::Read(text);
   Read read{.isWhole = json.isWhole && json.value.IsObject()};
   for (const std::string& path : json.damaged)
@@ -50,15 +69,31 @@ Read Parse(std::string_view text) {
   if (!json.value.IsObject()) return read;
   for (const auto& [key, entry] : json.value.Members()) {
     // One stray value, written by hand or by an older version, must not cost the player the rest.
-    if (auto value = ValueOf(entry)) {
+    std::optional<Value> value = ValueOf(entry);
+    const std::optional<PreferenceKind> kind = isAlone ? KindOf(key) : std::nullopt;
+    if (!value) {
+      Log::Warning("The preference \"{}\" holds no number or text and is dropped", key);
+    } else if (kind && !IsOfKind(*value, *kind)) {
+      Log::Warning("The preference \"{}\" holds what the game never keeps there", key);
+      read.isWhole = false;
+      read.damaged.push_back(key);
+      if (*kind == PreferenceKind::Number) continue;
+    }
+    if (value) {
       read.values.insert_or_assign(key, std::move(*value));
     } else {
-      Log::Warning("The preference \"{}\" holds no number or text and is dropped", key);
       read.isWhole = false;
       read.damaged.push_back(key);
     }
   }
   return read;
+}
+
+/// Whether damage changed a letter of `key`: the reader keeps such a key, with the character
+/// that stands for what could not be read, so that it can still be recognised.
+bool IsChangedByDamage(std::string_view key) {
+  constexpr std::string_view kUnreadable = "\xEF\xBF\xBD";
+  return key.find(kUnreadable) != std::string_view::npos;
 }
 
 /// Longer than any key the game writes, which are a prefix and a card's name. Keys beyond it are
@@ -112,10 +147,7 @@ bool IsDamagedBeside(const Value& value, const Value& known) {
   const bool isText = std::holds_alternative<std::string>(value);
   if (isText != std::holds_alternative<std::string>(known)) return true;
   if (!isText) return false;
-  const auto isJson = [](const std::string& text) {
-    return (text.starts_with('{') || text.starts_with('[')) && SalvagedJson::Read(text).isWhole;
-  };
-  return isJson(std::get<std::string>(known)) && !isJson(std::get<std::string>(value));
+  return ReadsAsJson(std::get<std::string>(known)) && !ReadsAsJson(std::get<std::string>(value));
 }
 
 /// Whether a file that reads as sound JSON still differs from the last good copy in a way that
@@ -160,8 +192,17 @@ std::vector<std::string> LostWords(const std::vector<std::string>& keys, bool ha
 }
 
 /// The last good copy with what could be read of the damaged file on top. Gives, in the player's
-/// words, what the damaged file held that could not be read.
-std::vector<std::string> Restore(Values& values, const Read& damaged, bool isKnownCurrent) {
+/// words, what the damaged file held that could not be read, and what a copy damaged as well lost
+/// that the file could not give back.
+std::vector<std::string> Restore(Values& values, const Read& damaged, const Read& lastGood,
+                                 bool isLastGoodCurrent) {
+  // A key that damage changed in the copy is no key that the game reads.
+  std::vector<std::string> changedInTheCopy;
+  std::erase_if(values, [&changedInTheCopy](const auto& entry) {
+    if (!IsChangedByDamage(entry.first)) return false;
+    changedInTheCopy.push_back(entry.first);
+    return true;
+  });
   const Values known = values;
   std::vector<std::string> taken;
   std::vector<std::string> lost;
@@ -169,6 +210,11 @@ std::vector<std::string> Restore(Values& values, const Read& damaged, bool isKno
     const std::optional<std::string> near = NearKnownKey(key, known, damaged.values);
     const std::string& target = near ? *near : key;
     if (near) Log::Warning("The preference \"{}\" is taken for \"{}\"", key, *near);
+    if (!near && IsChangedByDamage(key)) {
+      Log::Warning("The preference \"{}\" has a damaged key, and no copy says which", key);
+      lost.push_back(key);
+      continue;
+    }
     if (const auto before = known.find(target);
         before != known.end() && IsDamagedBeside(value, before->second)) {
       Log::Warning("The preference \"{}\" is damaged; the last good copy's value is kept", target);
@@ -180,27 +226,50 @@ std::vector<std::string> Restore(Values& values, const Read& damaged, bool isKno
   }
 
   // What the damaged file held, or should have held, and gave no value for.
+  const auto isGiven = [&](const std::string& key) {
+    return std::ranges::find(taken, key) != taken.end();
+  };
   const auto lose = [&](const std::string& key) {
-    if (std::ranges::find(taken, key) == taken.end() && std::ranges::find(lost, key) == lost.end())
-      lost.push_back(key);
+    if (!isGiven(key) && std::ranges::find(lost, key) == lost.end()) lost.push_back(key);
   };
   bool hasUnknownSpot = false;
   for (const std::string& key : damaged.damaged) {
     hasUnknownSpot = hasUnknownSpot || key.empty();
+    // Kept as it stands for what can still be read of it, and still not all there.
+    const bool isKeptDamaged = damaged.values.contains(key);
+    if (isKeptDamaged && std::ranges::find(lost, key) == lost.end()) lost.push_back(key);
     if (!key.empty()) lose(key);
   }
   for (const auto& [key, value] : known) lose(key);
+  // A copy damaged as well is no whole state of anything: what it lost is gone unless the file
+  // gave it back. One that held nothing at all gave nothing either, and the file tells it all.
+  std::vector<std::string> lostByTheCopy;
+  bool isCopyCut = false;
+  if (!lastGood.isWhole && !known.empty()) {
+    for (const std::string& key : lastGood.damaged) {
+      isCopyCut = isCopyCut || key.empty();
+      if (!key.empty() && !isGiven(key)) lostByTheCopy.push_back(key);
+    }
+    for (const std::string& key : changedInTheCopy) {
+      const bool isGivenWhole = std::ranges::any_of(
+          taken, [&key](const std::string& given) { return EditDistance(key, given) == 1; });
+      if (!isGivenWhole) lostByTheCopy.push_back(key);
+    }
+  }
+  const std::vector<std::string> copysLoss = LostWords(lostByTheCopy, isCopyCut);
   // Where all that can still be read is as the last good copy has it, the player had not moved on
   // since, and the rest is as good as back. A file of which nothing at all could be read tells
   // nothing of that: what changed since the copy is gone with it, unless the copy is the state of
   // the last commit.
   if (!known.empty() && damaged.values.empty()) {
-    if (isKnownCurrent) return {};
+    if (isLastGoodCurrent) return copysLoss;
     return {std::string(SavedFiles::kLostSinceLastStart)};
   }
-  if (!known.empty() && values == known) return {};
+  if (!known.empty() && values == known) return copysLoss;
   // Without a copy, a file of which nothing could be read took all it held with it.
   if (known.empty() && damaged.values.empty() && lost.empty()) return {"all stored values"};
+  for (const std::string& key : lostByTheCopy) lose(key);
+  hasUnknownSpot = hasUnknownSpot || isCopyCut;
   if (lost.empty() && !hasUnknownSpot) return {};
   return LostWords(lost, hasUnknownSpot);
 }
@@ -279,9 +348,9 @@ class Store {
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Missing);
       return;
     }
-    const Read lastGood = stored.lastGood ? Parse(*stored.lastGood) : Read();
+    const Read lastGood = stored.lastGood ? Parse(*stored.lastGood, false) : Read();
     const std::optional<Read> read =
-        stored.text ? std::optional(Parse(*stored.text)) : std::nullopt;
+        stored.text ? std::optional(Parse(*stored.text, lastGood.values.empty())) : std::nullopt;
     if (read && read->isWhole && !LooksDamagedBeside(read->values, lastGood.values)) {
       values = read->values;
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Whole);
@@ -291,7 +360,7 @@ class Store {
     Log::Warning("The preferences were damaged; what could be read of them is kept");
     values = lastGood.values;
     std::vector<std::string> lost =
-        Restore(values, read.value_or(Read()), stored.isLastGoodCurrent && lastGood.isWhole);
+        Restore(values, read.value_or(Read()), lastGood, stored.isLastGoodCurrent);
     SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, std::move(lost));
     // Written again at the first commit, so that the next start finds it whole.
     isChanged = true;

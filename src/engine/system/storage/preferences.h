@@ -6,6 +6,12 @@
 
 namespace holdout {
 
+/// What the game keeps under a key that it knows.
+enum class PreferenceKind {
+  Number,
+  Object,  ///< An object's JSON text, or the empty text for none.
+};
+
 /// The typed key-value store in the data folder. Values change in memory at once; the file is
 /// written with the save file, as one whole, when `SavedFiles` commits at the end of the frame.
 /// A key that is missing, or holds another type, gives the fallback. A stored value that is
