@@ -1,4 +1,5 @@
 #include "gui/screens/main_menu_screen.h"
+#include "core/motion/bounce.h"
 #include "core/settings/global_settings.h"
 #include "engine/content/enum_info.h"
 #include "engine/input/input.h"
@@ -97,13 +98,16 @@ TEST(MainMenu, TheLevelBarFillsUpAtTheLastLevel) {
   EXPECT_TRUE(game.Shows("MAX LEVEL"));
 }
 
-// The backdrop's windmill, houses, gliders and rocks, by the colours that only they have near the
-// menu.
-int PixelsOfTheBackdropsThingsIn(const Picture& picture, const Rect& box) {
-  const PackedColor marks[] = {{0xA8, 0x70, 0x3E, 255}, {0xD9, 0x55, 0x3F, 255},
-                               {0x3F, 0x7F, 0xC4, 255}, {0xF0, 0x46, 0x3C, 255},
-                               {0xFF, 0xC6, 0x2E, 255}, {0x9B, 0xA5, 0xB1, 255},
-                               {0x7F, 0x8A, 0x9B, 255}};
+// The colours that only the backdrop's windmill, houses, gliders and rocks have near the menu.
+constexpr PackedColor kBackdropsThings[] = {{0xA8, 0x70, 0x3E, 255}, {0xD9, 0x55, 0x3F, 255},
+                                            {0x3F, 0x7F, 0xC4, 255}, {0xF0, 0x46, 0x3C, 255},
+                                            {0xFF, 0xC6, 0x2E, 255}, {0x9B, 0xA5, 0xB1, 255},
+                                            {0x7F, 0x8A, 0x9B, 255}};
+// The colours of the gliders' canopies.
+constexpr std::pair<const char*, PackedColor> kCanopies[] = {{"red", {0xF0, 0x46, 0x3C, 255}},
+                                                             {"yellow", {0xFF, 0xC6, 0x2E, 255}}};
+
+int PixelsLike(const Picture& picture, std::span<const PackedColor> marks, const Rect& box) {
   const auto near = [](PackedColor seen, PackedColor mark) {
     return std::abs(seen.r - mark.r) + std::abs(seen.g - mark.g) + std::abs(seen.b - mark.b) < 24;
   };
@@ -119,7 +123,13 @@ int PixelsOfTheBackdropsThingsIn(const Picture& picture, const Rect& box) {
   return count;
 }
 
-TEST(MainMenu, TheBackdropKeepsItsBuildingsGlidersAndRocksClearOfThePanelsFromSquareToWide) {
+int PixelsLike(const Picture& picture, PackedColor mark) {
+  return PixelsLike(
+      picture, std::span(&mark, 1),
+      Rect(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())));
+}
+
+TEST(MainMenu, TheBackdropKeepsItsBuildingsAndGlidersClearOfThePanelsAndTheCloudsFromSquareToWide) {
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
     DriverOptions options;
     options.game.width = width;
@@ -150,8 +160,35 @@ TEST(MainMenu, TheBackdropKeepsItsBuildingsGlidersAndRocksClearOfThePanelsFromSq
     const Picture backdrop = game.Capture();
     for (const auto& [panel, box] : panels) {
       // A pixel or two of the lighthouse's roof may touch the fighters button at 4:3.
-      EXPECT_LE(PixelsOfTheBackdropsThingsIn(backdrop, box), 8)
+      EXPECT_LE(PixelsLike(backdrop, kBackdropsThings, box), 8)
           << panel << " at " << width << "x" << height;
+    }
+
+    // Both canopies stay whole in clear sky through a whole drift of each cloud, seen every two
+    // seconds.
+    const std::vector<LoopPositionBounce*> clouds =
+        game.Find<MainMenuScreen>()
+            .Object()
+            .Find("Scenery")
+            ->GetComponentsInChildren<LoopPositionBounce>();
+    ASSERT_EQ(clouds.size(), 2u);
+    for (LoopPositionBounce* cloud : clouds) cloud->Object().SetActive(false);
+    game.RunFrames();
+    const Picture clearSky = game.Capture();
+    for (LoopPositionBounce* cloud : clouds) cloud->Object().SetActive(true);
+    // The fewest pixels of each canopy seen, and when.
+    std::pair<int, float> fewest[std::size(kCanopies)];
+    std::ranges::fill(fewest, std::pair{INT_MAX, 0.0f});
+    for (float moment = 2; moment <= 34; moment += 2) {
+      game.Wait(2);
+      const Picture sky = game.Capture();
+      for (size_t i = 0; i < std::size(kCanopies); ++i)
+        fewest[i] = std::min(fewest[i], {PixelsLike(sky, kCanopies[i].second), moment});
+    }
+    for (size_t i = 0; i < std::size(kCanopies); ++i) {
+      EXPECT_GE(fewest[i].first, PixelsLike(clearSky, kCanopies[i].second) - 4)
+          << "the " << kCanopies[i].first << " canopy after " << fewest[i].second << " s at "
+          << width << "x" << height;
     }
   }
 }
