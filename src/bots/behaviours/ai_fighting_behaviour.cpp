@@ -93,11 +93,12 @@ void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
 
 bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& target) {
   // A swimmer cannot shoot, and dodging about in the water would only keep it there.
-  if (bot.IsSwimming()) return false;
+  const Weapon* weapon = bot.ArmedWith();
+  if (!weapon || bot.IsSwimming()) return false;
   const bool isVisible = bot.IsPointVisible(target.CenterPosition());
   const bool isSeen = bot.Perception().IsCharacterInVision(target);
   const float distance = Distance(target.Position(), bot.Position());
-  const float range = bot.ArmedWith()->GetBulletFlySettings().distance;
+  const float range = weapon->GetBulletFlySettings().distance;
   return (distance < range && isVisible && isSeen) || range < kMinAimedRange;
 }
 

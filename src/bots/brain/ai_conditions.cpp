@@ -41,14 +41,16 @@ bool AIFightCondition::CheckCondition(AIAgent& agent) {
   const AIController& bot = *mainInput->GetData(agent).aIController;
   const Character* target = targetInput->GetData(agent).targetCharacter;
   if (!target) return false;
-  if (AIFightingBehaviour::LeavesBe(bot, aiFightState->GetData(agent), *target)) return false;
 
   const Weapon* weapon = bot.ArmedWith();
   const IMagazineCase* magazine = weapon ? weapon->GetMagazineCase() : nullptr;
   if (!magazine) return false;
-  if (magazine->CurrentAmmoAmount() > 0) return true;
-  BackpackAmmo* reserve = bot.GetCharacter().Info().GetBackpackAmmo();
-  return reserve->GetTotalAmmoAmount(weapon->GetWeaponType()) > 0;
+  const BackpackAmmo* reserve = bot.GetCharacter().Info().GetBackpackAmmo();
+  if (magazine->CurrentAmmoAmount() <= 0 &&
+      reserve->GetTotalAmmoAmount(weapon->GetWeaponType()) <= 0) {
+    return false;
+  }
+  return !AIFightingBehaviour::LeavesBe(bot, aiFightState->GetData(agent), *target);
 }
 
 }  // namespace holdout

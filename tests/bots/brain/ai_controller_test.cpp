@@ -275,6 +275,11 @@ TEST_F(Bot, GivesUpAChaseRoundAPillarThatGetsItNowhere) {
       15));
   // It did go round for a while before it gave up.
   EXPECT_GT(roundTheColumn, 1);
+
+  // Its last grenade thrown, say, it is unarmed while it still leaves the enemy be.
+  bot.SetCurrentWeapon(nullptr);
+  match.RunFrames(2);
+  EXPECT_EQ(StateOf(bot), "Loot");
 }
 
 TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
