@@ -76,7 +76,7 @@ void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
   if (!CanEngage(bot, target)) {
     state.needToResetAwadePoint = true;
     // The scheme takes the bot to its looting next; the escape walks by itself.
-    if (IsOutOfReach(bot, state, target)) return;
+    if (IsOutOfReach(state, target)) return;
     if (!walks) {
       state.isChasing = false;
       return;
@@ -104,13 +104,12 @@ bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& ta
 
 bool AIFightingBehaviour::LeavesBe(const AIController& bot, const AIFightingState& state,
                                    const Character& target) {
-  return IsOutOfReach(bot, state, target) && !CanEngage(bot, target);
+  return IsOutOfReach(state, target) && !CanEngage(bot, target);
 }
 
-bool AIFightingBehaviour::IsOutOfReach(const AIController& bot, const AIFightingState& state,
+bool AIFightingBehaviour::IsOutOfReach(const AIFightingState& state,
                                        const Character& target) {
-  return (state.givenUpOn == &target && Time::Now() < state.givenUpUntil) ||
-         (bot.IsSwimming() && target.IsInWater());
+  return target.IsInWater() || (state.givenUpOn == &target && Time::Now() < state.givenUpUntil);
 }
 
 void AIFightingBehaviour::WatchChase(const AIController& bot, AIFightingState& state,

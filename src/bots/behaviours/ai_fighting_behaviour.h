@@ -19,8 +19,9 @@ class AIFightingBehaviour final : public SMBehaviour {
   /// In range and in sight, or close enough for any weapon; never from the water.
   static bool CanEngage(const AIController& bot, const Character& target);
   /// Whether the bot leaves that enemy be, which it cannot shoot from where it stands, and goes
-  /// about its looting meanwhile: it has given up the chase, or both swim, and a chase in the
-  /// water would only press one against the other.
+  /// about its looting meanwhile: it has given up the chase, or the enemy swims. In the water
+  /// after it, the bot could shoot no more than the swimmer can; it turned back at each step in,
+  /// and two swimmers pressed against each other.
   static bool LeavesBe(const AIController& bot, const AIFightingState& state,
                        const Character& target);
 
@@ -34,8 +35,7 @@ class AIFightingBehaviour final : public SMBehaviour {
   static void TickMovementFollowing(const AIController& bot, const Character& target);
   /// Gives the chase up when it has got nowhere.
   static void WatchChase(const AIController& bot, AIFightingState& state, Character& target);
-  static bool IsOutOfReach(const AIController& bot, const AIFightingState& state,
-                           const Character& target);
+  static bool IsOutOfReach(const AIFightingState& state, const Character& target);
 
   AIMainInput mainInput;
   AITargetInput targetInput;

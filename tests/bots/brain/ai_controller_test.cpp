@@ -305,6 +305,26 @@ TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
   EXPECT_EQ(InHand(bot), WeaponType::SCAR);
 }
 
+TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
+  // From the north shore of the pond, further than the bot sees: were it to follow the swimmer
+  // in, it would turn to its looting at each step into the water and back at each step out.
+  Character& swimmer = match.AddBot(At(0));
+  swimmer.SetIsGodMode(true);
+  match.Teleport(swimmer, {3, 0, 34});
+  ASSERT_TRUE(swimmer.IsInWater());
+  const Ref<Loot> kit = match.Place<Loot>("loot/supplies/medkit", Vec3{-6.3f, 0.5f, 50});
+  Character& bot = match.AddBot({-4, 0, 45.6f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_FALSE(bot.IsInWater());
+
+  EXPECT_TRUE(match.WaitUntil([&] { return !kit; }, 8));
+  EXPECT_FALSE(bot.GetCharacterMotion().IsInBattle());
+  // Within sight, it shoots.
+  match.Teleport(swimmer, bot.Position() + Vec3(3, 0, -6));
+  ASSERT_TRUE(swimmer.IsInWater());
+  EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 6));
+}
+
 TEST_F(Bot, TwoThatMeetInThePondDoNotPressAgainstEachOther) {
   // Neither can shoot from the water, and each made for where the other swam.
   std::vector<std::pair<Ref<Character>, Vec3>> pair;
