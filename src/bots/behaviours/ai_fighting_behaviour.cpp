@@ -107,8 +107,7 @@ bool AIFightingBehaviour::LeavesBe(const AIController& bot, const AIFightingStat
   return IsOutOfReach(state, target) && !CanEngage(bot, target);
 }
 
-bool AIFightingBehaviour::IsOutOfReach(const AIFightingState& state,
-                                       const Character& target) {
+bool AIFightingBehaviour::IsOutOfReach(const AIFightingState& state, const Character& target) {
   return target.IsInWater() || (state.givenUpOn == &target && Time::Now() < state.givenUpUntil);
 }
 

@@ -42,8 +42,8 @@ class AIEscapeZoneCondition final : public AIMainDataCondition {
   bool untilDeep = false;
 };
 
-/// The bot has an enemy, at whatever distance, and something to shoot with, unless it has given
-/// up the chase of that enemy and cannot shoot it from where it stands.
+/// The bot has an enemy, at whatever distance, and something to shoot with, unless it leaves that
+/// enemy be for now (`AIFightingBehaviour::LeavesBe`).
 class AIFightCondition final : public SMLinkCondition {
  public:
   static void Describe(Fields<AIFightCondition>& fields);
