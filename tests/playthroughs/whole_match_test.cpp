@@ -18,7 +18,7 @@ TEST(WholeMatch, IsFoughtOutFromTheMenuBackToTheMenu) {
     // Fifty when the last two die together.
     EXPECT_THAT(result.match.deaths, ::testing::AnyOf(49, 50));
     EXPECT_LE(result.match.zoneDeaths, result.match.deaths / 4);
-    EXPECT_LT(result.match.longestStall, 15);
+    EXPECT_LE(result.match.longestStall, 10);
   }
 }
 

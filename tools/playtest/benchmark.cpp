@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <fstream>
 #include <numeric>
@@ -166,12 +168,15 @@ class BenchmarkMatch {
 std::string BenchmarkResult::ToJson() const {
   std::string members = fmt::format(
       R"("seed":{},"seconds":{:.1f},"place":{},"kills":{},"deaths":{},"zone_deaths":{},)"
-      R"("bots_armed":{:.2f},"longest_stall":{:.1f},"errors":{},"frame_ms_mean":{:.3f},)"
+      R"("bots_armed":{:.2f},"longest_stall":{:.1f},"longest_stall_at":[{:.1f},{:.1f}],)"
+      R"("longest_stall_bot":{},"longest_stall_state":{},"errors":{},"frame_ms_mean":{:.3f},)"
       R"("frame_ms_p99":{:.3f},"load_ms":{:.0f},"rss_mb":{:.0f},"objects":{},"crates":{},)"
       R"("crates_astray":{},"digest":"{:016x}")",
       options.seed, match.seconds, match.place, match.kills, match.deaths, match.zoneDeaths,
-      match.botsArmed, match.longestStall, errors, frameMsMean, frameMsP99, loadMs, rssMb, objects,
-      match.crates, match.cratesAstray, match.digest);
+      match.botsArmed, match.longestStall, match.longestStallAt.x, match.longestStallAt.z,
+      nlohmann::json(match.longestStallBot).dump(), nlohmann::json(match.longestStallState).dump(),
+      errors, frameMsMean, frameMsP99, loadMs, rssMb, objects, match.crates, match.cratesAstray,
+      match.digest);
   if (options.render) {
     members += fmt::format(R"(,"draws_max":{},"triangles_max":{},"render_ms_mean":{:.2f})",
                            drawsMax, trianglesMax, renderMsMean);

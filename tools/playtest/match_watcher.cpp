@@ -1,5 +1,7 @@
 #include "playtest/match_watcher.h"
 
+#include "bots/brain/ai_controller.h"
+#include "bots/scheme/sm_nodes.h"
 #include "characters/character.h"
 #include "characters/health/character_health.h"
 #include "characters/motion/character_motion.h"
@@ -19,7 +21,8 @@ namespace holdout {
 namespace {
 
 constexpr float kTimeToFindAWeapon = 45;
-constexpr float kRestingRadius = 1;
+/// Wider than a bot's swing from one side of a pillar to the other and back.
+constexpr float kRestingRadius = 2;
 constexpr std::uint64_t kDigestPrime = 1099511628211u;
 
 bool IsOpeningACrate(const Character& character) {
@@ -86,7 +89,13 @@ void MatchWatcher::NoteStall(Fighter& fighter, const Character& bot) {
     return;
   }
   fighter.restingTime += Driver::kFrameTime;
-  record.longestStall = std::max(record.longestStall, fighter.restingTime);
+  if (fighter.restingTime <= record.longestStall) return;
+  record.longestStall = fighter.restingTime;
+  record.longestStallAt = fighter.restingPlace;
+  record.longestStallBot = bot.GetNickname();
+  const AIController* brain = bot.GetComponent<AIController>();
+  const SMLogicNode* state = brain ? brain->GetCurrentLogicNode() : nullptr;
+  record.longestStallState = state ? state->Name() : "";
 }
 
 void MatchWatcher::NoteLandings() {

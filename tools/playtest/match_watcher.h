@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 #include "core/entities/entity_container.h"
 #include "engine/math/math.h"
@@ -23,8 +24,12 @@ struct MatchRecord {
   int zoneDeaths = 0;
   /// Of the bots alive 45 s after landing, the share that has held a weapon.
   float botsArmed = 1;
-  /// The longest that a landed bot, neither fighting nor opening a crate, stayed within one unit.
+  /// The longest that a landed bot, neither fighting nor opening a crate, stayed within two units
+  /// of where it stopped, and where that was, who stood there and in which state of mind.
   float longestStall = 0;
+  Vec3 longestStallAt = kZero;
+  std::string longestStallBot;
+  std::string longestStallState;
   /// Air drops that came down, and of those the ones that landed outside the circle or off the map.
   int crates = 0;
   int cratesAstray = 0;

@@ -14,7 +14,8 @@ void AIMainDataBehaviour::Describe(Fields<AIMainDataBehaviour>& fields) {
 
 void AIWeaponManagmentBehaviour::Tick(AIAgent& agent, float) {
   const AIController& bot = Bot(agent);
-  if (bot.ArmedWith()) return;
+  // The water empties the hands; a weapon chosen meanwhile would be put back on leaving it.
+  if (bot.ArmedWith() || bot.IsSwimming()) return;
   bot.GetCharacter().Info().GetBackpackWeapon()->SelectAnotherAvailableWeapon();
 }
 

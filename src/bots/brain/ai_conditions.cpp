@@ -1,5 +1,6 @@
 #include "bots/brain/ai_conditions.h"
 
+#include "bots/behaviours/ai_fighting_behaviour.h"
 #include "bots/brain/ai_controller.h"
 #include "characters/air/character_air_controller.h"
 #include "characters/character.h"
@@ -33,18 +34,23 @@ void AIFightCondition::Describe(Fields<AIFightCondition>& fields) {
   SMLinkCondition::Describe(fields);
   AddProvider(fields, "mainInput", &AIFightCondition::mainInput);
   AddProvider(fields, "targetInput", &AIFightCondition::targetInput);
+  AddProvider(fields, "aiFightState", &AIFightCondition::aiFightState);
 }
 
 bool AIFightCondition::CheckCondition(AIAgent& agent) {
   const AIController& bot = *mainInput->GetData(agent).aIController;
-  if (!targetInput->GetData(agent).targetCharacter) return false;
+  const Character* target = targetInput->GetData(agent).targetCharacter;
+  if (!target) return false;
 
   const Weapon* weapon = bot.ArmedWith();
   const IMagazineCase* magazine = weapon ? weapon->GetMagazineCase() : nullptr;
   if (!magazine) return false;
-  if (magazine->CurrentAmmoAmount() > 0) return true;
-  BackpackAmmo* reserve = bot.GetCharacter().Info().GetBackpackAmmo();
-  return reserve->GetTotalAmmoAmount(weapon->GetWeaponType()) > 0;
+  const BackpackAmmo* reserve = bot.GetCharacter().Info().GetBackpackAmmo();
+  if (magazine->CurrentAmmoAmount() <= 0 &&
+      reserve->GetTotalAmmoAmount(weapon->GetWeaponType()) <= 0) {
+    return false;
+  }
+  return !AIFightingBehaviour::LeavesBe(bot, aiFightState->GetData(agent), *target);
 }
 
 }  // namespace holdout

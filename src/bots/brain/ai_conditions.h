@@ -42,7 +42,8 @@ class AIEscapeZoneCondition final : public AIMainDataCondition {
   bool untilDeep = false;
 };
 
-/// The bot has an enemy, at whatever distance, and something to shoot with.
+/// The bot has an enemy, at whatever distance, and something to shoot with, unless it leaves that
+/// enemy be for now (`AIFightingBehaviour::LeavesBe`).
 class AIFightCondition final : public SMLinkCondition {
  public:
   static void Describe(Fields<AIFightCondition>& fields);
@@ -52,6 +53,7 @@ class AIFightCondition final : public SMLinkCondition {
  private:
   AIMainInput mainInput;
   AITargetInput targetInput;
+  std::shared_ptr<AIDataState<AIFightingState>> aiFightState;
 };
 
 }  // namespace holdout

@@ -5,6 +5,7 @@
 #include "bots/motion/marksmanship.h"
 #include "bots/scheme/sm_scheme.h"
 #include "characters/air/character_air_controller.h"
+#include "characters/buffs/character_in_water.h"
 #include "characters/character.h"
 #include "combat/weapons/weapon.h"
 #include "match/game_manager.h"
@@ -40,6 +41,7 @@ void AIController::Init() {
   motion = GetComponent<AiMotion>();
   perception.emplace(*character);
   airController = character->GetCharacterAirController();
+  swim = GetComponent<CharacterInWater>();
   const Location* location = LocationManager::CurrentLocation();
   killZone = location ? location->GetKillZoneController() : nullptr;
   // The start node ran before any of this was known, so what it noted does not count.
@@ -56,9 +58,13 @@ void AIController::AttackPlayer() {
 }
 
 Weapon* AIController::ArmedWith() const {
-  Weapon* weapon = character->HeldWeapon();
+  // Were the water to disarm it, a bot would turn from its fight to its looting and back each
+  // time it stepped in and out, and tread water at the shore.
+  Weapon* weapon = swim && IsSwimming() ? swim->WeaponHeldBack() : character->HeldWeapon();
   return weapon && weapon->GetWeaponType() != WeaponType::None ? weapon : nullptr;
 }
+
+bool AIController::IsSwimming() const { return character->IsInWater(); }
 
 const KillZoneStage* AIController::ZoneStage() const {
   return killZone ? killZone->CurrentZoneStage() : nullptr;

@@ -10,6 +10,7 @@ namespace holdout {
 
 class AiMotion;
 class CharacterAirController;
+class CharacterInWater;
 class KillZoneController;
 class KillZoneStage;
 class Weapon;
@@ -34,8 +35,10 @@ class AIController final : public AIAgent {
   Character& GetCharacter() const { return *character; }
   AiMotion& Motion() const { return *motion; }
   CharacterAirController& AirController() const { return *airController; }
-  /// The weapon in hand; null for bare hands.
+  /// The weapon in hand; null for bare hands. A swimmer's hands are empty only until it climbs
+  /// out, so it counts as armed with what it will hold then, though it cannot shoot.
   Weapon* ArmedWith() const;
+  bool IsSwimming() const;
   /// Null away from a battle map.
   KillZoneController* KillZone() const { return killZone; }
   /// Null without a zone, and before its first stage.
@@ -60,6 +63,7 @@ class AIController final : public AIAgent {
   Ref<AiMotion> motion;
   Ref<KillZoneController> killZone;
   Ref<CharacterAirController> airController;
+  Ref<CharacterInWater> swim;
 };
 
 }  // namespace holdout

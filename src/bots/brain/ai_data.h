@@ -40,6 +40,14 @@ struct AIFightingState final : IAIData {
   bool needToResetAwadePoint = false;
   bool firstShot = false;       ///< The next shot is the first at this enemy.
   bool needShootDelay = false;  ///< It has yet to take aim at this enemy.
+  /// A chase that has brought the bot no nearer to the enemy for a while is given up for a while:
+  /// round a pillar, the two ways round take turns at being the shorter.
+  bool isChasing = false;
+  float chaseGainTime = 0;  ///< Game time, when the chase last brought it nearer.
+  float chaseDistance = 0;  ///< Straight, then.
+  float chaseWay = 0;       ///< Along the path, then.
+  Ref<Character> givenUpOn;
+  float givenUpUntil = 0;  ///< Game time.
 
   bool operator==(const AIFightingState&) const = default;
 };

@@ -21,6 +21,8 @@ class CharacterInWater final : public BaseBehaviour {
   void Walk();
   /// `Walk` without the ceremony of a weapon change.
   void Reset();
+  /// While the character swims, what its hands take back on leaving the water.
+  Weapon* WeaponHeldBack() const { return weaponToTake; }
 
  private:
   void OnCreate() override;

@@ -224,7 +224,8 @@ TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
 
   for (int second = 0; second < 6; ++second) {
     match.Wait(1);
-    ASSERT_EQ(StateOf(bot), "Fight") << "after " << second << " s";
+    // Once it has come as far as it may, the chase gets it no nearer and it gives it up.
+    ASSERT_NE(StateOf(bot), "Escape") << "after " << second << " s";
     ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position()));
   }
   EXPECT_LT(Distance(bot.Position(), enemy.Position()), start - 5);
@@ -247,6 +248,100 @@ TEST_F(Bot, GetsAtAnEnemyBehindAWellNearTheEdgeOfTheZone) {
   Arm(bot);
 
   EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 8));
+}
+
+TEST_F(Bot, GivesUpAChaseRoundAPillarThatGetsItNowhere) {
+  // The broken column east of the sun mosaic in the ruins' plaza. Two bots with sawn-offs, each
+  // making for where the other stood by the shorter way round, went round it for half a minute;
+  // here the enemy is kept on the far side.
+  const Vec3 column{55.4f, 0, 27};
+  constexpr float kOut = 1.9f;
+  Character& enemy = match.AddBot(column + kRight * kOut);
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot(column - kRight * kOut, true);
+  Arm(bot, WeaponType::Sawed_off);
+
+  float roundTheColumn = 0;
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        const Vec3 out = Flat(bot.Position() - column);
+        if (Length(out) > 2 * kOut) return true;
+        enemy.ResetPosition(column - Normalized(out) * kOut);
+        enemy.WarpLocomotion();
+        roundTheColumn += Driver::kFrameTime;
+        EXPECT_FALSE(bot.GetCharacterMotion().IsInBattle());
+        return false;
+      },
+      15));
+  // It did go round for a while before it gave up.
+  EXPECT_GT(roundTheColumn, 1);
+
+  // Its last grenade thrown, say, it is unarmed while it still leaves the enemy be.
+  bot.SetCurrentWeapon(nullptr);
+  match.RunFrames(2);
+  EXPECT_EQ(StateOf(bot), "Loot");
+}
+
+TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
+  // Across the pond in the north of the island, further than the bot sees.
+  Character& enemy = match.AddBot({-4, 0, 46});
+  enemy.SetIsGodMode(true);
+  // Were it to turn to loot whenever the water empties its hands, it would only ever come back.
+  match.Place<Loot>("loot/supplies/medkit", Vec3{0.5f, 0.5f, 25});
+  Character& bot = match.AddBot({-1, 0, 29.5f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_FALSE(bot.IsInWater());
+  ASSERT_FALSE(enemy.IsInWater());
+
+  bool hasSwum = false;
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        hasSwum = hasSwum || bot.IsInWater();
+        return bot.GetCharacterMotion().IsInBattle();
+      },
+      30));
+  EXPECT_TRUE(hasSwum);
+  // Out of the water, the hands hold again what they held before it.
+  EXPECT_EQ(InHand(bot), WeaponType::SCAR);
+}
+
+TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
+  // From the north shore of the pond, further than the bot sees: were it to follow the swimmer
+  // in, it would turn to its looting at each step into the water and back at each step out.
+  Character& swimmer = match.AddBot(At(0));
+  swimmer.SetIsGodMode(true);
+  match.Teleport(swimmer, {3, 0, 34});
+  ASSERT_TRUE(swimmer.IsInWater());
+  const Ref<Loot> kit = match.Place<Loot>("loot/supplies/medkit", Vec3{-6.3f, 0.5f, 50});
+  Character& bot = match.AddBot({-4, 0, 45.6f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_FALSE(bot.IsInWater());
+
+  EXPECT_TRUE(match.WaitUntil([&] { return !kit; }, 8));
+  EXPECT_FALSE(bot.GetCharacterMotion().IsInBattle());
+  // Within sight, it shoots.
+  match.Teleport(swimmer, bot.Position() + Vec3(3, 0, -6));
+  ASSERT_TRUE(swimmer.IsInWater());
+  EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 6));
+}
+
+TEST_F(Bot, TwoThatMeetInThePondDoNotPressAgainstEachOther) {
+  // Neither can shoot from the water, and each made for where the other swam.
+  std::vector<std::pair<Ref<Character>, Vec3>> pair;
+  for (const Vec3& start : {Vec3{2.7f, 0, 38.4f}, Vec3{1.2f, 0, 37.8f}}) {
+    Character& bot = match.AddBot(At(0));
+    bot.SetIsGodMode(true);
+    Arm(bot, WeaponType::SCAR);
+    match.Teleport(bot, start);
+    ASSERT_TRUE(bot.IsInWater());
+    pair.emplace_back(bot, start);
+  }
+  for (const auto& [bot, start] : pair) Brain(*bot).SetEnabled(true);
+
+  match.Wait(3);
+  for (const auto& [bot, start] : pair) {
+    EXPECT_GT(Distance(Flat(bot->Position()), Flat(start)), 2) << StateOf(*bot);
+  }
 }
 
 TEST_F(Bot, GlidesDownToTheGroundAndNeverOntoTheFurniture) {

@@ -1,0 +1,60 @@
+#include "playtest/match_watcher.h"
+
+#include <gtest/gtest.h>
+
+#include "bots/bot_field.h"
+#include "bots/brain/ai_controller.h"
+#include "bots/scheme/sm_nodes.h"
+
+namespace holdout {
+namespace {
+
+class Watched : public BotField {
+ protected:
+  /// Lets time pass with the watcher's eyes on it.
+  void Watch(float seconds) {
+    match.WaitUntil(
+        [&] {
+          watcher.Observe();
+          return false;
+        },
+        seconds);
+  }
+
+  MatchWatcher watcher{match.Room()};
+};
+
+TEST_F(Watched, AStallLastsThroughASwingToAndFroAndSaysWhereAndWhoItWas) {
+  // As two bots do on either side of a pillar, neither getting round it.
+  Character& bot = match.AddBot(At(0));
+  Character& passer = match.AddBot(At(0, 6));
+  constexpr int kSwings = 18;
+  constexpr float kSwingTime = 0.7f;
+  for (int swing = 0; swing < kSwings; ++swing) {
+    bot.ResetPosition(At(swing % 2 == 0 ? 0 : 1.5f));
+    bot.WarpLocomotion();
+    // The other walks on, and is no stall.
+    passer.ResetPosition(At(3.0f * static_cast<float>(swing), 6));
+    passer.WarpLocomotion();
+    Watch(kSwingTime);
+  }
+
+  const MatchRecord& record = watcher.Record();
+  const float stall = record.longestStall;
+  EXPECT_NEAR(stall, kSwings * kSwingTime, 0.3f);
+  EXPECT_LT(Distance(record.longestStallAt, At(0)), 0.1f);
+  EXPECT_EQ(record.longestStallBot, bot.GetNickname());
+  EXPECT_EQ(record.longestStallState,
+            bot.GetComponent<AIController>()->GetCurrentLogicNode()->Name());
+  EXPECT_NE(record.longestStallBot, passer.GetNickname());
+
+  // Gone on its way, it starts no longer stall until it stops again.
+  bot.ResetPosition(At(4));
+  bot.WarpLocomotion();
+  Watch(2);
+  EXPECT_NEAR(record.longestStall, stall, 0.1f);
+  EXPECT_LT(Distance(record.longestStallAt, At(0)), 0.1f);
+}
+
+}  // namespace
+}  // namespace holdout
