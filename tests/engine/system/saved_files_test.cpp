@@ -281,6 +281,12 @@ TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFil
       {"files touched a day after", [&] { setTimes("", now + std::chrono::days(1)); }, true},
       {"beside a stray copy",
        [this] { Files::Write(folder.Path() / "stray.json.last-good", "{}"); }, true},
+      {"listed as an earlier version listed them, without their checksums",
+       [this] {
+         Files::Write(folder.Path() / SavedFiles::kCopiedFilesName,
+                      "holdout last good copies 1\npreferences.json\nprogress.json\n");
+       },
+       true},
       {"beside a copy of a copy",
        [this] { Files::Write(folder.Path() / "preferences.json.last-good.last-good", "{}"); },
        true},

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -244,6 +246,37 @@ TEST(DamagedSaveFile, WithoutALastGoodCopyKeepsWhatCanBeReadOfIt) {
   EXPECT_THAT(notice->detail, HasSubstr("your VIP level"));
   EXPECT_THAT(notice->detail, HasSubstr("the daily quests"));
   EXPECT_THAT(notice->detail, HasSubstr("your statistics"));
+}
+
+/// The save file emptied beside a last good copy that an earlier commit wrote, while the
+/// preferences and the list of copies are those of the last one, as a copy of the folder mixed
+/// from two backups leaves them: the copy is no state of the last commit, and must not be told
+/// as one, whether or not it is as long as the copy that commit wrote.
+TEST(DamagedSaveFile, EmptiedBesideACopyOfAnEarlierCommitTellsWhatMayBeLost) {
+  for (const int laterPoints : {60, 100}) {
+    SCOPED_TRACE(fmt::format("daily points 40, then {}", laterPoints));
+    TestGame game(EmptyScene());
+    const std::string path = game.DataFolderPath() + "/data2.json";
+    const auto store = [&game](int gold, int points) {
+      Preferences::SetInt("GoldAmount", gold);
+      SaveManager::Instance().GetData().GetMissionsData().SetDailyPoints(points);
+      SaveManager::Instance().SaveData();
+      game.RunFrames();
+    };
+    store(561, 40);
+    const std::string earlier = Files::Read(path + ".last-good").value();
+    store(601, laterPoints);
+    game.Quit();
+    Files::Write(path + ".last-good", earlier);
+    Files::Write(path, "");
+
+    game.Restart();
+
+    EXPECT_EQ(SaveManager::Instance().GetData().GetMissionsData().DailyPoints(), 40);
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, SavedFiles::kLostSinceLastStart);
+  }
 }
 
 }  // namespace

@@ -156,9 +156,9 @@ TEST(KilledWhileSaving, AtAnyRenameOfACommitFindsBothFilesBeforeItOrBothAfter) {
     if (exitCode == 0 || HasFailure()) break;
     stored = experience;
   }
-  // The start's commit renames the journal, the save file and its last good copy; the action's
-  // the journal, the two files and their two copies.
-  EXPECT_EQ(renames, 9) << "Killed at each of them.";
+  // The start's commit renames the journal, the save file, its last good copy and the list of
+  // copies; the action's the journal, the two files, their two copies and the list.
+  EXPECT_EQ(renames, 11) << "Killed at each of them.";
 }
 
 }  // namespace

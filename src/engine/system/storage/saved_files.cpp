@@ -38,12 +38,26 @@ constexpr std::string_view kJournalHeader = "holdout journal 2\n";
 constexpr std::string_view kFirstJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
-/// The first line of the list of files whose copies the commits keep.
-constexpr std::string_view kCopiedFilesHeader = "holdout last good copies 1\n";
+/// The first line of the list of files whose copies the commits keep. The first form names the
+/// files; the second also gives the size and checksum of each copy the last commit left, so that
+/// a copy from any other state is told from it.
+constexpr std::string_view kCopiedFilesHeader = "holdout last good copies 2\n";
+constexpr std::string_view kFirstCopiedFilesHeader = "holdout last good copies 1\n";
+/// In the second form, a file whose copy the last commit did not know.
+constexpr std::string_view kNoCopyWord = "none";
 /// The first line of what the player has not seen yet of a restore.
 constexpr std::string_view kUntoldHeader = "holdout untold 1\n";
 
 using Texts = std::map<std::string, std::string, std::less<>>;
+using Names = std::set<std::string, std::less<>>;
+
+/// The files whose copies the commits keep, as the folder lists them.
+struct CopiedList {
+  Names names;
+  /// The size and checksum of each copy as the last commit left it, by file; none in a list of
+  /// the first form, which told only the names.
+  std::optional<Texts> copies;
+};
 
 /// What this run knows of one file in the data folder.
 struct FileState {
@@ -78,9 +92,7 @@ struct Ledger {
   bool isRestoreTaken = false;
   /// The files whose copies the commits of this version keep, as the folder lists them: none in
   /// a folder that no such commit wrote. Read at the first need.
-  std::optional<std::optional<std::set<std::string, std::less<>>>> copiedFiles;
-  /// The list could not be written in this run, which is logged once.
-  bool isCopiedFilesFailing = false;
+  std::optional<std::optional<CopiedList>> copiedFiles;
   std::optional<std::string> problem;
   /// The player has been told of a failure, and no commit has worked since.
   bool isFailureTold = false;
@@ -117,31 +129,54 @@ std::optional<std::string> ReadOrSetAside(const fs::path& path) {
   return std::nullopt;
 }
 
-using Names = std::set<std::string, std::less<>>;
+std::uint32_t Checksum(std::string_view bytes);
+
+/// What the list keeps of a copy: its size and checksum.
+std::string CopyRecord(std::string_view bytes) {
+  return fmt::format("{} {:08x}", bytes.size(), Checksum(bytes));
+}
 
 /// The list of the files whose copies the commits keep, when the folder has a sound one.
-const std::optional<Names>& CopiedFiles(Ledger& ledger) {
+const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
   if (ledger.copiedFiles) return *ledger.copiedFiles;
   const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName));
-  std::optional<Names> names;
-  if (text && text->starts_with(kCopiedFilesHeader) && text->ends_with('\n')) {
-    names.emplace();
+  std::optional<CopiedList> list;
+  const bool isFirstForm = text && text->starts_with(kFirstCopiedFilesHeader);
+  if (text && (isFirstForm || text->starts_with(kCopiedFilesHeader)) && text->ends_with('\n')) {
+    list.emplace();
+    if (!isFirstForm) list->copies.emplace();
     std::string_view rest = std::string_view(*text).substr(kCopiedFilesHeader.size());
-    while (names && !rest.empty()) {
-      const std::string_view name = rest.substr(0, rest.find('\n'));
+    while (list && !rest.empty()) {
+      std::string_view name = rest.substr(0, rest.find('\n'));
       rest.remove_prefix(name.size() + 1);
+      // "<size> <checksum> <name>", or "none <name>" for a copy the commit did not know.
+      std::optional<std::string> record;
+      if (list->copies) {
+        const std::size_t first = name.find(' ');
+        const std::size_t second =
+            first == std::string_view::npos ? first : name.find(' ', first + 1);
+        if (name.starts_with(kNoCopyWord) && first == kNoCopyWord.size()) {
+          name.remove_prefix(first + 1);
+        } else if (second != std::string_view::npos) {
+          record.emplace(name.substr(0, second));
+          name.remove_prefix(second + 1);
+        } else {
+          name = {};
+        }
+      }
       if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name)) {
-        names.reset();
+        list.reset();
       } else {
-        names->emplace(name);
+        list->names.emplace(name);
+        if (record) list->copies->emplace(name, std::move(*record));
       }
     }
   }
-  if (text && !names) {
+  if (text && !list) {
     Log::Warning("{} does not read as a list of files; it is written again",
                  PathOf(SavedFiles::kCopiedFilesName).string());
   }
-  ledger.copiedFiles = std::move(names);
+  ledger.copiedFiles = std::move(list);
   return *ledger.copiedFiles;
 }
 
@@ -149,8 +184,8 @@ const std::optional<Names>& CopiedFiles(Ledger& ledger) {
 /// folder has one, and otherwise, in a folder of an older version, every file beside a copy.
 std::vector<std::string> FilesWithCopies(Ledger& ledger) {
   std::vector<std::string> names;
-  if (const std::optional<Names>& listed = CopiedFiles(ledger)) {
-    for (const std::string& name : *listed) {
+  if (const std::optional<CopiedList>& listed = CopiedFiles(ledger)) {
+    for (const std::string& name : listed->names) {
       std::error_code ignored;
       if (fs::symlink_status(LastGoodPath(name), ignored).type() != fs::file_type::not_found) {
         names.push_back(name);
@@ -177,25 +212,57 @@ bool MatchesItsCopy(std::string_view name) {
   return text && text == Files::Read(LastGoodPath(name), ignored, kLargestFile);
 }
 
-/// After a commit that wrote every file it changed, lists all the files the game keeps, so that
-/// the next start knows the copies for the state of that commit: an older version kept a copy at
-/// the start of a run, before the file it was taken from was written again, and left no list.
-/// The list goes with the folder wherever it is copied, whatever the files' times.
-void ListCopiedFiles(Ledger& ledger, const Texts& written) {
-  const std::optional<Names>& listed = CopiedFiles(ledger);
-  Names names = listed.value_or(Names());
-  for (const auto& [name, file] : ledger.files) names.insert(name);
-  for (const auto& [name, text] : written) names.insert(name);
-  if ((listed && names.size() == listed->size()) || ledger.isCopiedFilesFailing) return;
-  std::string text(kCopiedFilesHeader);
-  for (const std::string& name : names) text += name + '\n';
-  const fs::path path = PathOf(SavedFiles::kCopiedFilesName);
-  if (const std::error_code error = Files::Replace(path, text)) {
-    Log::Warning("Cannot write {}: {}", path.string(), error.message());
-    ledger.isCopiedFilesFailing = true;
-    return;
+/// Whether each copy that the list gives a checksum for still holds what the last commit wrote:
+/// a copy from another state, such as one of an earlier backup, is then no state of that commit.
+/// A list of the first form gives none, and is taken as it was.
+bool AreCopiesAsListed(Ledger& ledger, const std::vector<std::string>& names) {
+  const std::optional<CopiedList>& listed = CopiedFiles(ledger);
+  if (!listed || !listed->copies) return true;
+  return std::ranges::all_of(names, [&listed](const std::string& name) {
+    const auto record = listed->copies->find(name);
+    std::error_code ignored;
+    const std::optional<std::string> copy = Files::Read(LastGoodPath(name), ignored, kLargestFile);
+    return record != listed->copies->end() && copy && CopyRecord(*copy) == record->second;
+  });
+}
+
+/// The list that a commit writing `written` leaves: every file the game keeps, each with the
+/// copy that it leaves. It tells the next start that the copies are the state of that commit,
+/// whatever the files' times: an older version kept a copy at the start of a run, before the file
+/// it was taken from was written again, and left no list. The list goes with the folder wherever
+/// it is copied.
+CopiedList ListAfterCommit(Ledger& ledger, const Texts& written) {
+  const std::optional<CopiedList>& listed = CopiedFiles(ledger);
+  CopiedList list;
+  list.copies.emplace();
+  if (listed) list.names = listed->names;
+  for (const auto& [name, file] : ledger.files) list.names.insert(name);
+  for (const auto& [name, text] : written) list.names.insert(name);
+  for (const std::string& name : list.names) {
+    std::optional<std::string> record;
+    if (const auto text = written.find(name); text != written.end()) {
+      record = CopyRecord(text->second);
+    } else if (const auto file = ledger.files.find(name); file != ledger.files.end()) {
+      if (file->second.lastGood) record = CopyRecord(*file->second.lastGood);
+    } else if (listed && listed->copies) {
+      // A file this run never read keeps the copy the commit before left.
+      if (const auto kept = listed->copies->find(name); kept != listed->copies->end()) {
+        record = kept->second;
+      }
+    }
+    if (record) list.copies->emplace(name, std::move(*record));
   }
-  ledger.copiedFiles = std::move(names);
+  return list;
+}
+
+std::string CopiedListText(const CopiedList& list) {
+  std::string text(kCopiedFilesHeader);
+  for (const std::string& name : list.names) {
+    const auto record = list.copies->find(name);
+    text +=
+        fmt::format("{} {}\n", record != list.copies->end() ? record->second : kNoCopyWord, name);
+  }
+  return text;
 }
 
 std::uint32_t Checksum(std::string_view bytes) {
@@ -536,10 +603,14 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
   // The copies of a folder that lists its files are those of the last commit that wrote every
-  // file it changed; the other files holding what their copies hold says that no commit was cut
-  // short after them.
+  // file it changed, where each is the one the list says that commit wrote, and not one of
+  // another state put beside them; the other files holding what their copies hold says that no
+  // commit was cut short after them.
+  std::vector<std::string> copied = others;
+  if (stored.lastGood) copied.emplace_back(name);
   stored.isLastGoodCurrent = CopiedFiles(ledger).has_value() && !others.empty() &&
-                             std::ranges::all_of(others, MatchesItsCopy);
+                             std::ranges::all_of(others, MatchesItsCopy) &&
+                             AreCopiesAsListed(ledger, copied);
   FileState& file = ledger.files[std::string(name)];
   file.readText = stored.text;
   file.readError = stored.readError;
@@ -646,14 +717,19 @@ bool SavedFiles::Commit() {
   for (const auto& [name, text] : texts) copies.emplace(LastGoodName(name), text);
   Texts journaled = texts;
   journaled.insert(copies.begin(), copies.end());
+  // The list of the copies is written after them, so that it never gives a copy that is not on
+  // the disk yet, and is in the journal, so that a start after a kill writes it with the rest.
+  CopiedList list = ListAfterCommit(ledger, texts);
+  Texts listed = {{std::string(kCopiedFilesName), CopiedListText(list)}};
+  journaled.insert(listed.begin(), listed.end());
 
   const fs::path journal = PathOf(kJournalName);
   if (const std::error_code error = Files::Replace(journal, JournalText(journaled))) {
     return FailWriting(ledger, journal, error);
   }
-  // The files first and their copies after them, each in the order of their names: what a
-  // journal damaged on the disk leaves behind then tells how far the commit got.
-  for (const Texts* written : {&texts, &copies}) {
+  // The files first, their copies after them, each in the order of their names, and the list
+  // last: what a journal damaged on the disk leaves behind then tells how far the commit got.
+  for (const Texts* written : {&texts, &copies, &listed}) {
     for (const auto& [name, text] : *written) {
       if (const std::error_code error = Files::Replace(PathOf(name), text)) {
         return FailWriting(ledger, PathOf(name), error);
@@ -665,7 +741,7 @@ bool SavedFiles::Commit() {
     Log::Warning("Cannot remove {}: {}", journal.string(), error.message());
   }
   for (const auto& [name, text] : texts) ledger.files[name].onDisk = text;
-  ListCopiedFiles(ledger, texts);
+  ledger.copiedFiles = std::move(list);
   for (auto& [name, file] : ledger.files) {
     file.wholeText.reset();
     if (const auto copy = copies.find(LastGoodName(name)); copy != copies.end()) {

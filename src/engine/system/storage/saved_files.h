@@ -24,9 +24,10 @@ class SavedFiles {
   static constexpr std::string_view kJournalName = "commit.journal";
   /// Appended to a file's name for its last good copy.
   static constexpr std::string_view kLastGoodSuffix = ".last-good";
-  /// Lists the files whose copies the commits keep. Written by the first commit in a folder, and
-  /// again when a file is new to it, it tells that the copies are one state whatever the times of
-  /// the files, which a copy of the folder or a wrong clock change.
+  /// Lists the files whose copies the commits keep, with the size and checksum of each copy the
+  /// last commit wrote. Written by each commit after the copies, it tells that the copies are the
+  /// state of that commit whatever the times of the files, which a copy of the folder or a wrong
+  /// clock change, and tells a copy of another state put beside them.
   static constexpr std::string_view kCopiedFilesName = "last-good.list";
   /// What the player was told of a restore and has not seen yet, for the next start to tell.
   static constexpr std::string_view kUntoldName = "restore.untold";
@@ -44,9 +45,10 @@ class SavedFiles {
     std::optional<std::string> text;
     /// The bytes of its last good copy, when there is one that can be read.
     std::optional<std::string> lastGood;
-    /// Set when the folder was written by commits that keep the copies as one state, and the
-    /// other files hold what their last good copies hold, which are then the state of the last
-    /// commit: the copy of this file is that state too, and falling back to it loses nothing.
+    /// Set when the folder was written by commits that keep the copies as one state, every copy
+    /// is the one its list says the last commit wrote, and the other files hold what their last
+    /// good copies hold, so that no commit was cut short after them: the copy of this file is the
+    /// state of the last commit, and falling back to it loses nothing.
     bool isLastGoodCurrent = false;
     /// Set when other files have last good copies: this one, missing with its copy, was then
     /// lost rather than never written.
