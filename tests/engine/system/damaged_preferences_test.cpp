@@ -175,14 +175,6 @@ TEST(DamagedPreferences, WithoutALastGoodCopyWhatTheGameNeverKeepsUnderAKeyIsTol
   EXPECT_EQ(notice->detail, "your gold, your chests");
 }
 
-/// A file and its last good copy damaged alike, as one bad spot of the disk under both leaves
-/// them.
-struct DamagedAlike {
-  const char* name;
-  std::function<void(std::string&)> damage;
-  const char* lost;
-};
-
 class PreferencesDamagedWithTheirCopy : public testing::TestWithParam<DamagedAlike> {};
 
 TEST_P(PreferencesDamagedWithTheirCopy, TellWhatNeitherCouldBringBack) {
@@ -194,12 +186,7 @@ TEST_P(PreferencesDamagedWithTheirCopy, TellWhatNeitherCouldBringBack) {
   Preferences::SetString("chestsInfoKey", R"([{"chestType":1},{"chestType":2}])");
   game.Quit();
   const std::string path = game.DataFolderPath() + "/preferences.json";
-  const std::string whole = Files::Read(path).value();
-  ASSERT_EQ(Files::Read(path + ".last-good"), whole);
-  std::string text = whole;
-  GetParam().damage(text);
-  Files::Write(path, text);
-  Files::Write(path + ".last-good", text);
+  DamageWithItsCopy(path, GetParam().damage);
 
   game.Restart();
 

@@ -114,13 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "your progress since the last start"}),
     [](const testing::TestParamInfo<SaveDamage>& info) { return info.param.name; });
 
-/// A file and its last good copy damaged alike, as one bad sector under both would leave them.
-struct DamagedAlike {
-  const char* name;
-  std::function<void(std::string&)> damage;
-  const char* lost;
-};
-
 class DamagedWithItsCopy : public testing::TestWithParam<DamagedAlike> {};
 
 TEST_P(DamagedWithItsCopy, TellsWhatNeitherCouldBringBack) {
@@ -139,12 +132,7 @@ TEST_P(DamagedWithItsCopy, TellsWhatNeitherCouldBringBack) {
   SaveManager::Instance().SaveData();
   game.Quit();
   const std::string path = game.DataFolderPath() + "/data2.json";
-  const std::string whole = Files::Read(path).value();
-  ASSERT_EQ(Files::Read(path + ".last-good"), whole);
-  std::string text = whole;
-  GetParam().damage(text);
-  Files::Write(path, text);
-  Files::Write(path + ".last-good", text);
+  const std::string whole = DamageWithItsCopy(path, GetParam().damage);
 
   game.Restart();
 

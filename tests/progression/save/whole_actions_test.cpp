@@ -250,9 +250,7 @@ class WholeActions {
   int KillAtEveryRename() {
     for (int rename = 1;; ++rename) {
       SCOPED_TRACE(fmt::format("killed at rename {}", rename));
-      Reset();
-      const int status = RunChild(std::ssize(scenario.steps),
-                                  [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      const int status = KillTheActionsAt(rename);
       if (status != kDied) {
         EXPECT_EQ(status, kLived);
         return rename - 1;
@@ -302,9 +300,7 @@ class WholeActions {
   void KillAtEveryRenameAndDamageTheJournal() {
     int damagedJournals = 0;
     for (int rename = 1;; ++rename) {
-      Reset();
-      const int status = RunChild(std::ssize(scenario.steps),
-                                  [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      const int status = KillTheActionsAt(rename);
       if (status != kDied) break;
       const fs::path journal = work.Path() / SavedFiles::kJournalName;
       const std::optional<std::string> text = Files::Read(journal);
@@ -320,9 +316,7 @@ class WholeActions {
         ExpectAWholeStateTruthfullyTold();
         ++damagedJournals;
         if (testing::Test::HasFailure()) return;
-        Reset();
-        RunChild(std::ssize(scenario.steps),
-                 [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+        KillTheActionsAt(rename);
       }
     }
     EXPECT_GT(damagedJournals, 0);
@@ -335,9 +329,7 @@ class WholeActions {
   void KillTheStartThatSetsADamagedJournalAside() {
     int damagedJournals = 0;
     for (int rename = 1;; ++rename) {
-      Reset();
-      const int status = RunChild(std::ssize(scenario.steps),
-                                  [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      const int status = KillTheActionsAt(rename);
       if (status != kDied) break;
       const fs::path journal = work.Path() / SavedFiles::kJournalName;
       if (!fs::exists(journal)) continue;
@@ -381,6 +373,14 @@ class WholeActions {
 
  private:
   void Reset() { Reset(profile); }
+
+  /// Runs the actions afresh in a child that dies at the rename `rename`, if they make that many,
+  /// and leaves the folder as that kill left it.
+  int KillTheActionsAt(int rename) {
+    Reset();
+    return RunChild(std::ssize(scenario.steps),
+                    [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+  }
 
   void Reset(const TemporaryFolder& from) {
     for (const auto& entry : fs::directory_iterator(work.Path())) fs::remove_all(entry.path());
