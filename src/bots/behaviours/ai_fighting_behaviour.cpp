@@ -38,7 +38,6 @@ void AIFightingBehaviour::Tick(AIAgent& agent, float) {
     state.enemyTarget = target;
     state.needShootDelay = true;
     state.firstShot = true;
-    state.isChasing = false;
   }
   Fight(bot, state, *target);
   aiFightState->SetData(agent, state);

@@ -83,20 +83,25 @@ bool AIFightRules::HasRoundsFor(const Weapon& weapon) const {
          reserve->GetTotalAmmoAmount(weapon.GetWeaponType()) > 0;
 }
 
-void AIFightRules::WatchChase(AIFightingState& state, const Character& target) const {
+void AIFightRules::WatchChase(AIFightingState& state, Character& target) const {
   // The two must have come nearer, and by the bot's own doing: an enemy that walks up to a bot
   // going round a pillar brings them nearer though the bot gets nowhere, and one that runs off
   // faster than the bot follows is never caught, though the bot does come nearer than it was.
+  // A swimmer keeps on while it makes its way, though: turning back in the water only keeps it
+  // the longer where it can do nothing.
   const float now = Time::Now();
   const Vec3 position = bot.Position();
   const float distance = FlatDistance(position, target.Position());
+  const float ownGain = FlatDistance(state.chasedFrom, target.Position()) - distance;
   const float straightGain =
-      std::min(state.chaseDistance, FlatDistance(state.chasedFrom, target.Position())) - distance;
+      bot.GetCharacter().IsInWater() ? ownGain : std::min(ownGain, state.chaseDistance - distance);
   const float way = WayLeft(bot);
   // Along the way, the enemy's own steps are taken off, whichever way they went.
   const float wayGain = state.chaseWay - way - FlatDistance(state.chasedTo, target.Position());
-  if (!state.isChasing || straightGain >= kChaseGain || wayGain >= kChaseGain) {
+  if (!state.isChasing || state.chased != &target || straightGain >= kChaseGain ||
+      wayGain >= kChaseGain) {
     state.isChasing = true;
+    state.chased = &target;
     state.chaseGainTime = now;
     state.chaseDistance = distance;
     state.chasedFrom = position;

@@ -353,6 +353,26 @@ TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
   EXPECT_EQ(InHand(bot), WeaponType::SCAR);
 }
 
+TEST_F(Bot, ASwimmerOnAChaseGoesOnAfterANearerEnemy) {
+  // A swimmer takes up no chase; one that let go of its chase for a nearer enemy looted in the
+  // pond, turned for another enemy at the shore, and swam to and fro.
+  Character& enemy = match.AddBot({-4, 0, 46});
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot({-1, 0, 29.5f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_TRUE(match.WaitUntil([&] { return bot.IsInWater(); }, 10));
+  Character& nearer = match.AddBot(bot.Position() + Vec3(0, 0, -6));
+  nearer.SetIsGodMode(true);
+  ASSERT_FALSE(nearer.IsInWater());
+
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        EXPECT_EQ(StateOf(bot), "Fight");
+        return bot.GetCharacterMotion().IsInBattle();
+      },
+      30));
+}
+
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   // From the north shore of the pond, further than the bot sees: were it to follow the swimmer
   // in, it would turn to its looting at each step into the water and back at each step out.

@@ -79,5 +79,41 @@ INSTANTIATE_TEST_SUITE_P(
                                 Chase::GivenUp, true, true, true, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Pursuit {
+  const char* name;
+  Vec3 from;  ///< Where the bot starts.
+  bool swims;
+  bool givesUp;
+};
+
+class Chases : public BotField, public ::testing::WithParamInterface<Pursuit> {};
+
+TEST_P(Chases, GiveUpOnAnEnemyThatRunsOffAsFastUnlessTheBotSwims) {
+  // Every half second the bot comes half a unit nearer and the enemy runs half a unit off.
+  const Pursuit& pursuit = GetParam();
+  Character& bot = match.AddBot(kRoad);
+  Arm(bot, WeaponType::SCAR);
+  Character& enemy = match.AddBot(kRoad + Vec3(0, 0, 30));
+  constexpr Vec3 kAway{1, 0, 0};
+  constexpr float kStep = 0.5f;
+  constexpr float kApart = 20;
+  const AIFightRules rules(*bot.GetComponent<AIController>());
+  AIFightingState state;
+  for (int step = 0; step < 10 && (step == 0 || state.isChasing); ++step) {
+    match.Teleport(bot, pursuit.from + kAway * (kStep * static_cast<float>(step)));
+    enemy.ResetPosition(pursuit.from + kAway * (kApart + 2 * kStep * static_cast<float>(step)));
+    ASSERT_EQ(bot.IsInWater(), pursuit.swims);
+    ASSERT_FALSE(enemy.IsInWater());
+    rules.WatchChase(state, enemy);
+    match.Wait(kStep);
+  }
+  EXPECT_EQ(!rules.MayChase(state, enemy), pursuit.givesUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bot, Chases,
+                         ::testing::Values(Pursuit{"Ashore", kRoad, false, true},
+                                           Pursuit{"Swimming", {-4, 0, 36}, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace holdout
