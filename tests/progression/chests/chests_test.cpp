@@ -242,6 +242,16 @@ TEST(ChestSlots, ShowTheDaysOfAChestOfADayOrMore) {
   EXPECT_EQ(Chest::GetTime(TimeSpan(72, 0, 5)), "3D 00:00");
 }
 
+TEST(ChestPopup, AWholeVideoTakesHalfAnHourOff) {
+  MenuGame game;
+  const auto chest = game.GiveChest(Blue, 0);  // Two hours.
+  Chests().StartUnpacking(chest);
+  ClickSlot(game, 0);
+  game.Click("-30 MIN");
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.Has("ChestUpgradePopup"); }));
+  EXPECT_NEAR(chest->TimeToUnpack().TotalHours(), 1.5, 0.01);
+}
+
 TEST(ChestPopup, ChangesNothingWithoutInternetGemsOrAWholeVideo) {
   MenuGame game;
   const auto chest = game.GiveChest(Blue, 0);
