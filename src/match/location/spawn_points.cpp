@@ -53,10 +53,11 @@ bool IsNearWalkableGround(Vec3 point) {
 }
 
 Vec3 Ashore(Vec3 point) {
-  constexpr float kAnyDistance = 1000;
+  // Across the widest sea that the floor reaches, not to grounds of other scenes far beyond.
+  constexpr float kAcrossTheSea = 100;
   // Beside the mesh may already be inside the wall at the shore's line.
   constexpr float kOnTheMesh = 0.1f;
-  const auto ground = NavMesh::SamplePosition(point, kAnyDistance, NavMesh::kWalkable);
+  const auto ground = NavMesh::SamplePosition(point, kAcrossTheSea, NavMesh::kWalkable);
   return ground && Distance(*ground, point) > kOnTheMesh ? *ground : point;
 }
 

@@ -14,8 +14,8 @@ Vec3 RandomPointAt(float distance);
 /// Whether a bot put here would find walkable ground within a step.
 bool IsNearWalkableGround(Vec3 point);
 
-/// The point itself on walkable ground; otherwise the walkable ground nearest to it, however far:
-/// the island's, for a point out at sea.
+/// The point itself on walkable ground; otherwise the walkable ground nearest to it, up to 100
+/// away: the island's, for a point out at sea.
 Vec3 Ashore(Vec3 point);
 
 /// The point itself if one can walk away from it and no wall or prop stands in the way of a body
