@@ -6,6 +6,7 @@
 #include "match/location/location.h"
 #include "match/location/spawn_points.h"
 #include "match/room/auto_characters_spawner.h"
+#include "match/world/spot_collector.h"
 #include "match/zone/kill_zone_controller.h"
 #include "support/test_match.h"
 
@@ -50,6 +51,18 @@ TEST(Shore, AFighterWhoWalksOffABeachStopsInTheShallows) {
     match.RunFrames(30);
     EXPECT_LT(Distance(match.player->Position(), stopped), 0.5f);
   }
+}
+
+TEST(Shore, EverySpotForLootLiesWithinIt) {
+  TestMatch match;
+  int spots = 0;
+  for (const SpotCollector* collector : TestMatch::Map().GetComponentsInChildren<SpotCollector>()) {
+    for (const SceneObject* spot : collector->Object().Children()) {
+      EXPECT_TRUE(IsAshore(spot->Position())) << spot->Path();
+      ++spots;
+    }
+  }
+  EXPECT_GT(spots, 100);
 }
 
 TEST(Shore, ABotRespawnedBesideTheShoreBeginsOnTheIsland) {
