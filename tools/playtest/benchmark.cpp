@@ -177,6 +177,8 @@ std::string BenchmarkResult::ToJson() const {
       nlohmann::json(match.longestStallBot).dump(), nlohmann::json(match.longestStallState).dump(),
       errors, frameMsMean, frameMsP99, loadMs, rssMb, objects, match.crates, match.cratesAstray,
       match.digest);
+  members += fmt::format(R"(,"lives_at_sea":{},"sea_walked_s":{:.1f})", match.livesAtSea,
+                         match.seaWalkedSeconds);
   if (options.render) {
     members += fmt::format(R"(,"draws_max":{},"triangles_max":{},"render_ms_mean":{:.2f})",
                            drawsMax, trianglesMax, renderMsMean);
