@@ -45,10 +45,12 @@ class BrokenDisk : public DataFolderHooks {
       return std::make_error_code(std::errc::permission_denied);
     }
     if (to.filename() == killAt) _exit(0);
-    return writeError;
+    return isFull ? std::error_code() : writeError;
   }
 
   std::error_code writeError;
+  /// As a full disk has it: no file can be written, but a name can still be changed.
+  bool isFull = false;
   std::string unreadable;
   std::error_code readError;
   /// A rename to a path that ends so fails.
@@ -457,20 +459,33 @@ TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
   EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
 }
 
-TEST_F(SavedFilesTest, SetADamagedFileAsideAndTellThePlayerOnce) {
+TEST_F(SavedFilesTest, KeepADamagedFileAsideAndTellThePlayerOnce) {
   Files::Write(folder.Path() / kProgress, "{damaged");
-  TestGame game(Options());
-  EXPECT_EQ(SavedFiles::Read(kProgress).text, "{damaged");
-  SavedFiles::ReportLoad(kProgress, Outcome::Restored, {"the missions"});
-  SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"2 chests"});
+  // The first start cannot write what it restored: the next one finds the file to mend again.
+  for (const bool isDiskFull : {true, false}) {
+    SCOPED_TRACE(isDiskFull ? "on a full disk" : "on a sound disk");
+    disk->isFull = isDiskFull;
+    disk->writeError =
+        isDiskFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    TestGame game(Options());
+    if (isDiskFull) game.ExpectError("No space left");
+    EXPECT_EQ(SavedFiles::Read(kProgress).text, "{damaged");
+    SavedFiles::ReportLoad(kProgress, Outcome::Restored, {"the missions"});
+    SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"2 chests"});
 
+    EXPECT_EQ(OnDisk("progress.json.damaged"), "{damaged");
+    EXPECT_EQ(OnDisk("progress.json"), "{damaged") << "Kept until what replaces it is written.";
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::Restored);
+    EXPECT_EQ(notice->detail, "the missions, 2 chests");
+    EXPECT_FALSE(SavedFiles::TakeNotice());
+    SavedFiles::Stage(kProgress, "restored");
+    game.Quit();
+  }
+  EXPECT_EQ(OnDisk("progress.json"), "restored");
   EXPECT_EQ(OnDisk("progress.json.damaged"), "{damaged");
-  EXPECT_FALSE(OnDisk("progress.json"));
-  const auto notice = SavedFiles::TakeNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->kind, Kind::Restored);
-  EXPECT_EQ(notice->detail, "the missions, 2 chests");
-  EXPECT_FALSE(SavedFiles::TakeNotice());
+  EXPECT_FALSE(OnDisk("progress.json.damaged-2")) << "Kept once, however often it is mended.";
 }
 
 TEST_F(SavedFilesTest, WriteNothingOverADamagedFileThatCouldNotBeSetAside) {

@@ -640,7 +640,7 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
       const bool isOnDisk =
           !ledger.staged.contains(name) &&
           fs::symlink_status(PathOf(name), ignored).type() != fs::file_type::not_found;
-      if (isOnDisk && !Files::SetAside(PathOf(name))) {
+      if (isOnDisk && !Files::KeepAside(PathOf(name))) {
         file.blockedBecause = "The damaged progress can't be moved out of the way.";
         TellCantSave(ledger, *file.blockedBecause);
       }

@@ -63,7 +63,8 @@ class SavedFiles {
     Missing,     ///< Neither the file nor a last good copy: a new player.
     Whole,       ///< The file loaded whole; the next commit brings its last good copy up to it.
     Restored,    ///< The file was damaged; what it held came from the last good copy and from what
-                 ///< of the damaged file could still be read. The damaged file is set aside.
+                 ///< of the damaged file could still be read. The damaged file is kept aside,
+                 ///< and keeps its own name until the commit that writes what replaces it.
     Unreadable,  ///< The file exists but could not be read; it is left as it is.
   };
 
@@ -122,7 +123,8 @@ class DataFolderHooks {
   virtual ~DataFolderHooks() = default;
   virtual std::error_code BeforeRead(const std::filesystem::path& /*path*/) { return {}; }
   virtual std::error_code BeforeWrite(const std::filesystem::path& /*path*/) { return {}; }
-  /// Before a finished temporary file is renamed over `to`.
+  /// Before a finished temporary file is renamed over `to`, or a damaged file is given the second
+  /// name `to`.
   virtual std::error_code BeforeRename(const std::filesystem::path& /*from*/,
                                        const std::filesystem::path& /*to*/) {
     return {};
