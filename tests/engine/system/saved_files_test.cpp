@@ -248,6 +248,39 @@ TEST_F(SavedFilesTest, AfterAJournalThatCouldNotBePlayedWriteEveryFileThatDiffer
   }
 }
 
+TEST_F(SavedFilesTest, WriteNothingWhileAJournalCannotBeReadAndFinishItOnceItCan) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  const std::optional<std::string> journal = OnDisk(SavedFiles::kJournalName);
+  const std::optional<std::string> preferences = OnDisk(Preferences::kFileName);
+  ASSERT_TRUE(journal);
+  ASSERT_EQ(OnDisk("progress.json"), "first") << "The files are half of the commit.";
+  disk->unreadable = SavedFiles::kJournalName;
+  disk->readError = std::make_error_code(std::errc::io_error);
+  {
+    TestGame game(Options());
+    game.ExpectError("Input/output error");
+    LoadProgress();
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::CantSave);
+    EXPECT_EQ(notice->detail, "The saved progress can't be read: the disk reports an error.");
+    SavedFiles::Stage(kProgress, "played on");
+    Preferences::SetInt(kGold, 5);
+    game.Wait(5);
+    game.Quit();
+  }
+  EXPECT_EQ(OnDisk(SavedFiles::kJournalName), journal);
+  EXPECT_EQ(OnDisk("progress.json"), "first");
+  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences);
+
+  disk->unreadable.clear();
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "second");
+  EXPECT_EQ(Preferences::GetInt(kGold), 2);
+  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+}
+
 TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFileTimes) {
   using Clock = fs::file_time_type::clock;
   const auto setTimes = [this](std::string_view suffix, Clock::time_point time) {

@@ -364,6 +364,26 @@ class WholeActions {
     EXPECT_GT(damagedJournals, 0);
   }
 
+  /// Kills the actions at each rename that leaves a journal, and starts again on a disk that cannot
+  /// read the journal, where the player does the actions once more: the start after that, which
+  /// reads it, finds the state of some commit.
+  void KillAtEveryRenameAndFailToReadTheJournalOnce() {
+    int journals = 0;
+    for (int rename = 1;; ++rename) {
+      SCOPED_TRACE(fmt::format("killed at rename {}", rename));
+      const int status = KillTheActionsAt(rename);
+      if (status != kDied) break;
+      if (!fs::exists(work.Path() / SavedFiles::kJournalName)) continue;
+      ++journals;
+      EXPECT_EQ(RunChild(std::ssize(scenario.steps),
+                         [](DyingDisk& disk) { disk.unreadable = SavedFiles::kJournalName; }),
+                kLived);
+      ExpectAWholePrefix();
+      if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(journals, 0);
+  }
+
   /// Kills the actions on a slow disk after a random time, `rounds` times.
   void KillAtRandom(int rounds) {
     std::mt19937 random(19);
@@ -574,6 +594,12 @@ TEST(WholeActions, AJournalDamagedAfterAKillIsToldAndLeavesAWholeState) {
   WholeActions actions({AtTheMenu, {ClaimTheQuest}});
   ASSERT_FALSE(testing::Test::HasFailure());
   actions.KillAtEveryRenameAndDamageTheJournal();
+}
+
+TEST(WholeActions, AJournalThatCannotBeReadIsFinishedOnceItCanAndPaysOnce) {
+  WholeActions actions({AtTheMenu, {ClaimTheQuest}});
+  ASSERT_FALSE(testing::Test::HasFailure());
+  actions.KillAtEveryRenameAndFailToReadTheJournalOnce();
 }
 
 TEST(WholeActions, ALossToldByAStartThatWasKilledIsToldByTheNextOne) {

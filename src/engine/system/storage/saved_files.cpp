@@ -94,6 +94,9 @@ struct Ledger {
   /// a folder that no such commit wrote. Read at the first need.
   std::optional<std::optional<CopiedList>> copiedFiles;
   std::optional<std::string> problem;
+  /// Set while nothing may be written in this run: a journal that cannot be read may hold a commit
+  /// cut short, which only it can finish, and the files may each be on either side of it.
+  std::optional<std::string> blockedBecause;
   /// The player has been told of a failure, and no commit has worked since.
   bool isFailureTold = false;
   bool isFailing = false;
@@ -434,6 +437,9 @@ std::string ReasonForReading(const std::error_code& error) {
 /// a run that ends first leaves it to the next one. Where it cannot be kept, it is told in this
 /// run all the same.
 void KeepUntold(const Ledger& ledger) {
+  // A start after this one finds the files as a journal that reads again leaves them, which is
+  // not what this run restored from.
+  if (ledger.blockedBecause) return;
   const fs::path path = PathOf(SavedFiles::kUntoldName);
   if (const std::error_code error = Files::Replace(path, UntoldText(ledger))) {
     Log::Warning("Cannot write {}: {}", path.string(), error.message());
@@ -531,7 +537,13 @@ void SavedFiles::Recover() {
   const fs::path journal = PathOf(kJournalName);
   std::error_code error;
   const std::optional<std::string> text = ReadInFolder(journal, error);
-  if (error) Log::Error("Cannot read {}: {}", journal.string(), error.message());
+  if (error) {
+    Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved until it can be read",
+               journal.string(), error.message());
+    ledger.blockedBecause = ReasonForReading(error);
+    TellCantSave(ledger, *ledger.blockedBecause);
+    return;
+  }
   if (!text) return;
   const Journal played = ParseJournal(*text);
   if (played.texts) {
@@ -696,6 +708,7 @@ bool SavedFiles::Commit() {
 
   // Everything the commit changes lands together, so one file that must be left alone holds
   // back all of them; so does any such file, since an action may span both files.
+  if (ledger.blockedBecause) return Fail(ledger, *ledger.blockedBecause, *ledger.blockedBecause);
   for (const auto& [name, file] : ledger.files) {
     if (file.blockedBecause) return Fail(ledger, *file.blockedBecause, *file.blockedBecause);
   }
