@@ -468,28 +468,37 @@ TEST_F(SavedFilesTest, LoseNothingStoredWhenTheDiskRefusesAndWriteAllOnceItTakes
   }
 }
 
-TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
-  StoreEarlier("first", 1);
-  const auto preferences = OnDisk(Preferences::kFileName);
-  const auto copy = OnDisk("progress.json.last-good");
-  disk->unreadable = kProgress;
-  disk->readError = std::make_error_code(std::errc::permission_denied);
+TEST_F(SavedFilesTest, NeverWriteOverAFileOrACopyThatCannotBeRead) {
+  struct Row {
+    const char* unreadable;
+    std::optional<std::string> loaded;
+  };
+  for (const Row& row :
+       {Row{"progress.json", std::nullopt}, Row{"progress.json.last-good", "first"}}) {
+    SCOPED_TRACE(row.unreadable);
+    StoreEarlier("first", 1);
+    const auto preferences = OnDisk(Preferences::kFileName);
+    const auto copy = OnDisk("progress.json.last-good");
+    disk->unreadable = row.unreadable;
+    disk->readError = std::make_error_code(std::errc::permission_denied);
 
-  TestGame game(Options());
-  game.ExpectError("Permission denied");
-  EXPECT_FALSE(LoadProgress());
-  const auto notice = SavedFiles::TakeNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->kind, Kind::CantSave);
-  EXPECT_EQ(notice->detail, "The saved progress can't be read: the game may not open it.");
+    TestGame game(Options());
+    game.ExpectError("Permission denied");
+    EXPECT_EQ(LoadProgress(), row.loaded);
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::CantSave);
+    EXPECT_EQ(notice->detail, "The saved progress can't be read: the game may not open it.");
 
-  SavedFiles::Stage(kProgress, "a new player");
-  Preferences::SetInt(kGold, 2);
-  game.Wait(5);
-  game.Quit();
-  EXPECT_EQ(OnDisk("progress.json"), "first");
-  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
-  EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
+    SavedFiles::Stage(kProgress, "a new player");
+    Preferences::SetInt(kGold, 2);
+    game.Wait(5);
+    game.Quit();
+    EXPECT_EQ(OnDisk("progress.json"), "first");
+    EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
+    EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
+    disk->unreadable.clear();
+  }
 }
 
 TEST_F(SavedFilesTest, KeepADamagedFileAsideAndTellThePlayerOnce) {

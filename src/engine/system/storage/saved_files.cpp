@@ -71,6 +71,8 @@ struct FileState {
   std::optional<std::string> wholeText;
   /// What its last good copy held when it was read.
   std::optional<std::string> lastGood;
+  /// Why its last good copy, which is there, could not be read.
+  std::error_code lastGoodError;
   /// What the file holds on the disk, as far as this run knows.
   std::optional<std::string> onDisk;
   /// Set while the file must not be written over: it cannot be read, or, damaged, it could not
@@ -123,13 +125,19 @@ bool IsOwnFileName(std::string_view name) {
 
 /// A last good copy, or another file that only repeats or adds to the files, that is no file the
 /// game wrote is set aside, so that the next one can take its place.
-std::optional<std::string> ReadOrSetAside(const fs::path& path) {
-  std::error_code error;
+/// `error` is set when the file exists and cannot be read for now.
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::error_code& error) {
   std::optional<std::string> text = Files::Read(path, error, kLargestFile);
   if (error.category() != FileRefusalCategory()) return text;
   Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
+  error.clear();
   Files::SetAside(path);
   return std::nullopt;
+}
+
+std::optional<std::string> ReadOrSetAside(const fs::path& path) {
+  std::error_code ignored;
+  return ReadOrSetAside(path, ignored);
 }
 
 std::uint32_t Checksum(std::string_view bytes);
@@ -610,7 +618,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
     stored.text = ReadInFolder(PathOf(name), stored.readError);
     onDisk = stored.text;
   }
-  stored.lastGood = ReadOrSetAside(LastGoodPath(name));
+  stored.lastGood = ReadOrSetAside(LastGoodPath(name), stored.lastGoodError);
   std::vector<std::string> others = FilesWithCopies(ledger);
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
@@ -628,6 +636,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   file.readError = stored.readError;
   file.readFromDisk = std::move(onDisk);
   file.lastGood = stored.lastGood;
+  file.lastGoodError = stored.lastGoodError;
   return stored;
 }
 
@@ -635,6 +644,14 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
                             std::vector<std::string> lost) {
   Ledger& ledger = TheLedger();
   FileState& file = ledger.files[std::string(name)];
+  // A copy that cannot be read may be all that is left of the file: it is never written over,
+  // however the file was taken.
+  if (file.lastGoodError && outcome != LoadOutcome::Unreadable) {
+    Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
+               LastGoodPath(name).string(), file.lastGoodError.message());
+    file.blockedBecause = ReasonForReading(file.lastGoodError);
+    TellCantSave(ledger, *file.blockedBecause);
+  }
   switch (outcome) {
     case LoadOutcome::Missing:
       break;
@@ -660,10 +677,19 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
       break;
     }
     case LoadOutcome::Unreadable: {
-      const std::error_code error =
-          file.readError ? file.readError : std::make_error_code(std::errc::io_error);
-      Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
-                 PathOf(name).string(), error.message());
+      const std::error_code error = file.readError ? file.readError
+                                    : file.lastGoodError
+                                        ? file.lastGoodError
+                                        : std::make_error_code(std::errc::io_error);
+      if (!file.readError && file.lastGoodError) {
+        Log::Error(
+            "Cannot read {}: {}; {} waits for it to be restored from, and nothing is saved over "
+            "either",
+            LastGoodPath(name).string(), error.message(), PathOf(name).string());
+      } else {
+        Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
+                   PathOf(name).string(), error.message());
+      }
       file.blockedBecause = ReasonForReading(error);
       TellCantSave(ledger, *file.blockedBecause);
       break;

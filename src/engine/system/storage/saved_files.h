@@ -56,6 +56,9 @@ class SavedFiles {
     /// Set when the file exists but cannot be read (no permission, an input error): it is then
     /// left alone, and nothing is written over it in this run.
     std::error_code readError;
+    /// Set when the last good copy exists but cannot be read: a file that does not load whole then
+    /// waits for it, as one that cannot be read, and nothing is written over either in this run.
+    std::error_code lastGoodError;
   };
 
   /// How the owner of a file's format took what `Read` gave it.
