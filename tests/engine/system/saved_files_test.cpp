@@ -354,6 +354,43 @@ TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFil
   }
 }
 
+/// `lines` lines, each made by `line` from its number, after `header`.
+std::string ManyLines(std::string_view header, int lines,
+                      const std::function<std::string(int)>& line) {
+  std::string text(header);
+  for (int number = 0; number < lines; ++number) text += line(number) + '\n';
+  return text;
+}
+
+TEST_F(SavedFilesTest, TakeNoKeptListFarLargerThanTheGameWritesNorCarryItOn) {
+  // Far more bytes than the game writes, and, in a few bytes, far more lines.
+  for (const int lines : {5000, 100}) {
+    SCOPED_TRACE(lines);
+    StoreEarlier("first", 1);
+    Files::Write(folder.Path() / SavedFiles::kUntoldName,
+                 ManyLines("holdout untold 1\n", lines, [lines](int n) {
+                   return lines > 100 ? fmt::format("lost {}", n) : "x";
+                 }));
+    Files::Write(folder.Path() / SavedFiles::kCopiedFilesName,
+                 ManyLines("holdout last good copies 1\n", lines, [lines](int n) {
+                   return lines > 100 ? fmt::format("stray-{}.json", n)
+                                      : std::string(1, 'a' + n % 26) + std::to_string(n);
+                 }));
+
+    TestGame game(Options());
+    LoadProgress();
+    EXPECT_EQ(Preferences::GetInt(kGold), 1);
+    EXPECT_FALSE(SavedFiles::TakeNotice()) << "Nothing the game wrote is told.";
+    SavedFiles::Stage(kProgress, "second");
+    game.Quit();
+    const std::string list = OnDisk(SavedFiles::kCopiedFilesName).value_or("");
+    EXPECT_EQ(std::ranges::count(list, '\n'), 3) << list.substr(0, 200);
+    EXPECT_FALSE(OnDisk(SavedFiles::kUntoldName));
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+  }
+}
+
 /// A journal as the game writes it, or as an older version did, for files named as a test likes.
 std::string JournalOf(const std::vector<std::pair<std::string, std::string>>& files,
                       bool isOlderForm = false) {

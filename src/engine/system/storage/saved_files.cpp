@@ -31,6 +31,11 @@ constexpr double kShortestRetryInterval = 0.5;
 /// Far beyond any file the game writes, which are a few kilobytes: a larger one is damage, and is
 /// not taken into memory.
 constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+/// The list of copies and what is left to tell hold a few names or words each, for the few files
+/// the game keeps: far more is damage, which is neither taken in whole nor carried on.
+constexpr std::size_t kLargestKeptList = 16 * 1024;
+constexpr std::size_t kMostListedFiles = 64;
+constexpr std::size_t kMostUntoldParts = 64;
 
 /// A journal of the first form has one checksum for all of it; the second gives each file its own
 /// as well, so that what a damaged journal still holds can be told.
@@ -126,8 +131,9 @@ bool IsOwnFileName(std::string_view name) {
 /// A last good copy, or another file that only repeats or adds to the files, that is no file the
 /// game wrote is set aside, so that the next one can take its place.
 /// `error` is set when the file exists and cannot be read for now.
-std::optional<std::string> ReadOrSetAside(const fs::path& path, std::error_code& error) {
-  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::error_code& error,
+                                          std::size_t largest = kLargestFile) {
+  std::optional<std::string> text = Files::Read(path, error, largest);
   if (error.category() != FileRefusalCategory()) return text;
   Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
   error.clear();
@@ -135,9 +141,9 @@ std::optional<std::string> ReadOrSetAside(const fs::path& path, std::error_code&
   return std::nullopt;
 }
 
-std::optional<std::string> ReadOrSetAside(const fs::path& path) {
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::size_t largest) {
   std::error_code ignored;
-  return ReadOrSetAside(path, ignored);
+  return ReadOrSetAside(path, ignored, largest);
 }
 
 std::uint32_t Checksum(std::string_view bytes);
@@ -150,7 +156,8 @@ std::string CopyRecord(std::string_view bytes) {
 /// The list of the files whose copies the commits keep, when the folder has a sound one.
 const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
   if (ledger.copiedFiles) return *ledger.copiedFiles;
-  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName));
+  const std::optional<std::string> text =
+      ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName), kLargestKeptList);
   std::optional<CopiedList> list;
   const bool isFirstForm = text && text->starts_with(kFirstCopiedFilesHeader);
   if (text && (isFirstForm || text->starts_with(kCopiedFilesHeader)) && text->ends_with('\n')) {
@@ -175,7 +182,8 @@ const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
           name = {};
         }
       }
-      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name)) {
+      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name) ||
+          list->names.size() == kMostListedFiles) {
         list.reset();
       } else {
         list->names.emplace(name);
@@ -311,7 +319,8 @@ std::string UntoldText(const Ledger& ledger) {
 
 /// What an earlier run told of a restore that the player never saw.
 std::optional<std::vector<std::string>> ReadUntold() {
-  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kUntoldName));
+  const fs::path path = PathOf(SavedFiles::kUntoldName);
+  const std::optional<std::string> text = ReadOrSetAside(path, kLargestKeptList);
   if (!text || !text->starts_with(kUntoldHeader) || !text->ends_with('\n')) return std::nullopt;
   std::vector<std::string> parts;
   std::string_view rest = std::string_view(*text).substr(kUntoldHeader.size());
@@ -319,6 +328,11 @@ std::optional<std::vector<std::string>> ReadUntold() {
     const std::string_view part = rest.substr(0, rest.find('\n'));
     if (!part.empty()) parts.emplace_back(part);
     rest.remove_prefix(part.size() + 1);
+  }
+  if (parts.size() > kMostUntoldParts) {
+    Log::Warning("{} holds more than the game ever tells; it is set aside", path.string());
+    Files::SetAside(path);
+    return std::nullopt;
   }
   return parts;
 }
