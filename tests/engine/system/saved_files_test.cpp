@@ -639,6 +639,15 @@ TEST_F(SavedFilesTest, LoseNothingOnARealDiskThatIsFullAndSaveOnceThereIsRoom) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(SavedFilesTest, StageOnlyTheFilesOfTheGameItself) {
+  TestGame game(Options());
+  for (const char* name : {"progress.json.last-good", "last-good.list", "restore.untold",
+                           "commit.journal", "../progress.json", "saves/progress.json", ""}) {
+    EXPECT_THROW(SavedFiles::Stage(name, "x"), std::invalid_argument) << name;
+  }
+  EXPECT_FALSE(SavedFiles::HasPending());
+}
+
 TEST(Files, TellAMissingFileFromOneThatCannotBeRead) {
   auto disk = std::make_shared<BrokenDisk>();
   disk->unreadable = "locked.json";

@@ -267,6 +267,44 @@ TEST(DamagedSaveFile, EmptiedBesideACopyOfAnEarlierCommitTellsWhatMayBeLost) {
   }
 }
 
+/// In a folder whose list of copies is of the first form, which gives no checksums, a copy still
+/// counts as the state of the last commit when it is damaged; beside a file of which nothing can
+/// be read, what the copy lost is lost all the same.
+TEST(DamagedSaveFile, EmptiedBesideACopyDamagedAsWellTellsWhatTheCopyLost) {
+  struct Row {
+    const char* file;
+    std::function<void(std::string&)> damage;
+    const char* lost;
+  };
+  const Row rows[] = {
+      {"data2.json", FlipNear("\"experience\":600", 14), "your level"},
+      {"preferences.json", FlipNear("561", 1), "your gold"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    TestGame game(EmptyScene());
+    Preferences::SetInt("GemAmount", 28);
+    Preferences::SetInt("GoldAmount", 561);
+    game.Place("managers/upgrade_manager");
+    SaveManager::Instance().GetData().GetPlayerData().SetExperience(600);
+    SaveManager::Instance().SaveData();
+    game.Quit();
+    Files::Write(game.DataFolderPath() + "/" + std::string(SavedFiles::kCopiedFilesName),
+                 "holdout last good copies 1\ndata2.json\npreferences.json\n");
+    const std::string path = game.DataFolderPath() + "/" + row.file;
+    DamageWithItsCopy(path, row.damage);
+    Files::Write(path, "");
+
+    game.Restart();
+
+    SaveManager::Instance();
+    Preferences::HasKey("GoldAmount");
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, row.lost);
+  }
+}
+
 /// A disk on which one file cannot be read, whoever runs the test.
 class OneFileUnreadable final : public DataFolderHooks {
  public:
