@@ -574,6 +574,7 @@ TEST_F(SavedFilesTest, WriteNothingOverADamagedFileThatCouldNotBeSetAside) {
   game.ExpectError("Permission denied");
   SavedFiles::Read(kProgress);
   SavedFiles::ReportLoad(kProgress, Outcome::Restored);
+  EXPECT_EQ(SavedFiles::SaveProblem(), "The folder can't be written to.");
 
   SavedFiles::Stage(kProgress, "restored");
   game.Wait(5);

@@ -250,21 +250,26 @@ bool HasNoLinks(const std::error_code& error) {
 
 }  // namespace
 
-std::optional<fs::path> Files::KeepAside(const fs::path& path) {
+std::optional<fs::path> Files::KeepAside(const fs::path& path, std::error_code& error) {
   struct stat about {};
   if (lstat(path.c_str(), &about) != 0) {
-    Log::Error("Cannot keep {} aside: {}", path.string(), LastError().message());
+    error = LastError();
+    Log::Error("Cannot keep {} aside: {}", path.string(), error.message());
     return std::nullopt;
   }
   // A folder cannot have a second name, and nothing is written over it in any case.
-  if (S_ISDIR(about.st_mode)) return SetAside(path);
+  if (S_ISDIR(about.st_mode)) {
+    std::optional<fs::path> kept = SetAside(path);
+    if (!kept) error = std::make_error_code(std::errc::is_a_directory);
+    return kept;
+  }
   fs::path target = path.string() + ".damaged";
   struct stat taken {};
   for (int number = 2; lstat(target.c_str(), &taken) == 0; ++number) {
     if (IsKeptAs(path, about, target)) return target;
     target = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  std::error_code error = errno == ENOENT ? std::error_code() : LastError();
+  error = errno == ENOENT ? std::error_code() : LastError();
   if (!error) error = Link(path, target);
   if (error && HasNoLinks(error) && S_ISREG(about.st_mode)) {
     std::error_code readError;

@@ -52,8 +52,9 @@ class Files {
   /// the file is written over, and returns that path. The file keeps its own name until then, so
   /// that a run cut short before its mend is on the disk finds it to mend again; a file already
   /// kept so is not kept twice. A folder under the file's name is set aside instead. A failure is
-  /// logged as an error; the caller must then not write over the file.
-  static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+  /// logged as an error and given in `error`; the caller must then not write over the file.
+  static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                                        std::error_code& error);
 };
 
 }  // namespace holdout

@@ -683,8 +683,13 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
       const bool isOnDisk =
           !ledger.staged.contains(name) &&
           fs::symlink_status(PathOf(name), ignored).type() != fs::file_type::not_found;
-      if (isOnDisk && !Files::KeepAside(PathOf(name))) {
-        file.blockedBecause = "The damaged progress can't be moved out of the way.";
+      std::error_code error;
+      if (isOnDisk && !Files::KeepAside(PathOf(name), error)) {
+        // A full disk or a read-only folder is told as such.
+        const std::string reason = ReasonForWriting(error);
+        file.blockedBecause = reason != ReasonForWriting({})
+                                  ? reason
+                                  : "The damaged progress can't be moved out of the way.";
         TellCantSave(ledger, *file.blockedBecause);
       }
       TellRestored(ledger, lost);
