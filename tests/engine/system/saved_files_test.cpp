@@ -40,17 +40,23 @@ class BrokenDisk : public DataFolderHooks {
     ++writes;
     return writeError;
   }
-  std::error_code BeforeRename(const fs::path& /*from*/, const fs::path& to) override {
+  std::error_code BeforeRename(const fs::path& from, const fs::path& to) override {
     if (!refusedTarget.empty() && to.string().ends_with(refusedTarget)) {
       return std::make_error_code(std::errc::permission_denied);
     }
     if (to.filename() == killAt) _exit(0);
+    // A second name for a file is made from the file itself, and a copy from a temporary file.
+    if (hasNoLinks && from.extension() != ".tmp") {
+      return std::make_error_code(std::errc::operation_not_permitted);
+    }
     return isFull ? std::error_code() : writeError;
   }
 
   std::error_code writeError;
   /// As a full disk has it: no file can be written, but a name can still be changed.
   bool isFull = false;
+  /// As some file systems have it: a file has one name only.
+  bool hasNoLinks = false;
   std::string unreadable;
   std::error_code readError;
   /// A rename to a path that ends so fails.
@@ -90,6 +96,8 @@ class SavedFilesTest : public testing::Test {
     SavedFiles::Stage(kProgress, text);
     Preferences::SetInt(kGold, gold);
   }
+
+  void KeepTheDamagedFileAsideTwice();
 
   TemporaryFolder folder;
   std::shared_ptr<BrokenDisk> disk = std::make_shared<BrokenDisk>();
@@ -539,6 +547,16 @@ TEST_F(SavedFilesTest, NeverWriteOverAFileOrACopyThatCannotBeRead) {
 }
 
 TEST_F(SavedFilesTest, KeepADamagedFileAsideAndTellThePlayerOnce) {
+  for (const bool hasNoLinks : {false, true}) {
+    SCOPED_TRACE(hasNoLinks ? "on a disk without second names for a file" : "on a disk with them");
+    disk->hasNoLinks = hasNoLinks;
+    KeepTheDamagedFileAsideTwice();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+  }
+}
+
+void SavedFilesTest::KeepTheDamagedFileAsideTwice() {
   Files::Write(folder.Path() / kProgress, "{damaged");
   // The first start cannot write what it restored: the next one finds the file to mend again.
   for (const bool isDiskFull : {true, false}) {
@@ -552,8 +570,14 @@ TEST_F(SavedFilesTest, KeepADamagedFileAsideAndTellThePlayerOnce) {
     SavedFiles::ReportLoad(kProgress, Outcome::Restored, {"the missions"});
     SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"2 chests"});
 
-    EXPECT_EQ(OnDisk("progress.json.damaged"), "{damaged");
+    // Without second names, there is no room for a copy on a full disk.
+    const bool isCopied = !disk->hasNoLinks || !isDiskFull;
+    EXPECT_EQ(OnDisk("progress.json.damaged"),
+              isCopied ? std::optional<std::string>("{damaged") : std::nullopt);
     EXPECT_EQ(OnDisk("progress.json"), "{damaged") << "Kept until what replaces it is written.";
+    if (!isCopied) {
+      EXPECT_EQ(SavedFiles::TakeNotice()->detail, "The disk is full.");
+    }
     const auto notice = SavedFiles::TakeNotice();
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->kind, Kind::Restored);

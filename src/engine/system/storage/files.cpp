@@ -218,13 +218,18 @@ std::error_code Files::Remove(const fs::path& path) {
 
 namespace {
 
+/// Far beyond any file the game writes: a damaged file larger than this is not copied nor compared
+/// byte by byte.
+constexpr off_t kLargestCopied = 4 * 1024 * 1024;
+
 /// Whether `kept` already keeps the damaged file at `path`: the same file under a second name, or
 /// a copy of its bytes.
 bool IsKeptAs(const fs::path& path, const struct stat& about, const fs::path& kept) {
   struct stat other {};
   if (lstat(kept.c_str(), &other) != 0) return false;
   if (other.st_dev == about.st_dev && other.st_ino == about.st_ino) return true;
-  if (!S_ISREG(about.st_mode) || !S_ISREG(other.st_mode) || other.st_size != about.st_size) {
+  if (!S_ISREG(about.st_mode) || !S_ISREG(other.st_mode) || other.st_size != about.st_size ||
+      about.st_size > kLargestCopied) {
     return false;
   }
   std::error_code ignored;
@@ -271,7 +276,13 @@ std::optional<fs::path> Files::KeepAside(const fs::path& path, std::error_code& 
   }
   error = errno == ENOENT ? std::error_code() : LastError();
   if (!error) error = Link(path, target);
-  if (error && HasNoLinks(error) && S_ISREG(about.st_mode)) {
+  if (error && HasNoLinks(error)) {
+    // A copy stands for the second name; what is no file of a size the game writes is moved.
+    if (!S_ISREG(about.st_mode) || about.st_size > kLargestCopied) {
+      std::optional<fs::path> kept = SetAside(path);
+      if (!kept) error = std::make_error_code(std::errc::operation_not_permitted);
+      return kept;
+    }
     std::error_code readError;
     const std::optional<std::string> bytes = Read(path, readError);
     error = bytes ? Replace(target, *bytes) : readError;
