@@ -203,6 +203,34 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
   }
 }
 
+TEST_F(SavedFilesTest, PutNothingBackFromADamagedJournalWhileACopyItNeedsCannotBeRead) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  const std::string journal = OnDisk(SavedFiles::kJournalName).value();
+  Files::Write(folder.Path() / SavedFiles::kJournalName, journal.substr(0, journal.size() - 3));
+  const std::optional<std::string> preferences = OnDisk(Preferences::kFileName);
+  disk->unreadable = "preferences.json.last-good";
+  disk->readError = std::make_error_code(std::errc::io_error);
+  {
+    TestGame game(Options());
+    game.ExpectError("Input/output error");
+    LoadProgress();
+    EXPECT_EQ(SavedFiles::SaveProblem(),
+              "The saved progress can't be read: the disk reports an error.");
+    game.Quit();
+  }
+  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences);
+  EXPECT_TRUE(OnDisk(SavedFiles::kJournalName)) << "Left for the next start.";
+
+  disk->unreadable.clear();
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "first");
+  EXPECT_EQ(Preferences::GetInt(kGold), 1);
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, SavedFiles::kLostLastMoments);
+}
+
 TEST_F(SavedFilesTest, KeepWhatACommitWroteWhenItsJournalWasDamagedAfterEveryFileWasWritten) {
   StoreEarlier("first", 1);
   // Killed before the first last good copy: both files hold the new texts.

@@ -592,6 +592,17 @@ void SavedFiles::Recover() {
       std::error_code readError;
       const std::optional<std::string> copy =
           Files::Read(LastGoodPath(*name), readError, kLargestFile);
+      if (readError && readError.category() != FileRefusalCategory()) {
+        // The state before the commit is only in the copy: the journal stays to tell the next
+        // start what to put back.
+        Log::Error(
+            "Cannot read {}: {}; the unfinished save is left as it is, and nothing is "
+            "saved until it can be read",
+            LastGoodPath(*name).string(), readError.message());
+        ledger.blockedBecause = ReasonForReading(readError);
+        TellCantSave(ledger, *ledger.blockedBecause);
+        return;
+      }
       const std::error_code writeError =
           copy ? Files::Replace(PathOf(*name), *copy) : std::make_error_code(std::errc::io_error);
       if (writeError) {
