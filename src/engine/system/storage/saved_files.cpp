@@ -464,7 +464,8 @@ void KeepUntold(const Ledger& ledger) {
   if (ledger.blockedBecause) return;
   const fs::path path = PathOf(SavedFiles::kUntoldName);
   if (const std::error_code error = Files::Replace(path, UntoldText(ledger))) {
-    Log::Warning("Cannot write {}: {}", path.string(), error.message());
+    Log::Warning("Cannot write {}: {}; the restore is told in this run only", path.string(),
+                 error.message());
   }
 }
 

@@ -73,7 +73,9 @@ class SavedFiles {
 
   /// At the start, before anything reads the data folder: a journal that checks out is played
   /// again and removed. One that does not is set aside and told to the player, and files that
-  /// its commit had only partly written go back to their last good copies.
+  /// its commit had only partly written go back to their last good copies. One that cannot be
+  /// read, or whose files need a copy that cannot be, is left as it is, and nothing is saved in
+  /// this run: a start that can read them finishes it.
   static void Recover();
 
   /// Reads `name` in the data folder and its last good copy.
