@@ -99,6 +99,18 @@ class SavedFilesTest : public testing::Test {
 
   void KeepTheDamagedFileAsideTwice();
 
+  /// The player is told at once why saving fails, plays on, changing both files, and quits.
+  static void ExpectToldItCannotSaveAndPlayOn(TestGame& game, std::string_view why) {
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::CantSave);
+    EXPECT_EQ(notice->detail, why);
+    SavedFiles::Stage(kProgress, "played on");
+    Preferences::SetInt(kGold, 5);
+    game.Wait(5);
+    game.Quit();
+  }
+
   TemporaryFolder folder;
   std::shared_ptr<BrokenDisk> disk = std::make_shared<BrokenDisk>();
 };
@@ -297,14 +309,8 @@ TEST_F(SavedFilesTest, WriteNothingWhileAJournalCannotBeReadAndFinishItOnceItCan
     TestGame game(Options());
     game.ExpectError("Input/output error");
     LoadProgress();
-    const auto notice = SavedFiles::TakeNotice();
-    ASSERT_TRUE(notice.has_value());
-    EXPECT_EQ(notice->kind, Kind::CantSave);
-    EXPECT_EQ(notice->detail, "The saved progress can't be read: the disk reports an error.");
-    SavedFiles::Stage(kProgress, "played on");
-    Preferences::SetInt(kGold, 5);
-    game.Wait(5);
-    game.Quit();
+    ExpectToldItCannotSaveAndPlayOn(game,
+                                    "The saved progress can't be read: the disk reports an error.");
   }
   EXPECT_EQ(OnDisk(SavedFiles::kJournalName), journal);
   EXPECT_EQ(OnDisk("progress.json"), "first");
@@ -558,15 +564,8 @@ TEST_F(SavedFilesTest, NeverWriteOverAFileOrACopyThatCannotBeRead) {
     TestGame game(Options());
     game.ExpectError("Permission denied");
     EXPECT_EQ(LoadProgress(), row.loaded);
-    const auto notice = SavedFiles::TakeNotice();
-    ASSERT_TRUE(notice.has_value());
-    EXPECT_EQ(notice->kind, Kind::CantSave);
-    EXPECT_EQ(notice->detail, "The saved progress can't be read: the game may not open it.");
-
-    SavedFiles::Stage(kProgress, "a new player");
-    Preferences::SetInt(kGold, 2);
-    game.Wait(5);
-    game.Quit();
+    ExpectToldItCannotSaveAndPlayOn(game,
+                                    "The saved progress can't be read: the game may not open it.");
     EXPECT_EQ(OnDisk("progress.json"), "first");
     EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
     EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
