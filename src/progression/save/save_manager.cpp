@@ -170,6 +170,11 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     loaded.outcome = Outcome::Unreadable;
     return loaded;
   }
+  // A file that does not load whole waits for a last good copy that cannot be read for now.
+  if (!stored.text && stored.lastGoodError) {
+    loaded.outcome = Outcome::Unreadable;
+    return loaded;
+  }
   if (!stored.text && !stored.lastGood) {
     // The game writes the save file at its first start, with a copy, so beside the copies of
     // other files a save file gone with its own copy is lost, and the player is told.
@@ -189,6 +194,10 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
       return loaded;
     }
     loaded.data = Data();
+  }
+  if (stored.lastGoodError) {
+    loaded.outcome = Outcome::Unreadable;
+    return loaded;
   }
 
   loaded.outcome = Outcome::Restored;

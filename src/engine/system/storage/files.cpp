@@ -216,6 +216,83 @@ std::error_code Files::Remove(const fs::path& path) {
   return SyncFolder(path);
 }
 
+namespace {
+
+/// Far beyond any file the game writes: a damaged file larger than this is not copied nor compared
+/// byte by byte.
+constexpr off_t kLargestCopied = 4 * 1024 * 1024;
+
+/// Whether `kept` already keeps the damaged file at `path`: the same file under a second name, or
+/// a copy of its bytes.
+bool IsKeptAs(const fs::path& path, const struct stat& about, const fs::path& kept) {
+  struct stat other {};
+  if (lstat(kept.c_str(), &other) != 0) return false;
+  if (other.st_dev == about.st_dev && other.st_ino == about.st_ino) return true;
+  if (!S_ISREG(about.st_mode) || !S_ISREG(other.st_mode) || other.st_size != about.st_size ||
+      about.st_size > kLargestCopied) {
+    return false;
+  }
+  std::error_code ignored;
+  const std::optional<std::string> bytes = Files::Read(path, ignored);
+  return bytes && bytes == Files::Read(kept, ignored);
+}
+
+/// A second name for the file, so that renaming another over it later leaves this one as it is.
+std::error_code Link(const fs::path& from, const fs::path& to) {
+  if (DataFolderHooks* hooks = HooksFor(to)) {
+    if (const std::error_code error = hooks->BeforeRename(from, to)) return error;
+  }
+  if (link(from.c_str(), to.c_str()) != 0) return LastError();
+  return SyncFolder(to);
+}
+
+/// Where the file system has no second names for a file.
+bool HasNoLinks(const std::error_code& error) {
+  return error == std::errc::operation_not_permitted ||
+         error == std::errc::operation_not_supported ||
+         error == std::errc::function_not_supported || error == std::errc::too_many_links;
+}
+
+}  // namespace
+
+std::optional<fs::path> Files::KeepAside(const fs::path& path, std::error_code& error) {
+  struct stat about {};
+  if (lstat(path.c_str(), &about) != 0) {
+    error = LastError();
+    Log::Error("Cannot keep {} aside: {}", path.string(), error.message());
+    return std::nullopt;
+  }
+  // A folder cannot have a second name, and nothing is written over it in any case.
+  if (S_ISDIR(about.st_mode)) {
+    std::optional<fs::path> kept = SetAside(path);
+    if (!kept) error = std::make_error_code(std::errc::is_a_directory);
+    return kept;
+  }
+  fs::path target = path.string() + ".damaged";
+  struct stat taken {};
+  for (int number = 2; lstat(target.c_str(), &taken) == 0; ++number) {
+    if (IsKeptAs(path, about, target)) return target;
+    target = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  error = errno == ENOENT ? std::error_code() : LastError();
+  if (!error) error = Link(path, target);
+  if (error && HasNoLinks(error)) {
+    // A copy stands for the second name; what is no file of a size the game writes is moved.
+    if (!S_ISREG(about.st_mode) || about.st_size > kLargestCopied) {
+      std::optional<fs::path> kept = SetAside(path);
+      if (!kept) error = std::make_error_code(std::errc::operation_not_permitted);
+      return kept;
+    }
+    std::error_code readError;
+    const std::optional<std::string> bytes = Read(path, readError);
+    error = bytes ? Replace(target, *bytes) : readError;
+  }
+  if (!error) return target;
+
+  Log::Error("Cannot keep {} aside: {}", path.string(), error.message());
+  return std::nullopt;
+}
+
 std::optional<fs::path> Files::SetAside(const fs::path& path) {
   std::error_code error;
   fs::path target = path.string() + ".damaged";

@@ -48,6 +48,13 @@ class Files {
   /// Renames a damaged file to the first free "<name>.damaged[-N]" and returns that path. A failure
   /// is logged as an error; the caller must then not write over the file.
   static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+  /// Keeps a damaged file under the first free "<name>.damaged[-N]" as well, where it stays once
+  /// the file is written over, and returns that path. The file keeps its own name until then, so
+  /// that a run cut short before its mend is on the disk finds it to mend again; a file already
+  /// kept so is not kept twice. A folder under the file's name is set aside instead. A failure is
+  /// logged as an error and given in `error`; the caller must then not write over the file.
+  static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                                        std::error_code& error);
 };
 
 }  // namespace holdout

@@ -340,7 +340,7 @@ class Store {
   void Load() {
     using Outcome = SavedFiles::LoadOutcome;
     const SavedFiles::Stored stored = SavedFiles::Read(Preferences::kFileName);
-    if (stored.readError) {
+    if (stored.readError || (!stored.text && stored.lastGoodError)) {
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Unreadable);
       return;
     }
@@ -354,6 +354,11 @@ class Store {
     if (read && read->isWhole && !LooksDamagedBeside(read->values, lastGood.values)) {
       values = read->values;
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Whole);
+      return;
+    }
+    // What the file lost waits for a last good copy that cannot be read for now.
+    if (stored.lastGoodError) {
+      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Unreadable);
       return;
     }
 

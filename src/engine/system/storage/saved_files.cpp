@@ -31,6 +31,11 @@ constexpr double kShortestRetryInterval = 0.5;
 /// Far beyond any file the game writes, which are a few kilobytes: a larger one is damage, and is
 /// not taken into memory.
 constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+/// The list of copies and what is left to tell hold a few names or words each, for the few files
+/// the game keeps: far more is damage, which is neither taken in whole nor carried on.
+constexpr std::size_t kLargestKeptList = 16 * 1024;
+constexpr std::size_t kMostListedFiles = 64;
+constexpr std::size_t kMostUntoldParts = 64;
 
 /// A journal of the first form has one checksum for all of it; the second gives each file its own
 /// as well, so that what a damaged journal still holds can be told.
@@ -71,6 +76,8 @@ struct FileState {
   std::optional<std::string> wholeText;
   /// What its last good copy held when it was read.
   std::optional<std::string> lastGood;
+  /// Why its last good copy, which is there, could not be read.
+  std::error_code lastGoodError;
   /// What the file holds on the disk, as far as this run knows.
   std::optional<std::string> onDisk;
   /// Set while the file must not be written over: it cannot be read, or, damaged, it could not
@@ -94,6 +101,9 @@ struct Ledger {
   /// a folder that no such commit wrote. Read at the first need.
   std::optional<std::optional<CopiedList>> copiedFiles;
   std::optional<std::string> problem;
+  /// Set while nothing may be written in this run: a journal that cannot be read may hold a commit
+  /// cut short, which only it can finish, and the files may each be on either side of it.
+  std::optional<std::string> blockedBecause;
   /// The player has been told of a failure, and no commit has worked since.
   bool isFailureTold = false;
   bool isFailing = false;
@@ -120,13 +130,20 @@ bool IsOwnFileName(std::string_view name) {
 
 /// A last good copy, or another file that only repeats or adds to the files, that is no file the
 /// game wrote is set aside, so that the next one can take its place.
-std::optional<std::string> ReadOrSetAside(const fs::path& path) {
-  std::error_code error;
-  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
+/// `error` is set when the file exists and cannot be read for now.
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::error_code& error,
+                                          std::size_t largest = kLargestFile) {
+  std::optional<std::string> text = Files::Read(path, error, largest);
   if (error.category() != FileRefusalCategory()) return text;
   Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
+  error.clear();
   Files::SetAside(path);
   return std::nullopt;
+}
+
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::size_t largest) {
+  std::error_code ignored;
+  return ReadOrSetAside(path, ignored, largest);
 }
 
 std::uint32_t Checksum(std::string_view bytes);
@@ -139,7 +156,8 @@ std::string CopyRecord(std::string_view bytes) {
 /// The list of the files whose copies the commits keep, when the folder has a sound one.
 const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
   if (ledger.copiedFiles) return *ledger.copiedFiles;
-  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName));
+  const std::optional<std::string> text =
+      ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName), kLargestKeptList);
   std::optional<CopiedList> list;
   const bool isFirstForm = text && text->starts_with(kFirstCopiedFilesHeader);
   if (text && (isFirstForm || text->starts_with(kCopiedFilesHeader)) && text->ends_with('\n')) {
@@ -164,7 +182,8 @@ const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
           name = {};
         }
       }
-      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name)) {
+      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name) ||
+          list->names.size() == kMostListedFiles) {
         list.reset();
       } else {
         list->names.emplace(name);
@@ -300,7 +319,8 @@ std::string UntoldText(const Ledger& ledger) {
 
 /// What an earlier run told of a restore that the player never saw.
 std::optional<std::vector<std::string>> ReadUntold() {
-  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kUntoldName));
+  const fs::path path = PathOf(SavedFiles::kUntoldName);
+  const std::optional<std::string> text = ReadOrSetAside(path, kLargestKeptList);
   if (!text || !text->starts_with(kUntoldHeader) || !text->ends_with('\n')) return std::nullopt;
   std::vector<std::string> parts;
   std::string_view rest = std::string_view(*text).substr(kUntoldHeader.size());
@@ -308,6 +328,11 @@ std::optional<std::vector<std::string>> ReadUntold() {
     const std::string_view part = rest.substr(0, rest.find('\n'));
     if (!part.empty()) parts.emplace_back(part);
     rest.remove_prefix(part.size() + 1);
+  }
+  if (parts.size() > kMostUntoldParts) {
+    Log::Warning("{} holds more than the game ever tells; it is set aside", path.string());
+    Files::SetAside(path);
+    return std::nullopt;
   }
   return parts;
 }
@@ -434,9 +459,13 @@ std::string ReasonForReading(const std::error_code& error) {
 /// a run that ends first leaves it to the next one. Where it cannot be kept, it is told in this
 /// run all the same.
 void KeepUntold(const Ledger& ledger) {
+  // A start after this one finds the files as a journal that reads again leaves them, which is
+  // not what this run restored from.
+  if (ledger.blockedBecause) return;
   const fs::path path = PathOf(SavedFiles::kUntoldName);
   if (const std::error_code error = Files::Replace(path, UntoldText(ledger))) {
-    Log::Warning("Cannot write {}: {}", path.string(), error.message());
+    Log::Warning("Cannot write {}: {}; the restore is told in this run only", path.string(),
+                 error.message());
   }
 }
 
@@ -531,7 +560,13 @@ void SavedFiles::Recover() {
   const fs::path journal = PathOf(kJournalName);
   std::error_code error;
   const std::optional<std::string> text = ReadInFolder(journal, error);
-  if (error) Log::Error("Cannot read {}: {}", journal.string(), error.message());
+  if (error) {
+    Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved until it can be read",
+               journal.string(), error.message());
+    ledger.blockedBecause = ReasonForReading(error);
+    TellCantSave(ledger, *ledger.blockedBecause);
+    return;
+  }
   if (!text) return;
   const Journal played = ParseJournal(*text);
   if (played.texts) {
@@ -558,6 +593,17 @@ void SavedFiles::Recover() {
       std::error_code readError;
       const std::optional<std::string> copy =
           Files::Read(LastGoodPath(*name), readError, kLargestFile);
+      if (readError && readError.category() != FileRefusalCategory()) {
+        // The state before the commit is only in the copy: the journal stays to tell the next
+        // start what to put back.
+        Log::Error(
+            "Cannot read {}: {}; the unfinished save is left as it is, and nothing is "
+            "saved until it can be read",
+            LastGoodPath(*name).string(), readError.message());
+        ledger.blockedBecause = ReasonForReading(readError);
+        TellCantSave(ledger, *ledger.blockedBecause);
+        return;
+      }
       const std::error_code writeError =
           copy ? Files::Replace(PathOf(*name), *copy) : std::make_error_code(std::errc::io_error);
       if (writeError) {
@@ -598,7 +644,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
     stored.text = ReadInFolder(PathOf(name), stored.readError);
     onDisk = stored.text;
   }
-  stored.lastGood = ReadOrSetAside(LastGoodPath(name));
+  stored.lastGood = ReadOrSetAside(LastGoodPath(name), stored.lastGoodError);
   std::vector<std::string> others = FilesWithCopies(ledger);
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
@@ -616,6 +662,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   file.readError = stored.readError;
   file.readFromDisk = std::move(onDisk);
   file.lastGood = stored.lastGood;
+  file.lastGoodError = stored.lastGoodError;
   return stored;
 }
 
@@ -623,6 +670,14 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
                             std::vector<std::string> lost) {
   Ledger& ledger = TheLedger();
   FileState& file = ledger.files[std::string(name)];
+  // A copy that cannot be read may be all that is left of the file: it is never written over,
+  // however the file was taken.
+  if (file.lastGoodError && outcome != LoadOutcome::Unreadable) {
+    Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
+               LastGoodPath(name).string(), file.lastGoodError.message());
+    file.blockedBecause = ReasonForReading(file.lastGoodError);
+    TellCantSave(ledger, *file.blockedBecause);
+  }
   switch (outcome) {
     case LoadOutcome::Missing:
       break;
@@ -640,18 +695,32 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
       const bool isOnDisk =
           !ledger.staged.contains(name) &&
           fs::symlink_status(PathOf(name), ignored).type() != fs::file_type::not_found;
-      if (isOnDisk && !Files::SetAside(PathOf(name))) {
-        file.blockedBecause = "The damaged progress can't be moved out of the way.";
+      std::error_code error;
+      if (isOnDisk && !Files::KeepAside(PathOf(name), error)) {
+        // A full disk or a read-only folder is told as such.
+        const std::string reason = ReasonForWriting(error);
+        file.blockedBecause = reason != ReasonForWriting({})
+                                  ? reason
+                                  : "The damaged progress can't be moved out of the way.";
         TellCantSave(ledger, *file.blockedBecause);
       }
       TellRestored(ledger, lost);
       break;
     }
     case LoadOutcome::Unreadable: {
-      const std::error_code error =
-          file.readError ? file.readError : std::make_error_code(std::errc::io_error);
-      Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
-                 PathOf(name).string(), error.message());
+      const std::error_code error = file.readError ? file.readError
+                                    : file.lastGoodError
+                                        ? file.lastGoodError
+                                        : std::make_error_code(std::errc::io_error);
+      if (!file.readError && file.lastGoodError) {
+        Log::Error(
+            "Cannot read {}: {}; {} waits for it to be restored from, and nothing is saved over "
+            "either",
+            LastGoodPath(name).string(), error.message(), PathOf(name).string());
+      } else {
+        Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
+                   PathOf(name).string(), error.message());
+      }
       file.blockedBecause = ReasonForReading(error);
       TellCantSave(ledger, *file.blockedBecause);
       break;
@@ -696,6 +765,7 @@ bool SavedFiles::Commit() {
 
   // Everything the commit changes lands together, so one file that must be left alone holds
   // back all of them; so does any such file, since an action may span both files.
+  if (ledger.blockedBecause) return Fail(ledger, *ledger.blockedBecause, *ledger.blockedBecause);
   for (const auto& [name, file] : ledger.files) {
     if (file.blockedBecause) return Fail(ledger, *file.blockedBecause, *file.blockedBecause);
   }

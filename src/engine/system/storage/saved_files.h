@@ -56,6 +56,9 @@ class SavedFiles {
     /// Set when the file exists but cannot be read (no permission, an input error): it is then
     /// left alone, and nothing is written over it in this run.
     std::error_code readError;
+    /// Set when the last good copy exists but cannot be read: a file that does not load whole then
+    /// waits for it, as one that cannot be read, and nothing is written over either in this run.
+    std::error_code lastGoodError;
   };
 
   /// How the owner of a file's format took what `Read` gave it.
@@ -63,13 +66,16 @@ class SavedFiles {
     Missing,     ///< Neither the file nor a last good copy: a new player.
     Whole,       ///< The file loaded whole; the next commit brings its last good copy up to it.
     Restored,    ///< The file was damaged; what it held came from the last good copy and from what
-                 ///< of the damaged file could still be read. The damaged file is set aside.
+                 ///< of the damaged file could still be read. The damaged file is kept aside,
+                 ///< and keeps its own name until the commit that writes what replaces it.
     Unreadable,  ///< The file exists but could not be read; it is left as it is.
   };
 
   /// At the start, before anything reads the data folder: a journal that checks out is played
   /// again and removed. One that does not is set aside and told to the player, and files that
-  /// its commit had only partly written go back to their last good copies.
+  /// its commit had only partly written go back to their last good copies. One that cannot be
+  /// read, or whose files need a copy that cannot be, is left as it is, and nothing is saved in
+  /// this run: a start that can read them finishes it.
   static void Recover();
 
   /// Reads `name` in the data folder and its last good copy.
@@ -122,7 +128,8 @@ class DataFolderHooks {
   virtual ~DataFolderHooks() = default;
   virtual std::error_code BeforeRead(const std::filesystem::path& /*path*/) { return {}; }
   virtual std::error_code BeforeWrite(const std::filesystem::path& /*path*/) { return {}; }
-  /// Before a finished temporary file is renamed over `to`.
+  /// Before a finished temporary file is renamed over `to`, or a damaged file is given the second
+  /// name `to`.
   virtual std::error_code BeforeRename(const std::filesystem::path& /*from*/,
                                        const std::filesystem::path& /*to*/) {
     return {};
