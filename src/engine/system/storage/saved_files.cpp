@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -78,6 +79,26 @@ struct FileState {
   std::optional<std::string> blockedBecause;
 };
 
+/// Measures one commit that writes, from its first write to its end.
+class CostMeter {
+ public:
+  explicit CostMeter(SavedFiles::CommitCosts& costs)
+      : costs(costs), syncsBefore(Files::SyncCount()), start(std::chrono::steady_clock::now()) {}
+  CostMeter(const CostMeter&) = delete;
+  CostMeter& operator=(const CostMeter&) = delete;
+  ~CostMeter() {
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    ++costs.commits;
+    costs.mostSyncs = std::max(costs.mostSyncs, Files::SyncCount() - syncsBefore);
+    costs.longestMs = std::max(costs.longestMs, took.count());
+  }
+
+ private:
+  SavedFiles::CommitCosts& costs;
+  int syncsBefore;
+  std::chrono::steady_clock::time_point start;
+};
+
 struct Ledger {
   std::map<std::string, FileState, std::less<>> files;
   Texts staged;
@@ -100,6 +121,7 @@ struct Ledger {
   /// Something changed after the last failed commit.
   bool hasNewChanges = false;
   double lastAttempt = 0;
+  SavedFiles::CommitCosts costs;
 };
 
 Ledger& TheLedger() { return AppState<Ledger>(); }
@@ -700,6 +722,7 @@ bool SavedFiles::Commit() {
     if (file.blockedBecause) return Fail(ledger, *file.blockedBecause, *file.blockedBecause);
   }
 
+  const CostMeter meter(ledger.costs);
   // The last good copies are one state of all the files, the one this commit leaves: a file
   // that is damaged later falls back to where the others are. A file that loaded whole beside a
   // copy of another state has its copy brought up to it as well. That copy comes first, outside
@@ -723,21 +746,25 @@ bool SavedFiles::Commit() {
   Texts listed = {{std::string(kCopiedFilesName), CopiedListText(list)}};
   journaled.insert(listed.begin(), listed.end());
 
+  // The order of the writes, and why one folder sync after the renames is enough, is told with
+  // the class.
   const fs::path journal = PathOf(kJournalName);
   if (const std::error_code error = Files::Replace(journal, JournalText(journaled))) {
     return FailWriting(ledger, journal, error);
   }
-  // The files first, their copies after them, each in the order of their names, and the list
-  // last: what a journal damaged on the disk leaves behind then tells how far the commit got.
   for (const Texts* written : {&texts, &copies, &listed}) {
     for (const auto& [name, text] : *written) {
-      if (const std::error_code error = Files::Replace(PathOf(name), text)) {
+      if (const std::error_code error = Files::Replace(PathOf(name), text, FolderSync::Later)) {
         return FailWriting(ledger, PathOf(name), error);
       }
     }
   }
-  // The files hold what the journal holds now, so one left behind only repeats them.
-  if (const std::error_code error = Files::Remove(journal)) {
+  if (const std::error_code error = Files::SyncFolder(journal)) {
+    return FailWriting(ledger, Files::DataFolder(), error);
+  }
+  // The files hold what the journal holds now, so one left behind, or brought back by a power
+  // cut, only repeats them.
+  if (const std::error_code error = Files::Remove(journal, FolderSync::Later)) {
     Log::Warning("Cannot remove {}: {}", journal.string(), error.message());
   }
   for (const auto& [name, text] : texts) ledger.files[name].onDisk = text;
@@ -793,5 +820,7 @@ void SavedFiles::EndRun() {
 }
 
 std::optional<std::string> SavedFiles::SaveProblem() { return TheLedger().problem; }
+
+SavedFiles::CommitCosts SavedFiles::Costs() { return TheLedger().costs; }
 
 }  // namespace holdout

@@ -112,6 +112,16 @@ class SavedFiles {
   static void EndRun();
   /// Why saving fails right now; empty while it works.
   static std::optional<std::string> SaveProblem();
+
+  /// What the commits that wrote to the disk in this run cost the frames that made them.
+  struct CommitCosts {
+    int commits = 0;
+    /// The most syncs asked of the disk by one commit.
+    int mostSyncs = 0;
+    /// The longest wall time of one commit, in milliseconds.
+    double longestMs = 0;
+  };
+  static CommitCosts Costs();
 };
 
 /// What a test puts between the game and its data folder: a disk that is slow, full or read-only,
@@ -129,6 +139,8 @@ class DataFolderHooks {
   }
   /// Before `path`, a file just written or the folder after a rename, is synced to the disk.
   virtual std::error_code BeforeSync(const std::filesystem::path& /*path*/) { return {}; }
+  /// Before the file at `path` is deleted.
+  virtual std::error_code BeforeRemove(const std::filesystem::path& /*path*/) { return {}; }
 };
 
 }  // namespace holdout
