@@ -683,6 +683,18 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
   file.readFromDisk.reset();
 }
 
+std::vector<std::string> SavedFiles::LostByBoth(
+    const std::vector<std::string>& lostInTheCopy,
+    const std::function<bool(const std::string&)>& isHeldByTheFile) {
+  std::vector<std::string> lost;
+  for (const std::string& place : lostInTheCopy) {
+    if (!isHeldByTheFile(place) && std::ranges::find(lost, place) == lost.end()) {
+      lost.push_back(place);
+    }
+  }
+  return lost;
+}
+
 void SavedFiles::Stage(std::string_view name, std::string text) {
   if (!IsPlainName(name) || !IsOwnFileName(name)) {
     throw std::invalid_argument(fmt::format("\"{}\" is no file of the data folder", name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,15 @@ class SavedFiles {
   /// back ("the missions", "2 chests"); it is shown to the player.
   static void ReportLoad(std::string_view name, LoadOutcome outcome,
                          std::vector<std::string> lost = {});
+
+  /// What a file and its last good copy, both damaged, lost together: of the places that the
+  /// copy lost, those that the file does not hold either. One bad spot of the disk under both
+  /// damages them alike, and what either still holds is back; a copy damaged as well is then no
+  /// whole state, and this is what the player is told of it. A place is a path, from a member to
+  /// what it holds, and the empty path is the whole file.
+  static std::vector<std::string> LostByBoth(
+      const std::vector<std::string>& lostInTheCopy,
+      const std::function<bool(const std::string&)>& isHeldByTheFile);
 
   /// The new text of `name`, a plain file name, written with everything else at the next commit.
   /// The preferences need no call: their store is asked for its text at each commit.
