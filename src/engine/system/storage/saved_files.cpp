@@ -33,20 +33,15 @@ constexpr double kShortestRetryInterval = 0.5;
 /// not taken into memory.
 constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
-/// A journal of the first form has one checksum for all of it; the second gives each file its own
-/// as well, so that what a damaged journal still holds can be told.
+/// The forms of the files are told with `SavedFiles`. A journal's checksum for each file tells
+/// what a damaged journal still holds.
 constexpr std::string_view kJournalHeader = "holdout journal 2\n";
 constexpr std::string_view kFirstJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
-/// The first line of the list of files whose copies the commits keep. The first form names the
-/// files; the second also gives the size and checksum of each copy the last commit left, so that
-/// a copy from any other state is told from it.
 constexpr std::string_view kCopiedFilesHeader = "holdout last good copies 2\n";
 constexpr std::string_view kFirstCopiedFilesHeader = "holdout last good copies 1\n";
-/// In the second form, a file whose copy the last commit did not know.
 constexpr std::string_view kNoCopyWord = "none";
-/// The first line of what the player has not seen yet of a restore.
 constexpr std::string_view kUntoldHeader = "holdout untold 1\n";
 
 using Texts = std::map<std::string, std::string, std::less<>>;
@@ -249,10 +244,7 @@ bool AreCopiesAsListed(Ledger& ledger, const std::vector<std::string>& names) {
 }
 
 /// The list that a commit writing `written` leaves: every file the game keeps, each with the
-/// copy that it leaves. It tells the next start that the copies are the state of that commit,
-/// whatever the files' times: an older version kept a copy at the start of a run, before the file
-/// it was taken from was written again, and left no list. The list goes with the folder wherever
-/// it is copied.
+/// copy that it leaves.
 CopiedList ListAfterCommit(Ledger& ledger, const Texts& written) {
   const std::optional<CopiedList>& listed = CopiedFiles(ledger);
   CopiedList list;
@@ -561,11 +553,8 @@ void SavedFiles::Recover() {
     PlayJournal(ledger, *played.texts);
     return;
   }
-  // A journal only takes its place whole, so this one was damaged on the disk, and it cannot be
-  // played. Its commit writes the files in the order of their names and then their last good
-  // copies in the same order, so the files that differ from their copies tell how far it got:
-  // where only the first few do, the others are still as before it, and the few go back to their
-  // copies, which hold that state too; otherwise every file holds the commit's text.
+  // Damaged on the disk: how far its commit got is told by the order of its writes (see the
+  // class), and where it was cut among the files, those it wrote go back to their copies.
   const std::vector<std::string> names = FilesWithCopies(ledger);
   std::vector<std::string> differing;
   for (const std::string& name : names) {
@@ -624,10 +613,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   std::vector<std::string> others = FilesWithCopies(ledger);
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
-  // The copies of a folder that lists its files are those of the last commit that wrote every
-  // file it changed, where each is the one the list says that commit wrote, and not one of
-  // another state put beside them; the other files holding what their copies hold says that no
-  // commit was cut short after them.
+  // See the class for when a copy is the last commit's.
   std::vector<std::string> copied = others;
   if (stored.lastGood) copied.emplace_back(name);
   stored.isLastGoodCurrent = CopiedFiles(ledger).has_value() && !others.empty() &&
@@ -735,11 +721,9 @@ bool SavedFiles::Commit() {
   }
 
   const CostMeter meter(ledger.costs);
-  // The last good copies are one state of all the files, the one this commit leaves: a file
-  // that is damaged later falls back to where the others are. A file that loaded whole beside a
-  // copy of another state has its copy brought up to it as well. That copy comes first, outside
-  // the journal: it only repeats what is on the disk, and a journal damaged later then finds
-  // every file beside a copy of the state before the commit.
+  // The order of the writes, and why one folder sync after the renames is enough, is told with
+  // the class. A copy brought up to a file that loaded whole comes first, so that a journal
+  // damaged later finds every file beside a copy of the state before the commit.
   for (auto& [name, file] : ledger.files) {
     if (!file.wholeText || texts.contains(name)) continue;
     if (const std::error_code error = Files::Replace(LastGoodPath(name), *file.wholeText)) {
@@ -758,8 +742,6 @@ bool SavedFiles::Commit() {
   Texts listed = {{std::string(kCopiedFilesName), CopiedListText(list)}};
   journaled.insert(listed.begin(), listed.end());
 
-  // The order of the writes, and why one folder sync after the renames is enough, is told with
-  // the class.
   const fs::path journal = PathOf(kJournalName);
   if (const std::error_code error = Files::Replace(journal, JournalText(journaled))) {
     return FailWriting(ledger, journal, error);
