@@ -65,12 +65,22 @@ std::error_code WriteNewFile(const fs::path& path, std::string_view bytes) {
   return error;
 }
 
+/// Without this a rename can be lost with the power, though the file's bytes were synced.
+std::error_code SyncFolder(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return LastError();
+  const std::error_code error = Sync(descriptor, folder, HooksFor(file));
+  close(descriptor);
+  return error;
+}
+
 std::error_code Rename(const fs::path& from, const fs::path& to, FolderSync folderSync) {
   if (DataFolderHooks* hooks = HooksFor(to)) {
     if (const std::error_code error = hooks->BeforeRename(from, to)) return error;
   }
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
-  return folderSync == FolderSync::Now ? Files::SyncFolder(to) : std::error_code();
+  return folderSync == FolderSync::Now ? SyncFolder(to) : std::error_code();
 }
 
 /// Stops as soon as the file proves larger than `largest`, which it may have grown to since it
@@ -217,15 +227,7 @@ std::error_code Files::Remove(const fs::path& path, FolderSync folderSync) {
   return folderSync == FolderSync::Now ? SyncFolder(path) : std::error_code();
 }
 
-// Without this a rename can be lost with the power, though the file's bytes were synced.
-std::error_code Files::SyncFolder(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return LastError();
-  const std::error_code error = Sync(descriptor, folder, HooksFor(file));
-  close(descriptor);
-  return error;
-}
+std::error_code Files::SyncFolder(const fs::path& file) { return holdout::SyncFolder(file); }
 
 int Files::SyncCount() {
   const SyncCounter* counter = FindAppState<SyncCounter>();
