@@ -178,6 +178,8 @@ std::string BenchmarkResult::ToJson() const {
       nlohmann::json(match.longestStallBot).dump(), nlohmann::json(match.longestStallState).dump(),
       errors, frameMsMean, frameMsP99, loadMs, rssMb, objects, match.crates, match.cratesAstray,
       match.digest);
+  members += fmt::format(R"(,"lives_at_sea":{},"sea_walked_s":{:.1f})", match.livesAtSea,
+                         match.seaWalkedSeconds);
   members += fmt::format(R"(,"commits":{},"commit_syncs_max":{},"commit_ms_max":{:.2f})",
                          commits.commits, commits.mostSyncs, commits.longestMs);
   if (options.render) {

@@ -35,6 +35,10 @@ struct MatchRecord {
   int cratesAstray = 0;
   /// Of who died in which frame: equal for two runs of the same match.
   std::uint64_t digest = 0;
+  /// Bot lives that began, on the ground, out at sea or off the map; and the seconds that landed
+  /// fighters, added up, stood or ran there.
+  int livesAtSea = 0;
+  float seaWalkedSeconds = 0;
 };
 
 /// Keeps the record of one match. Make it at the drop.
@@ -54,6 +58,7 @@ class MatchWatcher final : public Tracked {
     bool isVeteran = false;
     Vec3 restingPlace = kZero;
     float restingTime = 0;
+    bool hasLanded = false;
   };
 
   Fighter& FighterOf(Character& character);
@@ -61,6 +66,7 @@ class MatchWatcher final : public Tracked {
   void NoteStall(Fighter& fighter, const Character& bot);
   void NoteDeath(Character& character, bool isDead);
   void NoteLandings();
+  void NoteSea(Fighter& fighter, const Character& character);
 
   Ref<LocalRoom> room;
   MatchRecord record;
