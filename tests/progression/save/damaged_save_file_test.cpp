@@ -157,6 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedAlike{"FlippedByteInAKey", FlipNear(R"("missionType":7)", 4), ""}),
     [](const testing::TestParamInfo<DamagedAlike>& info) { return info.param.name; });
 
+TEST(DamagedSaveFile, WithItsCopyDamagedAlsoWhereTheFileHoldsItTellsOnlyWhatNeitherHolds) {
+  TestGame game(EmptyScene());
+  std::vector<MissionValue> missions;
+  for (int type = 0; type <= 7; ++type) {
+    missions.push_back({static_cast<MissionType>(type), 10 + type, 1, false, true});
+  }
+  SaveManager::Instance().GetData().GetMissionsData().SetMissionValues(std::move(missions));
+  SaveManager::Instance().SaveData();
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  DamageWithItsCopy(path, FlipNear(R"({"missionType":6,"currentValue":16,"currentLevel":1)", 48));
+  // The copy alone loses the reminders too; the file still holds them, none.
+  std::string copy = Files::Read(path + ".last-good").value();
+  FlipNear(R"("scheduledNotifications":[)", 25)(copy);
+  Files::Write(path + ".last-good", copy);
+
+  game.Restart();
+
+  SaveManager::Instance();
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, "the missions");
+}
+
 TEST(DamagedSaveFile, AListCutShortTakesTheRecordsBeyondTheCutFromAnOlderCopy) {
   TestGame game(EmptyScene());
   const std::string path = game.DataFolderPath() + "/data2.json";

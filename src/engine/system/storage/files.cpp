@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/application.h"
+#include "engine/system/app_state.h"
 #include "engine/system/log.h"
 #include "engine/system/storage/saved_files.h"
 
@@ -39,7 +40,13 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
   return {};
 }
 
+/// The syncs asked of the disk, for those who measure what saving costs.
+struct SyncCounter {
+  int count = 0;
+};
+
 std::error_code Sync(int descriptor, const fs::path& path, DataFolderHooks* hooks) {
+  if (AppStates::Exist()) ++AppState<SyncCounter>().count;
   if (hooks != nullptr) {
     if (const std::error_code error = hooks->BeforeSync(path)) return error;
   }
@@ -68,12 +75,12 @@ std::error_code SyncFolder(const fs::path& file) {
   return error;
 }
 
-std::error_code Rename(const fs::path& from, const fs::path& to) {
+std::error_code Rename(const fs::path& from, const fs::path& to, FolderSync folderSync) {
   if (DataFolderHooks* hooks = HooksFor(to)) {
     if (const std::error_code error = hooks->BeforeRename(from, to)) return error;
   }
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
-  return SyncFolder(to);
+  return folderSync == FolderSync::Now ? SyncFolder(to) : std::error_code();
 }
 
 /// Stops as soon as the file proves larger than `largest`, which it may have grown to since it
@@ -190,7 +197,8 @@ std::optional<std::string> Files::Read(const fs::path& path, std::error_code& er
   return bytes;
 }
 
-std::error_code Files::Replace(const fs::path& path, std::string_view bytes) {
+std::error_code Files::Replace(const fs::path& path, std::string_view bytes,
+                               FolderSync folderSync) {
   const fs::path temporary = path.string() + ".tmp";
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
@@ -199,7 +207,7 @@ std::error_code Files::Replace(const fs::path& path, std::string_view bytes) {
   }
   if (!error) error = ClearTemporary(temporary);
   if (!error) error = WriteNewFile(temporary, bytes);
-  if (!error) error = Rename(temporary, path);
+  if (!error) error = Rename(temporary, path, folderSync);
   if (error) unlink(temporary.c_str());
   return error;
 }
@@ -211,9 +219,19 @@ bool Files::Write(const fs::path& path, std::string_view bytes) {
   return false;
 }
 
-std::error_code Files::Remove(const fs::path& path) {
+std::error_code Files::Remove(const fs::path& path, FolderSync folderSync) {
+  if (DataFolderHooks* hooks = HooksFor(path)) {
+    if (const std::error_code error = hooks->BeforeRemove(path)) return error;
+  }
   if (unlink(path.c_str()) != 0) return errno == ENOENT ? std::error_code() : LastError();
-  return SyncFolder(path);
+  return folderSync == FolderSync::Now ? SyncFolder(path) : std::error_code();
+}
+
+std::error_code Files::SyncFolder(const fs::path& file) { return holdout::SyncFolder(file); }
+
+int Files::SyncCount() {
+  const SyncCounter* counter = FindAppState<SyncCounter>();
+  return counter != nullptr ? counter->count : 0;
 }
 
 namespace {
@@ -299,7 +317,7 @@ std::optional<fs::path> Files::SetAside(const fs::path& path) {
   for (int number = 2; fs::exists(target, error); ++number) {
     target = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  if (!error) error = Rename(path, target);
+  if (!error) error = Rename(path, target, FolderSync::Now);
   if (!error) return target;
 
   Log::Error("Cannot set {} aside: {}", path.string(), error.message());

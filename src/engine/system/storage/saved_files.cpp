@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -37,20 +38,15 @@ constexpr std::size_t kLargestKeptList = 16 * 1024;
 constexpr std::size_t kMostListedFiles = 64;
 constexpr std::size_t kMostUntoldParts = 64;
 
-/// A journal of the first form has one checksum for all of it; the second gives each file its own
-/// as well, so that what a damaged journal still holds can be told.
+/// The forms of the files are told with `SavedFiles`. A journal's checksum for each file tells
+/// what a damaged journal still holds.
 constexpr std::string_view kJournalHeader = "holdout journal 2\n";
 constexpr std::string_view kFirstJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
-/// The first line of the list of files whose copies the commits keep. The first form names the
-/// files; the second also gives the size and checksum of each copy the last commit left, so that
-/// a copy from any other state is told from it.
 constexpr std::string_view kCopiedFilesHeader = "holdout last good copies 2\n";
 constexpr std::string_view kFirstCopiedFilesHeader = "holdout last good copies 1\n";
-/// In the second form, a file whose copy the last commit did not know.
 constexpr std::string_view kNoCopyWord = "none";
-/// The first line of what the player has not seen yet of a restore.
 constexpr std::string_view kUntoldHeader = "holdout untold 1\n";
 
 using Texts = std::map<std::string, std::string, std::less<>>;
@@ -85,6 +81,26 @@ struct FileState {
   std::optional<std::string> blockedBecause;
 };
 
+/// Measures one commit that writes, from its first write to its end.
+class CostMeter {
+ public:
+  explicit CostMeter(SavedFiles::CommitCosts& costs)
+      : costs(costs), syncsBefore(Files::SyncCount()), start(std::chrono::steady_clock::now()) {}
+  CostMeter(const CostMeter&) = delete;
+  CostMeter& operator=(const CostMeter&) = delete;
+  ~CostMeter() {
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    ++costs.commits;
+    costs.mostSyncs = std::max(costs.mostSyncs, Files::SyncCount() - syncsBefore);
+    costs.longestMs = std::max(costs.longestMs, took.count());
+  }
+
+ private:
+  SavedFiles::CommitCosts& costs;
+  int syncsBefore;
+  std::chrono::steady_clock::time_point start;
+};
+
 struct Ledger {
   std::map<std::string, FileState, std::less<>> files;
   Texts staged;
@@ -110,6 +126,7 @@ struct Ledger {
   /// Something changed after the last failed commit.
   bool hasNewChanges = false;
   double lastAttempt = 0;
+  SavedFiles::CommitCosts costs;
 };
 
 Ledger& TheLedger() { return AppState<Ledger>(); }
@@ -246,10 +263,7 @@ bool AreCopiesAsListed(Ledger& ledger, const std::vector<std::string>& names) {
 }
 
 /// The list that a commit writing `written` leaves: every file the game keeps, each with the
-/// copy that it leaves. It tells the next start that the copies are the state of that commit,
-/// whatever the files' times: an older version kept a copy at the start of a run, before the file
-/// it was taken from was written again, and left no list. The list goes with the folder wherever
-/// it is copied.
+/// copy that it leaves.
 CopiedList ListAfterCommit(Ledger& ledger, const Texts& written) {
   const std::optional<CopiedList>& listed = CopiedFiles(ledger);
   CopiedList list;
@@ -574,11 +588,8 @@ void SavedFiles::Recover() {
     PlayJournal(ledger, *played.texts);
     return;
   }
-  // A journal only takes its place whole, so this one was damaged on the disk, and it cannot be
-  // played. Its commit writes the files in the order of their names and then their last good
-  // copies in the same order, so the files that differ from their copies tell how far it got:
-  // where only the first few do, the others are still as before it, and the few go back to their
-  // copies, which hold that state too; otherwise every file holds the commit's text.
+  // Damaged on the disk: how far its commit got is told by the order of its writes (see the
+  // class), and where it was cut among the files, those it wrote go back to their copies.
   const std::vector<std::string> names = FilesWithCopies(ledger);
   std::vector<std::string> differing;
   for (const std::string& name : names) {
@@ -648,10 +659,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   std::vector<std::string> others = FilesWithCopies(ledger);
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
-  // The copies of a folder that lists its files are those of the last commit that wrote every
-  // file it changed, where each is the one the list says that commit wrote, and not one of
-  // another state put beside them; the other files holding what their copies hold says that no
-  // commit was cut short after them.
+  // See the class for when a copy is the last commit's.
   std::vector<std::string> copied = others;
   if (stored.lastGood) copied.emplace_back(name);
   stored.isLastGoodCurrent = CopiedFiles(ledger).has_value() && !others.empty() &&
@@ -730,6 +738,18 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
   file.readFromDisk.reset();
 }
 
+std::vector<std::string> SavedFiles::LostByBoth(
+    const std::vector<std::string>& lostInTheCopy,
+    const std::function<bool(const std::string&)>& isHeldByTheFile) {
+  std::vector<std::string> lost;
+  for (const std::string& place : lostInTheCopy) {
+    if (!isHeldByTheFile(place) && std::ranges::find(lost, place) == lost.end()) {
+      lost.push_back(place);
+    }
+  }
+  return lost;
+}
+
 void SavedFiles::Stage(std::string_view name, std::string text) {
   if (!IsPlainName(name) || !IsOwnFileName(name)) {
     throw std::invalid_argument(fmt::format("\"{}\" is no file of the data folder", name));
@@ -770,11 +790,10 @@ bool SavedFiles::Commit() {
     if (file.blockedBecause) return Fail(ledger, *file.blockedBecause, *file.blockedBecause);
   }
 
-  // The last good copies are one state of all the files, the one this commit leaves: a file
-  // that is damaged later falls back to where the others are. A file that loaded whole beside a
-  // copy of another state has its copy brought up to it as well. That copy comes first, outside
-  // the journal: it only repeats what is on the disk, and a journal damaged later then finds
-  // every file beside a copy of the state before the commit.
+  const CostMeter meter(ledger.costs);
+  // The order of the writes, and why one folder sync after the renames is enough, is told with
+  // the class. A copy brought up to a file that loaded whole comes first, so that a journal
+  // damaged later finds every file beside a copy of the state before the commit.
   for (auto& [name, file] : ledger.files) {
     if (!file.wholeText || texts.contains(name)) continue;
     if (const std::error_code error = Files::Replace(LastGoodPath(name), *file.wholeText)) {
@@ -797,17 +816,19 @@ bool SavedFiles::Commit() {
   if (const std::error_code error = Files::Replace(journal, JournalText(journaled))) {
     return FailWriting(ledger, journal, error);
   }
-  // The files first, their copies after them, each in the order of their names, and the list
-  // last: what a journal damaged on the disk leaves behind then tells how far the commit got.
   for (const Texts* written : {&texts, &copies, &listed}) {
     for (const auto& [name, text] : *written) {
-      if (const std::error_code error = Files::Replace(PathOf(name), text)) {
+      if (const std::error_code error = Files::Replace(PathOf(name), text, FolderSync::Later)) {
         return FailWriting(ledger, PathOf(name), error);
       }
     }
   }
-  // The files hold what the journal holds now, so one left behind only repeats them.
-  if (const std::error_code error = Files::Remove(journal)) {
+  if (const std::error_code error = Files::SyncFolder(journal)) {
+    return FailWriting(ledger, Files::DataFolder(), error);
+  }
+  // The files hold what the journal holds now, so one left behind, or brought back by a power
+  // cut, only repeats them.
+  if (const std::error_code error = Files::Remove(journal, FolderSync::Later)) {
     Log::Warning("Cannot remove {}: {}", journal.string(), error.message());
   }
   for (const auto& [name, text] : texts) ledger.files[name].onDisk = text;
@@ -863,5 +884,7 @@ void SavedFiles::EndRun() {
 }
 
 std::optional<std::string> SavedFiles::SaveProblem() { return TheLedger().problem; }
+
+SavedFiles::CommitCosts SavedFiles::Costs() { return TheLedger().costs; }
 
 }  // namespace holdout
