@@ -343,6 +343,11 @@ void Character::Die(Vec3 hitDirection, WeaponType weaponType, Character* killer,
       .SetFragInfo(killer != nullptr ? killer->GetNickname() : "", GetNickname(), weaponType,
                    isKillerIsAlly, IsAlly() || IsLocalPlayer());
   DestroyHUD();
+  // The pause and the emotes are a living fighter's; the after-death panel leads on from here.
+  if (isLocalPlayer) {
+    HideHud(HUDElementType::SocialButtons);
+    HideHud(HUDElementType::EmojiPopup);
+  }
   SetIsDead(true);
 
   Topple(hitDirection, weaponType, killer == nullptr);

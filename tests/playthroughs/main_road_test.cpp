@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "characters/health/character_health.h"
 #include "match/game_manager.h"
 #include "progression/chests/cards_chest_controller.h"
@@ -166,16 +168,8 @@ TEST_P(MainRoad, LeadsFromPlayToDeathInTheZoneAndBackTwice) {
 INSTANTIATE_TEST_SUITE_P(By, MainRoad, testing::Values("keyboard", "touch"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST(Leaving, WorksFromTheLobbyInMidAirAndAfterDeath) {
+TEST(Leaving, WorksFromTheLobbyAndInMidAir) {
   Player player("keyboard");
-  const auto quit = [&] {
-    for (const char* button : {"Pause", "Quit", "Leave"}) {
-      player.Click(button);
-      player.Wait(0.5f);
-    }
-    player.ExpectMainMenu();
-  };
-
   player.GoToLobby();
   player.Click("Exit");
   player.ExpectMainMenu();
@@ -183,18 +177,68 @@ TEST(Leaving, WorksFromTheLobbyInMidAirAndAfterDeath) {
   player.Drop();
   player.Steer(kRight);
   player.Wait(1);
-  quit();
-  player.LetGo();
-
-  player.Drop();
-  player.Fighter().GetCharacterHealth().Hit(1000, nullptr);
-  player.Until("AfterDeathNotificationHUDElement");
-  for (const char* button : {"Pause", "Quit"}) {
+  for (const char* button : {"Pause", "Quit", "Leave"}) {
     player.Click(button);
     player.Wait(0.5f);
   }
-  EXPECT_FALSE(player.Has("ExitGameScreen")) << "Warns of a loss that leaving no longer brings";
-  EXPECT_TRUE(player.Has("ResultScreen"));
+  player.ExpectMainMenu();
+  player.LetGo();
+}
+
+bool ShowsTheEmotes(const Player& player) {
+  return std::ranges::any_of(player.Widgets(), [](const Driver::Widget& widget) {
+    return widget.path.find("EmotePanel/Container/Slide") != std::string::npos;
+  });
+}
+
+// A player who is out watches the rest from the after-death panel, whose own button leads on. The
+// match's menu, which warns that the match goes on, and the emotes of a fighter who is no more go
+// with the fall, whether clicked, tapped or keyed, and the full map does not bring them back.
+TEST(Leaving, AfterDeathGoesByThePanelAlone) {
+  Player player("keyboard");
+  player.Drop();
+  player.Click("Emotes");
+  player.Wait(0.5f);
+  ASSERT_TRUE(ShowsTheEmotes(player));
+  const auto place = [&](std::string_view name) {
+    for (const Driver::Widget& widget : player.Widgets()) {
+      if (widget.path.ends_with(name)) return widget.rectangle.Center();
+    }
+    throw DriverError("No such widget: " + std::string(name));
+  };
+  const Vec2 pause = place("HUD/Buttons/Pause");
+  const Vec2 emotes = place("HUD/Buttons/Emotes");
+
+  player.Fighter().GetCharacterHealth().Hit(1000, nullptr);
+  player.Until("AfterDeathNotificationHUDElement");
+  player.Wait(0.5f);
+  const auto expectNothingOpen = [&](std::string_view how) {
+    EXPECT_FALSE(player.Has("PauseScreen")) << how;
+    EXPECT_FALSE(ShowsTheEmotes(player)) << how;
+  };
+  expectNothingOpen("at the fall");
+  const auto tryTheButtons = [&](std::string_view when) {
+    for (const Vec2& button : {pause, emotes}) {
+      player.Click(button);
+      player.Wait(0.5f);
+      expectNothingOpen(fmt::format("clicked {}", when));
+      player.Press(button, kLeftThumb);
+      player.Release(kLeftThumb);
+      player.Wait(0.5f);
+      expectNothingOpen(fmt::format("tapped {}", when));
+    }
+  };
+  tryTheButtons("after the fall");
+  player.SetKey(Key::Escape, true);
+  player.SetKey(Key::Escape, false);
+  player.Wait(0.5f);
+  expectNothingOpen("with Escape");
+  player.Click("OpenMap");
+  player.Click(kScreenCenter);
+  tryTheButtons("after the map");
+
+  player.Click("Continue");
+  player.Until("ResultScreen", 2);
   player.Click("Claim");
   player.ExpectMainMenu();
 }

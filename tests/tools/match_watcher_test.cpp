@@ -102,5 +102,30 @@ INSTANTIATE_TEST_SUITE_P(Watched, Wanders,
                                            Wandering{"OnATriangleTooWide", 2.2f, 120, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Watched, CountsTheLivesBegunAtSeaAndTheTimeSpentThere) {
+  // The game puts a bot ashore; these are put back where they were seen first.
+  const Vec3 offTheMap{0, 0, 75};
+  const Vec3 beyondTheShallows{-20, 0, -59};
+  Character& castaway = match.AddBot(offTheMap);
+  Character& wader = match.AddBot(beyondTheShallows);
+  Character& ashore = match.AddBot(At(0));
+  const auto watchAt = [&](std::initializer_list<std::pair<Character*, Vec3>> places, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const auto& [bot, place] : places) bot->ResetPosition(place);
+      match.RunFrames(1);
+      watcher.Observe();
+    }
+  };
+  watchAt({{&castaway, offTheMap}, {&wader, beyondTheShallows}}, 120);
+  const MatchRecord& record = watcher.Record();
+  EXPECT_EQ(record.livesAtSea, 2);
+  EXPECT_NEAR(record.seaWalkedSeconds, 4, 0.1f);
+
+  // One that walks out there later began its life ashore. The other two stay out for that second.
+  watchAt({{&ashore, {0, 0, 62}}}, 60);
+  EXPECT_EQ(record.livesAtSea, 2);
+  EXPECT_NEAR(record.seaWalkedSeconds, 4 + 3 * 1, 0.1f);
+}
+
 }  // namespace
 }  // namespace holdout

@@ -74,6 +74,7 @@ class BenchmarkMatch {
     result.errors = static_cast<int>(driver.Errors().size() - errorsBefore);
     result.objects = Scenes::ObjectCount();
     result.rssMb = ResidentMegabytes();
+    result.commits = SavedFiles::Costs();
     return result;
   }
 
@@ -177,6 +178,10 @@ std::string BenchmarkResult::ToJson() const {
       nlohmann::json(match.longestStallBot).dump(), nlohmann::json(match.longestStallState).dump(),
       errors, frameMsMean, frameMsP99, loadMs, rssMb, objects, match.crates, match.cratesAstray,
       match.digest);
+  members += fmt::format(R"(,"lives_at_sea":{},"sea_walked_s":{:.1f})", match.livesAtSea,
+                         match.seaWalkedSeconds);
+  members += fmt::format(R"(,"commits":{},"commit_syncs_max":{},"commit_ms_max":{:.2f})",
+                         commits.commits, commits.mostSyncs, commits.longestMs);
   if (options.render) {
     members += fmt::format(R"(,"draws_max":{},"triangles_max":{},"render_ms_mean":{:.2f})",
                            drawsMax, trianglesMax, renderMsMean);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/frame/graphics.h"
+#include "engine/system/storage/saved_files.h"
 #include "playtest/match_watcher.h"
 
 namespace holdout {
@@ -32,6 +33,8 @@ struct BenchmarkResult {
   double loadMs = 0;
   double rssMb = 0;
   int objects = 0;  ///< Alive once back in the menu.
+  /// The progress written from the start to the menu after the match, as measured.
+  SavedFiles::CommitCosts commits;
   // When it was drawn.
   int drawsMax = 0;
   int trianglesMax = 0;

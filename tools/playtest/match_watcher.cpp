@@ -18,6 +18,7 @@
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
 #include "match/room/local_room.h"
+#include "match/world/shore.h"
 #include "match/zone/kill_zone_controller.h"
 #include "playtest/driver.h"
 
@@ -121,6 +122,13 @@ Circle LetGoOfWhatDoesNotFit(Sightings& sightings) {
   return circle;
 }
 
+/// Where nobody may stand: beyond the shallows or off the map.
+bool IsAtSea(Vec3 point) {
+  const Location& map = *LocationManager::CurrentLocation();
+  const Shore* shore = map.GetComponentInChildren<Shore>();
+  return !map.IsOnMap(point) || (shore && !shore->IsAshore(point));
+}
+
 bool IsKilledByZone(const Character& character) {
   const KillZoneController& zone = *LocationManager::CurrentLocation()->GetKillZoneController();
   return !character.GetCharacterHealth().HittedByTarget() &&
@@ -142,6 +150,7 @@ void MatchWatcher::Observe() {
 
   for (Character* character : room->Characters()) {
     Fighter& fighter = FighterOf(*character);
+    NoteSea(fighter, *character);
     if (!character->IsAI() || character->IsDead() || character->Info().InAir()) continue;
     NoteWeapon(fighter, *character);
     NoteStall(fighter, *character);
@@ -188,6 +197,14 @@ void MatchWatcher::NoteStall(Fighter& fighter, const Character& bot) {
   const AIController* brain = bot.GetComponent<AIController>();
   const SMLogicNode* state = brain ? brain->GetCurrentLogicNode() : nullptr;
   record.longestStallState = state ? state->Name() : "";
+}
+
+void MatchWatcher::NoteSea(Fighter& fighter, const Character& character) {
+  if (character.IsDead() || character.Info().InAir()) return;
+  const bool isAtSea = IsAtSea(character.Position());
+  if (isAtSea) record.seaWalkedSeconds += Driver::kFrameTime;
+  if (!fighter.hasLanded && isAtSea && character.IsAI()) ++record.livesAtSea;
+  fighter.hasLanded = true;
 }
 
 void MatchWatcher::NoteLandings() {

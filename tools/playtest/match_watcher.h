@@ -37,6 +37,10 @@ struct MatchRecord {
   int cratesAstray = 0;
   /// Of who died in which frame: equal for two runs of the same match.
   std::uint64_t digest = 0;
+  /// Bot lives that began, on the ground, out at sea or off the map; and the seconds that landed
+  /// fighters, added up, stood or ran there.
+  int livesAtSea = 0;
+  float seaWalkedSeconds = 0;
 };
 
 /// Keeps the record of one match. Make it at the drop.
@@ -63,6 +67,7 @@ class MatchWatcher final : public Tracked {
     /// The smallest circle round those places.
     Vec2 restingCentre{0, 0};
     float restingRadius = 0;
+    bool hasLanded = false;
   };
 
   Fighter& FighterOf(Character& character);
@@ -70,6 +75,7 @@ class MatchWatcher final : public Tracked {
   void NoteStall(Fighter& fighter, const Character& bot);
   void NoteDeath(Character& character, bool isDead);
   void NoteLandings();
+  void NoteSea(Fighter& fighter, const Character& character);
 
   Ref<LocalRoom> room;
   MatchRecord record;

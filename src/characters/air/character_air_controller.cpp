@@ -235,7 +235,8 @@ void CharacterAirController::Land() {
   const float glideHeading = Object().EulerAngles().y;
   // Upright first, so that straightening the tilt cannot lift the body off the ground again.
   if (airParentTransform) airParentTransform->Object().SetRotation(kNoRotation);
-  Object().SetPosition(OntoOpenGround(Flat(Position()), kLargestObstacleRadius));
+  // It may drift out to sea, but it comes down on the island.
+  Object().SetPosition(OntoOpenGround(Ashore(Flat(Position())), kLargestObstacleRadius));
   Shadow& shadow = *Ref(character->GetShadow());
   shadow.Object().SetLocalPosition(kZero);
   shadow.SetIsDynamic(false);

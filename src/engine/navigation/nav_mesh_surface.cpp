@@ -44,14 +44,15 @@ void NavMeshSurface::Describe(Fields<NavMeshSurface>& fields) {
   fields.Add("cellSize", &NavMeshSurface::cellSize);
 }
 
-void NavMeshSurface::BuildNavMesh() {
+void NavMeshSurface::BuildNavMesh(std::vector<Vec2> within) {
   std::vector<Convex> solids;
   for (const SceneObject* top : Object().Root().Siblings()) GatherSolids(*top, layers, solids);
 
   const Extent area = size == kZero
                           ? ExtentOf(solids)
                           : Convex::Box(Position() + center, size / 2.f, kNoRotation).GetExtent();
-  const BakeSettings settings{agentRadius, agentHeight, stepHeight, maxSlope, cellSize};
+  const BakeSettings settings{agentRadius, agentHeight, stepHeight,
+                              maxSlope,    cellSize,    std::move(within)};
   NavigationWorld::Current().Bake(*this, settings, area, solids);
 }
 

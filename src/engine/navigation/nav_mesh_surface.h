@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -14,8 +16,9 @@ class NavMeshSurface final : public Component {
 
   /// Takes the enabled, solid colliders of this object's scene, whether or not their own hooks
   /// have run yet. Left out are characters, rigid bodies and whatever is on or under a
-  /// `NavMeshObstacle`.
-  void BuildNavMesh();
+  /// `NavMeshObstacle`. Seen from above, with y for z, no ground outside `within` is walkable,
+  /// when it is given.
+  void BuildNavMesh(std::vector<Vec2> within = {});
 
  private:
   void OnLateUpdate() override;

@@ -89,6 +89,32 @@ void Rasterize(rcContext& context, rcHeightfield& field, const Convex& shape, fl
   });
 }
 
+/// Takes the floor from every cell whose middle lies outside the line.
+void KeepWithin(rcHeightfield& field, std::span<const Vec2> line) {
+  if (line.empty()) return;
+  std::vector<float> crossings;
+  for (int z = 0; z < field.height; ++z) {
+    const float middleZ = field.bmin[2] + (z + 0.5f) * field.cs;
+    crossings.clear();
+    for (size_t i = 0; i < line.size(); ++i) {
+      const Vec2 from = line[i];
+      const Vec2 to = line[(i + 1) % line.size()];
+      if ((from.y <= middleZ) != (to.y <= middleZ)) {
+        crossings.push_back(from.x + (middleZ - from.y) / (to.y - from.y) * (to.x - from.x));
+      }
+    }
+    std::ranges::sort(crossings);
+    for (int x = 0; x < field.width; ++x) {
+      const float middleX = field.bmin[0] + (x + 0.5f) * field.cs;
+      const auto crossed = std::ranges::upper_bound(crossings, middleX) - crossings.begin();
+      if (crossed % 2 == 1) continue;
+      for (rcSpan* span = field.spans[x + z * field.width]; span != nullptr; span = span->next) {
+        span->area = RC_NULL_AREA;
+      }
+    }
+  }
+}
+
 TileLayer CopyLayer(const rcHeightfieldLayer& source, int x, int z, int storey) {
   return {.x = x,
           .z = z,
@@ -205,6 +231,7 @@ void TileBaker::BakeTile(int x, int z, std::span<const Convex> solids,
   for (const Convex& solid : solids) Rasterize(context, field, solid, settings.maxSlope);
   rcFilterLowHangingWalkableObstacles(&context, climbCells, field);
   rcFilterWalkableLowHeightSpans(&context, heightCells, field);
+  KeepWithin(field, settings.within);
 
   rcCompactHeightfield floors;
   Require(rcBuildCompactHeightfield(&context, heightCells, climbCells, field, floors));

@@ -15,6 +15,9 @@ struct BakeSettings {
   float stepHeight = 0.3f;
   float maxSlope = 45;  ///< Degrees.
   float cellSize = 0.25f;
+  /// Seen from above, with y for z: no ground outside this closed line is walkable. Empty for
+  /// no such line.
+  std::vector<Vec2> within;
 };
 
 /// One storey of one tile, as a grid of cells from which polygons can be made again and again.

@@ -76,10 +76,12 @@ void MapHUDElement::MapHUDElement_OnClick() {
   using enum HUDElementType;
   GUIManager& gui = ManagerInstance();
   gui.HideHUDElementByType(Map);
-  for (HUDElementType type : {MiniMap, Statistic, SocialButtons}) gui.ShowHUDElementByType(type);
+  for (HUDElementType type : {MiniMap, Statistic}) gui.ShowHUDElementByType(type);
 
   if (!playerTransform || playerTransform->GetComponent<Character>()->IsDead()) return;
-  for (HUDElementType type : {SwitchStick, Input, Backpack}) gui.ShowHUDElementByType(type);
+  for (HUDElementType type : {SocialButtons, SwitchStick, Input, Backpack}) {
+    gui.ShowHUDElementByType(type);
+  }
 }
 
 void MapHUDElement::OnUpdate() {

@@ -12,6 +12,7 @@
 #include "match/location/spawn_points.h"
 #include "match/plane/air_plane_spawner.h"
 #include "match/world/plants/bushes_handler.h"
+#include "match/world/shore.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_flare_spawner.h"
 #include "match/zone/shapes.h"
@@ -42,7 +43,9 @@ Location::~Location() = default;
 
 void Location::OnCreate() {
   bushesHandler = std::make_unique<BushesHandler>();
-  navMeshSurface->BuildNavMesh();
+  // The shore's line keeps the sea out of the mesh, so that nobody is sent or put out there.
+  Shore* shore = GetComponentInChildren<Shore>();
+  navMeshSurface->BuildNavMesh(shore != nullptr ? shore->Raise(MapBounds()) : Outline{});
   LocationManager::Instance().SetCurrentLocation(*this);
 }
 

@@ -52,6 +52,15 @@ bool IsNearWalkableGround(Vec3 point) {
   return NavMesh::SamplePosition(point, 1, NavMesh::kWalkable).has_value();
 }
 
+Vec3 Ashore(Vec3 point) {
+  // Across the widest sea that the floor reaches, not to grounds of other scenes far beyond.
+  constexpr float kAcrossTheSea = 100;
+  // Beside the mesh may already be inside the wall at the shore's line.
+  constexpr float kOnTheMesh = 0.1f;
+  const auto ground = NavMesh::SamplePosition(point, kAcrossTheSea, NavMesh::kWalkable);
+  return ground && Distance(*ground, point) > kOnTheMesh ? *ground : point;
+}
+
 Vec3 OntoOpenGround(Vec3 point, float reach) {
   // No nook is this wide.
   constexpr float kOpenDistance = 12;
@@ -76,11 +85,11 @@ Vec3 OntoOpenGround(Vec3 point, float reach) {
 
 Vec3 DrawSpawnPoint(const std::function<Vec3()>& draw, const std::function<bool(Vec3)>& suits) {
   constexpr int kCandidates = 5;
-  constexpr float kAcrossTheSea = 60;
+  constexpr float kLargestObstacleRadius = 4;
   Vec3 point = draw();
   for (int drawn = 1; drawn < kCandidates && !suits(point); ++drawn) point = draw();
-  // The first circles reach far out to sea, where a bot would find no path to anywhere.
-  return OntoOpenGround(point, kAcrossTheSea);
+  // The first circles reach far out to sea, where nobody may stand.
+  return OntoOpenGround(Ashore(point), kLargestObstacleRadius);
 }
 
 }  // namespace holdout

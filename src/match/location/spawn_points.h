@@ -14,6 +14,10 @@ Vec3 RandomPointAt(float distance);
 /// Whether a bot put here would find walkable ground within a step.
 bool IsNearWalkableGround(Vec3 point);
 
+/// The point itself on walkable ground; otherwise the walkable ground nearest to it, up to 100
+/// away: the island's, for a point out at sea.
+Vec3 Ashore(Vec3 point);
+
 /// The point itself if one can walk away from it and no wall or prop stands in the way of a body
 /// there. For one that is shut in, among rocks or inside something hollow, the nearest ground
 /// outside; for one inside a wall or a prop, the nearest ground beside it; either with room for a
@@ -21,7 +25,7 @@ bool IsNearWalkableGround(Vec3 point);
 /// further out is left where it is.
 Vec3 OntoOpenGround(Vec3 point, float reach);
 
-/// Draws a few candidates, and settles for the ground nearest to the last if none suits.
+/// Draws a few candidates, and settles for the open ground nearest to the last if none suits.
 Vec3 DrawSpawnPoint(const std::function<Vec3()>& draw,
                     const std::function<bool(Vec3)>& suits = IsNearWalkableGround);
 

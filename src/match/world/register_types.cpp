@@ -19,6 +19,7 @@
 #include "match/world/plants/bush_set.h"
 #include "match/world/plants/waving_health_controller.h"
 #include "match/world/plants/waving_stuff.h"
+#include "match/world/shore.h"
 #include "match/world/spot_collector.h"
 #include "match/world/terrain_triggers.h"
 
@@ -29,7 +30,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
   types.Add<Bush, BushSet, Leaves, Water, Freezer, WavingStuff, WavingHealthController>();
   types.Add<ExplosiveHealthController, ExplodeDamage, ExplosionHider, DestroyableObstacle>();
   types.Add<DissectedWall, PhysicDissectionController, DissectionForceCurves>();
-  types.Add<AirPlane, AirPlaneSpawner>();
+  types.Add<AirPlane, AirPlaneSpawner, Shore>();
 }
 
 }  // namespace holdout

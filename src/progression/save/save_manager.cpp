@@ -82,17 +82,11 @@ bool IsAt(std::string_view path, std::string_view place) {
   return path.starts_with(place) && (path.size() == place.size() || path[place.size()] == '/');
 }
 
-/// The paths of `some` that lie in, or hold, one of `others`. An empty path is the whole file.
-std::vector<std::string> Overlapping(const std::vector<std::string>& some,
-                                     const std::vector<std::string>& others) {
-  std::vector<std::string> both;
-  for (const std::string& path : some) {
-    const bool overlaps = std::ranges::any_of(others, [&path](const std::string& other) {
-      return path.empty() || other.empty() || IsAt(path, other) || IsAt(other, path);
-    });
-    if (overlaps) both.push_back(path);
-  }
-  return both;
+/// Whether `path` lies in, or holds, one of `others`. An empty path is the whole file.
+bool Overlaps(const std::string& path, const std::vector<std::string>& others) {
+  return std::ranges::any_of(others, [&path](const std::string& other) {
+    return path.empty() || other.empty() || IsAt(path, other) || IsAt(other, path);
+  });
 }
 
 /// Where damage took a whole record or the end of the file with it, what it held is named by the
@@ -170,6 +164,11 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     loaded.outcome = Outcome::Unreadable;
     return loaded;
   }
+  // A file that does not load whole waits for a last good copy that cannot be read for now.
+  if (!stored.text && stored.lastGoodError) {
+    loaded.outcome = Outcome::Unreadable;
+    return loaded;
+  }
   if (!stored.text && !stored.lastGood) {
     // The game writes the save file at its first start, with a copy, so beside the copies of
     // other files a save file gone with its own copy is lost, and the player is told.
@@ -190,6 +189,10 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     }
     loaded.data = Data();
   }
+  if (stored.lastGoodError) {
+    loaded.outcome = Outcome::Unreadable;
+    return loaded;
+  }
 
   loaded.outcome = Outcome::Restored;
   std::string lastGoodText;
@@ -209,7 +212,10 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
   }
   // A file gone from beside its copy is damage as well, and its copy is all there is of it.
   const auto lostWithNothingRead = [&]() -> std::vector<std::string> {
-    if (!isCopyWhole && !lostInTheCopy.empty()) return LostWords(Innermost(lostInTheCopy));
+    if (!isCopyWhole && !lostInTheCopy.empty()) {
+      return LostWords(Innermost(
+          SavedFiles::LostByBoth(lostInTheCopy, [](const std::string&) { return false; })));
+    }
     if (stored.isLastGoodCurrent) return {};
     return {std::string(SavedFiles::kLostSinceLastStart)};
   };
@@ -230,10 +236,13 @@ LoadedSave ReadSave(const SavedFiles::Stored& stored) {
     } else if (hasMovedOn) {
       loaded.lost = LostWords(report.lost);
     } else if (!isCopyWhole) {
-      // Damaged alike, as one bad spot of the disk under both leaves them: what neither holds.
       std::vector<std::string> lostInTheFile = std::move(report.lost);
       lostInTheFile.insert(lostInTheFile.end(), read->damaged.begin(), read->damaged.end());
-      loaded.lost = LostWords(Innermost(Overlapping(lostInTheFile, lostInTheCopy)));
+      const auto isHeldByTheFile = [&lostInTheFile](const std::string& place) {
+        return !Overlaps(place, lostInTheFile);
+      };
+      loaded.lost =
+          LostWords(Innermost(SavedFiles::LostByBoth(Innermost(lostInTheCopy), isHeldByTheFile)));
     }
   }
   return loaded;

@@ -142,9 +142,9 @@ TEST_F(Walker, LandsClearOfTheWallOfTheShedItGlidedInto) {
 }
 
 // The ground beside this point is a patch of mesh that no path joins; the nearest that a path
-// reaches lies about two units east of it.
-constexpr Vec3 kApart{18, 0, -48};
-constexpr Vec3 kNearestToApart{20.1f, 0, -47.8f};
+// reaches lies about two units west of it, beside the pier.
+constexpr Vec3 kApart{17.5f, 0, -48};
+constexpr Vec3 kNearestToApart{15.9f, 0, -48.2f};
 
 TEST_F(Walker, GoesAsNearAsTheGroundAllowsToAPlaceThatNoPathReaches) {
   const Vec3 apart = kApart;

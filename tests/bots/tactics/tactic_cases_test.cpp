@@ -21,6 +21,7 @@
 #include "match/location/location.h"
 #include "match/plane/air_plane_spawner.h"
 #include "match/world/breakables/destroyable_obstacle.h"
+#include "match/world/shore.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
 
@@ -114,6 +115,18 @@ TEST_F(TacticsBot, RunsForTheNextCircleOnlyOnceTheZoneNarrowsNearIt) {
       60));
   EXPECT_FALSE(ranEarly);
   DestroyNow(early.GetCharacter().Object());
+
+  // The first circles lie out at sea, where nobody stands: let the circle close in, narrowing,
+  // until its edge is ashore on both sides.
+  const Shore& shore = *match.Map().GetComponentInChildren<Shore>();
+  ASSERT_TRUE(match.WaitUntil(
+      [&] {
+        const KillZoneStage& stage = *zone.CurrentZoneStage();
+        return stage.RemainingTimeBeforeNarrowing() <= 0 &&
+               shore.IsAshore(InsideTheEdge(stage, 10, false)) &&
+               shore.IsAshore(InsideTheEdge(stage, 10, true));
+      },
+      300));
 
   struct Case {
     float depth;

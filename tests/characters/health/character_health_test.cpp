@@ -3,7 +3,9 @@
 #include "characters/arena.h"
 #include "characters/health/character_shield.h"
 #include "characters/ragdoll/ragdoll_controller.h"
+#include "characters/widgets/character_screen_follower.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/label.h"
 #include "match/camera/camera_zone_effect.h"
 #include "match/game_manager.h"
 #include "match/zone/kill_zone_config.h"
@@ -90,6 +92,22 @@ TEST(CharacterHealth, ThePlayersScreenReddensAtThreeTenthsOfItsHealthAndBelow) {
     health.ChangeHpAmount(initial);
     health.ChangeHpAmount(-lost);
     EXPECT_EQ(red.EffectIsEnabled(), isRed) << lost << " of " << initial;
+  }
+}
+
+TEST(CharacterHealth, TheBarOverTheHeadRoundsUpSoThatNobodyAliveReadsNothing) {
+  Arena arena;
+  CharacterHealth& health = arena.player->GetCharacterHealth();
+  const SceneObject& bar = arena.player->GetCharacterScreenFollower()->HpRoot();
+  const struct {
+    float health;
+    std::string_view shown;
+  } rows[] = {{100, "100"}, {37.25f, "38"}, {0.5f, "1"}};
+  for (const auto& [left, shown] : rows) {
+    health.ChangeHpAmount(left - health.CurrentHealth());
+    const auto labels = bar.GetComponentsInChildren<Label>();
+    ASSERT_FALSE(labels.empty()) << left;
+    EXPECT_EQ(labels.front()->Text(), shown) << left;
   }
 }
 

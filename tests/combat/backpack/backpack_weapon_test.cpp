@@ -1,5 +1,7 @@
 #include "combat/backpack/backpack_weapon.h"
 
+#include <fmt/core.h>
+
 #include "combat/backpack/backpack_weapon_slot.h"
 #include "combat/firing_range.h"
 #include "combat/loot/drops/loot_factory.h"
@@ -134,6 +136,21 @@ TEST(BackpackAmmo, PacksFeedEveryGunButNoGrenadesAndAreCappedOnceTheGunIsCarried
   range.PickUp(Beretta, 9);
   EXPECT_EQ(range.Reserve(Beretta), 90);
   EXPECT_EQ(range.Weapons().SelectedSlot()->Text(), "90");
+}
+
+TEST(BackpackAmmo, AReserveAtItsCapacityLeavesThePackOnTheGround) {
+  // A Beretta's magazine holds 9, its reserve 90.
+  const struct {
+    int rounds;
+    bool isTaken;
+  } rows[] = {{99, false}, {98, true}};
+  for (const auto& [rounds, isTaken] : rows) {
+    SCOPED_TRACE(fmt::format("a Beretta with {} rounds", rounds));
+    FiringRange range;
+    range.PickUp(Beretta, rounds);
+    EXPECT_EQ(range.WalkOver("ammo"), isTaken);
+    EXPECT_EQ(range.Reserve(Beretta), 90);
+  }
 }
 
 TEST(Backpack, TheDeadScatterTheirWeaponsAndOnePackAndTakeNothingBack) {

@@ -11,9 +11,9 @@ using enum NavMeshPathStatus;
 
 class Navigation : public PhysicsScene {
  protected:
-  NavMeshSurface& Bake() {
+  NavMeshSurface& Bake(std::vector<Vec2> within = {}) {
     auto& surface = *Place(kZero, R"("NavMeshSurface": {})").GetComponent<NavMeshSurface>();
-    surface.BuildNavMesh();
+    surface.BuildNavMesh(std::move(within));
     return surface;
   }
 
@@ -64,6 +64,24 @@ TEST_F(Navigation, TheNearestPointLiesWithinATrueRadiusAndOutsideSolids) {
   EXPECT_FALSE(NavMesh::SamplePosition({12, 0, 0}, 2));
   EXPECT_TRUE(NavMesh::SamplePosition({-12, 0, 0}, 0.1f, 1 << NavMesh::AreaFromName("Walkable")));
   EXPECT_FALSE(NavMesh::SamplePosition({-12, 0, 0}, 0.1f, ~NavMesh::kWalkable));
+}
+
+TEST_F(Navigation, NoGroundOutsideTheLineGivenIsWalkable) {
+  Yard();
+  Box({10, 0.1f, -15}, {4, 0.2f, 4});
+  // A triangle with its long side along x = -10, seen from above with y for z.
+  Bake({{-10, -15}, {10, 0}, {-10, 15}});
+
+  EXPECT_EQ(NavMesh::SamplePosition({-5, 0, 0}, 0.1f), Vec3(-5, 0, 0));
+  EXPECT_EQ(NavMesh::SamplePosition({-9, 0, 10}, 0.1f), Vec3(-9, 0, 10));
+  // The yard beyond the line, and the step on it.
+  for (const Vec3& outside : {Vec3(-12, 0, 0), Vec3(5, 0, 10), Vec3(10, 0.2f, -15)}) {
+    EXPECT_FALSE(NavMesh::SamplePosition(outside, 1.2f)) << outside.x << ", " << outside.z;
+  }
+  // Agents keep their radius from the line, as from a wall.
+  const auto edge = NavMesh::SamplePosition({-11, 0, 0}, 5);
+  ASSERT_TRUE(edge);
+  EXPECT_NEAR(edge->x, -9.5f, 0.26f);
 }
 
 TEST_F(Navigation, PathsAreCompletePartialOrInvalid) {

@@ -197,40 +197,50 @@ TEST_F(DataFolderFiles, MakeEachTemporaryFileNewWhateverWasLeftUnderItsName) {
   }
 }
 
-/// Every step the game takes in its data folder, in order.
+/// Every step the game takes in its data folder, in order, as "sync data2.json.tmp" or "sync ."
+/// for the folder.
 class WatchedDisk final : public DataFolderHooks {
  public:
+  explicit WatchedDisk(fs::path folder) : folder(std::move(folder)) {}
+
   std::error_code BeforeWrite(const fs::path& path) override {
-    steps.push_back({"write", path, {}});
+    steps.push_back("write " + Name(path));
     return {};
   }
   std::error_code BeforeRename(const fs::path& from, const fs::path& to) override {
-    steps.push_back({"rename", from, to});
-    renamed = from;
+    steps.push_back(fmt::format("rename {} {}", Name(from), Name(to)));
     return {};
   }
   std::error_code BeforeSync(const fs::path& path) override {
-    std::error_code ignored;
-    const bool isGone = fs::symlink_status(renamed, ignored).type() == fs::file_type::not_found;
-    steps.push_back({"sync", path, {}, isGone});
+    steps.push_back("sync " + Name(path));
     return syncError;
   }
+  std::error_code BeforeRemove(const fs::path& path) override {
+    steps.push_back("remove " + Name(path));
+    return {};
+  }
 
-  struct Step {
-    std::string what;
-    fs::path path;
-    fs::path to;
-    /// For a sync: whether the file last renamed had left its old name by then.
-    bool isRenameDone = false;
-  };
-  fs::path renamed;
-  std::vector<Step> steps;
+  std::vector<std::string> steps;
   std::error_code syncError;
+
+ private:
+  std::string Name(const fs::path& path) const {
+    return path.lexically_normal().lexically_relative(folder.lexically_normal()).string();
+  }
+
+  fs::path folder;
 };
 
-TEST(DataFolderSyncs, ComeBeforeEachRenameForTheFileAndAfterItForTheFolder) {
-  const auto disk = std::make_shared<WatchedDisk>();
+/// The steps of replacing `name` whose new name is kept by a later sync of the folder.
+std::vector<std::string> Replacing(const std::string& name) {
+  return {"write " + name, "sync " + name + ".tmp", fmt::format("rename {}.tmp {}", name, name)};
+}
+
+TEST(DataFolderSyncs, ACommitSyncsEachFileBeforeItsRenameAndTheFolderOnceForTheJournalOnceAfter) {
+  TemporaryFolder folder;
+  const auto disk = std::make_shared<WatchedDisk>(folder.Path());
   DriverOptions options = EmptyScene();
+  options.game.dataFolder = folder.Path().string();
   options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
   TestGame game(options);
   SaveManager::Instance().GetData();
@@ -242,38 +252,34 @@ TEST(DataFolderSyncs, ComeBeforeEachRenameForTheFileAndAfterItForTheFolder) {
   SaveManager::Instance().GetData().GetPlayerData().SetExperience(5);
   SaveManager::Instance().SaveData();
   Preferences::SetInt(kGold, 2);
+  const int syncsBefore = Files::SyncCount();
   game.RunFrames();
 
-  const auto& steps = disk->steps;
-  int renames = 0;
-  for (std::size_t at = 0; at < steps.size(); ++at) {
-    if (steps[at].what != "rename") continue;
-    ++renames;
-    const fs::path& from = steps[at].path;
-    SCOPED_TRACE(from.string());
-    bool isFileSynced = false;
-    for (std::size_t before = at; before-- > 0 && steps[before].what != "rename";) {
-      isFileSynced = isFileSynced || (steps[before].what == "sync" && steps[before].path == from);
-    }
-    EXPECT_TRUE(isFileSynced) << "its bytes reach the disk before its new name does";
-    bool isFolderSynced = false;
-    for (std::size_t after = at + 1; after < steps.size() && steps[after].what == "sync"; ++after) {
-      isFolderSynced = isFolderSynced || (steps[after].path == steps[at].to.parent_path() &&
-                                          steps[after].isRenameDone);
-    }
-    EXPECT_TRUE(isFolderSynced) << "the folder is synced after the rename, before anything else";
+  // The journal's name is on the disk before any file is replaced, and every new name before
+  // the journal goes: 8 syncs and 6 renames for a commit of both files.
+  std::vector<std::string> expected = Replacing("commit.journal");
+  expected.emplace_back("sync .");
+  for (const char* name : {"data2.json", "preferences.json", "data2.json.last-good",
+                           "preferences.json.last-good", "last-good.list"}) {
+    std::ranges::copy(Replacing(name), std::back_inserter(expected));
   }
-  EXPECT_GE(renames, 5) << "two copies, the journal and the two files";
+  expected.emplace_back("sync .");
+  expected.emplace_back("remove commit.journal");
+  EXPECT_THAT(disk->steps, testing::ElementsAreArray(expected));
+  EXPECT_EQ(Files::SyncCount() - syncsBefore, 8);
+  const SavedFiles::CommitCosts costs = SavedFiles::Costs();
+  EXPECT_EQ(costs.commits, 1);
+  EXPECT_EQ(costs.mostSyncs, 8);
 
   // A sync that fails is a save that failed.
-  const std::string before = Files::Read(fs::path(game.DataFolderPath()) / "data2.json").value();
+  const std::string before = Files::Read(folder.Path() / "data2.json").value();
   disk->syncError = std::make_error_code(std::errc::io_error);
   game.ExpectError("Input/output error");
   SaveManager::Instance().GetData().GetPlayerData().SetExperience(9);
   SaveManager::Instance().SaveData();
   game.RunFrames();
   EXPECT_TRUE(SavedFiles::SaveProblem());
-  EXPECT_EQ(Files::Read(fs::path(game.DataFolderPath()) / "data2.json"), before);
+  EXPECT_EQ(Files::Read(folder.Path() / "data2.json"), before);
 }
 
 TEST(Files, ReadOnlyPlainFilesUpToTheLargestSizeAskedFor) {

@@ -40,15 +40,23 @@ class BrokenDisk : public DataFolderHooks {
     ++writes;
     return writeError;
   }
-  std::error_code BeforeRename(const fs::path& /*from*/, const fs::path& to) override {
+  std::error_code BeforeRename(const fs::path& from, const fs::path& to) override {
     if (!refusedTarget.empty() && to.string().ends_with(refusedTarget)) {
       return std::make_error_code(std::errc::permission_denied);
     }
     if (to.filename() == killAt) _exit(0);
-    return writeError;
+    // A second name for a file is made from the file itself, and a copy from a temporary file.
+    if (hasNoLinks && from.extension() != ".tmp") {
+      return std::make_error_code(std::errc::operation_not_permitted);
+    }
+    return isFull ? std::error_code() : writeError;
   }
 
   std::error_code writeError;
+  /// As a full disk has it: no file can be written, but a name can still be changed.
+  bool isFull = false;
+  /// As some file systems have it: a file has one name only.
+  bool hasNoLinks = false;
   std::string unreadable;
   std::error_code readError;
   /// A rename to a path that ends so fails.
@@ -87,6 +95,20 @@ class SavedFilesTest : public testing::Test {
     LoadProgress();
     SavedFiles::Stage(kProgress, text);
     Preferences::SetInt(kGold, gold);
+  }
+
+  void KeepTheDamagedFileAsideTwice();
+
+  /// The player is told at once why saving fails, plays on, changing both files, and quits.
+  static void ExpectToldItCannotSaveAndPlayOn(TestGame& game, std::string_view why) {
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::CantSave);
+    EXPECT_EQ(notice->detail, why);
+    SavedFiles::Stage(kProgress, "played on");
+    Preferences::SetInt(kGold, 5);
+    game.Wait(5);
+    game.Quit();
   }
 
   TemporaryFolder folder;
@@ -193,6 +215,34 @@ TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
   }
 }
 
+TEST_F(SavedFilesTest, PutNothingBackFromADamagedJournalWhileACopyItNeedsCannotBeRead) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  const std::string journal = OnDisk(SavedFiles::kJournalName).value();
+  Files::Write(folder.Path() / SavedFiles::kJournalName, journal.substr(0, journal.size() - 3));
+  const std::optional<std::string> preferences = OnDisk(Preferences::kFileName);
+  disk->unreadable = "preferences.json.last-good";
+  disk->readError = std::make_error_code(std::errc::io_error);
+  {
+    TestGame game(Options());
+    game.ExpectError("Input/output error");
+    LoadProgress();
+    EXPECT_EQ(SavedFiles::SaveProblem(),
+              "The saved progress can't be read: the disk reports an error.");
+    game.Quit();
+  }
+  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences);
+  EXPECT_TRUE(OnDisk(SavedFiles::kJournalName)) << "Left for the next start.";
+
+  disk->unreadable.clear();
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "first");
+  EXPECT_EQ(Preferences::GetInt(kGold), 1);
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, SavedFiles::kLostLastMoments);
+}
+
 TEST_F(SavedFilesTest, KeepWhatACommitWroteWhenItsJournalWasDamagedAfterEveryFileWasWritten) {
   StoreEarlier("first", 1);
   // Killed before the first last good copy: both files hold the new texts.
@@ -244,6 +294,33 @@ TEST_F(SavedFilesTest, AfterAJournalThatCouldNotBePlayedWriteEveryFileThatDiffer
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
     EXPECT_FALSE(entry.path().string().ends_with(".last-good.last-good")) << entry.path();
   }
+}
+
+TEST_F(SavedFilesTest, WriteNothingWhileAJournalCannotBeReadAndFinishItOnceItCan) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  const std::optional<std::string> journal = OnDisk(SavedFiles::kJournalName);
+  const std::optional<std::string> preferences = OnDisk(Preferences::kFileName);
+  ASSERT_TRUE(journal);
+  ASSERT_EQ(OnDisk("progress.json"), "first") << "The files are half of the commit.";
+  disk->unreadable = SavedFiles::kJournalName;
+  disk->readError = std::make_error_code(std::errc::io_error);
+  {
+    TestGame game(Options());
+    game.ExpectError("Input/output error");
+    LoadProgress();
+    ExpectToldItCannotSaveAndPlayOn(game,
+                                    "The saved progress can't be read: the disk reports an error.");
+  }
+  EXPECT_EQ(OnDisk(SavedFiles::kJournalName), journal);
+  EXPECT_EQ(OnDisk("progress.json"), "first");
+  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences);
+
+  disk->unreadable.clear();
+  TestGame game(Options());
+  EXPECT_EQ(LoadProgress(), "second");
+  EXPECT_EQ(Preferences::GetInt(kGold), 2);
+  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
 }
 
 TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFileTimes) {
@@ -314,6 +391,43 @@ TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFil
     EXPECT_EQ(stored.lastGood, "first");
     EXPECT_EQ(stored.isLastGoodCurrent, row.isCurrent);
     game.Quit();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+  }
+}
+
+/// `lines` lines, each made by `line` from its number, after `header`.
+std::string ManyLines(std::string_view header, int lines,
+                      const std::function<std::string(int)>& line) {
+  std::string text(header);
+  for (int number = 0; number < lines; ++number) text += line(number) + '\n';
+  return text;
+}
+
+TEST_F(SavedFilesTest, TakeNoKeptListFarLargerThanTheGameWritesNorCarryItOn) {
+  // Far more bytes than the game writes, and, in a few bytes, far more lines.
+  for (const int lines : {5000, 100}) {
+    SCOPED_TRACE(lines);
+    StoreEarlier("first", 1);
+    Files::Write(folder.Path() / SavedFiles::kUntoldName,
+                 ManyLines("holdout untold 1\n", lines, [lines](int n) {
+                   return lines > 100 ? fmt::format("lost {}", n) : "x";
+                 }));
+    Files::Write(folder.Path() / SavedFiles::kCopiedFilesName,
+                 ManyLines("holdout last good copies 1\n", lines, [lines](int n) {
+                   return lines > 100 ? fmt::format("stray-{}.json", n)
+                                      : std::string(1, 'a' + n % 26) + std::to_string(n);
+                 }));
+
+    TestGame game(Options());
+    LoadProgress();
+    EXPECT_EQ(Preferences::GetInt(kGold), 1);
+    EXPECT_FALSE(SavedFiles::TakeNotice()) << "Nothing the game wrote is told.";
+    SavedFiles::Stage(kProgress, "second");
+    game.Quit();
+    const std::string list = OnDisk(SavedFiles::kCopiedFilesName).value_or("");
+    EXPECT_EQ(std::ranges::count(list, '\n'), 3) << list.substr(0, 200);
+    EXPECT_FALSE(OnDisk(SavedFiles::kUntoldName));
     fs::remove_all(folder.Path());
     fs::create_directory(folder.Path());
   }
@@ -433,44 +547,75 @@ TEST_F(SavedFilesTest, LoseNothingStoredWhenTheDiskRefusesAndWriteAllOnceItTakes
   }
 }
 
-TEST_F(SavedFilesTest, NeverWriteOverAFileThatCannotBeRead) {
-  StoreEarlier("first", 1);
-  const auto preferences = OnDisk(Preferences::kFileName);
-  const auto copy = OnDisk("progress.json.last-good");
-  disk->unreadable = kProgress;
-  disk->readError = std::make_error_code(std::errc::permission_denied);
+TEST_F(SavedFilesTest, NeverWriteOverAFileOrACopyThatCannotBeRead) {
+  struct Row {
+    const char* unreadable;
+    std::optional<std::string> loaded;
+  };
+  for (const Row& row :
+       {Row{"progress.json", std::nullopt}, Row{"progress.json.last-good", "first"}}) {
+    SCOPED_TRACE(row.unreadable);
+    StoreEarlier("first", 1);
+    const auto preferences = OnDisk(Preferences::kFileName);
+    const auto copy = OnDisk("progress.json.last-good");
+    disk->unreadable = row.unreadable;
+    disk->readError = std::make_error_code(std::errc::permission_denied);
 
-  TestGame game(Options());
-  game.ExpectError("Permission denied");
-  EXPECT_FALSE(LoadProgress());
-  const auto notice = SavedFiles::TakeNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->kind, Kind::CantSave);
-  EXPECT_EQ(notice->detail, "The saved progress can't be read: the game may not open it.");
-
-  SavedFiles::Stage(kProgress, "a new player");
-  Preferences::SetInt(kGold, 2);
-  game.Wait(5);
-  game.Quit();
-  EXPECT_EQ(OnDisk("progress.json"), "first");
-  EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
-  EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
+    TestGame game(Options());
+    game.ExpectError("Permission denied");
+    EXPECT_EQ(LoadProgress(), row.loaded);
+    ExpectToldItCannotSaveAndPlayOn(game,
+                                    "The saved progress can't be read: the game may not open it.");
+    EXPECT_EQ(OnDisk("progress.json"), "first");
+    EXPECT_EQ(OnDisk(Preferences::kFileName), preferences) << "An action may span both files.";
+    EXPECT_EQ(OnDisk("progress.json.last-good"), copy);
+    disk->unreadable.clear();
+  }
 }
 
-TEST_F(SavedFilesTest, SetADamagedFileAsideAndTellThePlayerOnce) {
-  Files::Write(folder.Path() / kProgress, "{damaged");
-  TestGame game(Options());
-  EXPECT_EQ(SavedFiles::Read(kProgress).text, "{damaged");
-  SavedFiles::ReportLoad(kProgress, Outcome::Restored, {"the missions"});
-  SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"2 chests"});
+TEST_F(SavedFilesTest, KeepADamagedFileAsideAndTellThePlayerOnce) {
+  for (const bool hasNoLinks : {false, true}) {
+    SCOPED_TRACE(hasNoLinks ? "on a disk without second names for a file" : "on a disk with them");
+    disk->hasNoLinks = hasNoLinks;
+    KeepTheDamagedFileAsideTwice();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+  }
+}
 
+void SavedFilesTest::KeepTheDamagedFileAsideTwice() {
+  Files::Write(folder.Path() / kProgress, "{damaged");
+  // The first start cannot write what it restored: the next one finds the file to mend again.
+  for (const bool isDiskFull : {true, false}) {
+    SCOPED_TRACE(isDiskFull ? "on a full disk" : "on a sound disk");
+    disk->isFull = isDiskFull;
+    disk->writeError =
+        isDiskFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    TestGame game(Options());
+    if (isDiskFull) game.ExpectError("No space left");
+    EXPECT_EQ(SavedFiles::Read(kProgress).text, "{damaged");
+    SavedFiles::ReportLoad(kProgress, Outcome::Restored, {"the missions"});
+    SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Restored, {"2 chests"});
+
+    // Without second names, there is no room for a copy on a full disk.
+    const bool isCopied = !disk->hasNoLinks || !isDiskFull;
+    EXPECT_EQ(OnDisk("progress.json.damaged"),
+              isCopied ? std::optional<std::string>("{damaged") : std::nullopt);
+    EXPECT_EQ(OnDisk("progress.json"), "{damaged") << "Kept until what replaces it is written.";
+    if (!isCopied) {
+      EXPECT_EQ(SavedFiles::TakeNotice()->detail, "The disk is full.");
+    }
+    const auto notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, Kind::Restored);
+    EXPECT_EQ(notice->detail, "the missions, 2 chests");
+    EXPECT_FALSE(SavedFiles::TakeNotice());
+    SavedFiles::Stage(kProgress, "restored");
+    game.Quit();
+  }
+  EXPECT_EQ(OnDisk("progress.json"), "restored");
   EXPECT_EQ(OnDisk("progress.json.damaged"), "{damaged");
-  EXPECT_FALSE(OnDisk("progress.json"));
-  const auto notice = SavedFiles::TakeNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->kind, Kind::Restored);
-  EXPECT_EQ(notice->detail, "the missions, 2 chests");
-  EXPECT_FALSE(SavedFiles::TakeNotice());
+  EXPECT_FALSE(OnDisk("progress.json.damaged-2")) << "Kept once, however often it is mended.";
 }
 
 TEST_F(SavedFilesTest, WriteNothingOverADamagedFileThatCouldNotBeSetAside) {
@@ -480,6 +625,7 @@ TEST_F(SavedFilesTest, WriteNothingOverADamagedFileThatCouldNotBeSetAside) {
   game.ExpectError("Permission denied");
   SavedFiles::Read(kProgress);
   SavedFiles::ReportLoad(kProgress, Outcome::Restored);
+  EXPECT_EQ(SavedFiles::SaveProblem(), "The folder can't be written to.");
 
   SavedFiles::Stage(kProgress, "restored");
   game.Wait(5);
@@ -543,6 +689,15 @@ TEST_F(SavedFilesTest, LoseNothingOnARealDiskThatIsFullAndSaveOnceThereIsRoom) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "No small disk can be made here.";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(SavedFilesTest, StageOnlyTheFilesOfTheGameItself) {
+  TestGame game(Options());
+  for (const char* name : {"progress.json.last-good", "last-good.list", "restore.untold",
+                           "commit.journal", "../progress.json", "saves/progress.json", ""}) {
+    EXPECT_THROW(SavedFiles::Stage(name, "x"), std::invalid_argument) << name;
+  }
+  EXPECT_FALSE(SavedFiles::HasPending());
 }
 
 TEST(Files, TellAMissingFileFromOneThatCannotBeRead) {

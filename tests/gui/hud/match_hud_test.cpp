@@ -155,25 +155,14 @@ TEST(MatchHud, TheCountersStartAtNoughtWhateverTheirLabelsSay) {
   }
 }
 
-TEST(MatchHud, AnEmoteIsPerformedByTheLivingAndOnlyClosesThePanelForTheDead) {
+// A fall closes the panel and takes its button away, as the leaving tests show.
+TEST(MatchHud, AnEmoteIsPerformedAndClosesThePanel) {
   TestMatch match;
-  const auto pickDance = [&] {
-    match.Click("Emotes");
-    match.Wait(0.3f);
-    match.Click("Floss");
-    EXPECT_FALSE(match.Has("EmojiPopupButton"));
-  };
-
-  pickDance();
+  match.Click("Emotes");
+  match.Wait(0.3f);
+  match.Click("Floss");
+  EXPECT_FALSE(match.Has("EmojiPopupButton"));
   EXPECT_TRUE(match.player->Info().IsDancing());
-
-  match.Kill(*match.player, &match.AddBot({3, 0, 0}));
-  ASSERT_TRUE(match.WaitUntil([&] { return !match.player; }));
-  pickDance();
-
-  match.Click("Continue");
-  match.Until("ResultScreen");
-  EXPECT_FALSE(match.Has("AfterDeathNotificationHUDElement"));
 }
 
 TEST(MatchHud, TheAfterDeathPanelFollowsTheCameraButKeepsThePlayersPlace) {

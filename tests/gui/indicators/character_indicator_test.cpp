@@ -47,7 +47,9 @@ TEST(CharacterIndicator, MarksTheThreeNearestClosedCratesInTheRing) {
 TEST(CharacterIndicator, PointsAtAShooterUntilItFallsSilentOrThePlayerDies) {
   TestMatch match;
   match.Teleport(*match.player, kOpenSea);
+  // Put back where it was meant to be: the game puts a bot ashore.
   Character& shooter = match.AddBot(kOpenSea - kForward * 12.0f);
+  shooter.ResetPosition(kOpenSea - kForward * 12.0f);
   match.Wait(1.5f);
   EXPECT_FALSE(match.Has("IndicatorItem"));
 

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 
 #include "characters/health/character_health.h"
+#include "engine/animation/animator.h"
 #include "engine/application.h"
+#include "engine/content/enum_info.h"
+#include "engine/render/assets/picture.h"
 #include "engine/system/storage/data_folder.h"
 #include "engine/system/storage/saved_files.h"
 #include "gui/framework/gui_manager.h"
+#include "gui/menu/gui_character.h"
+#include "gui/menu/player_panel_screen.h"
 #include "gui/popups/progress_notice_screen.h"
 #include "gui/screens/open_chest_screen.h"
 #include "gui/screens/result_screen.h"
 #include "progression/chests/cards_chest_controller.h"
 #include "progression/menu_game.h"
+#include "support/pictures.h"
 #include "support/test_match.h"
 
 namespace holdout {
@@ -156,6 +163,9 @@ bool Matters(const Driver::Widget& widget, const Rect& banner) {
   if (widget.path.find("CharacterScreenFollower") != std::string::npos) return false;
   // It turns inside the radar, whose own box is checked; its box grows as it turns.
   if (widget.path.ends_with("Radar/Sweep")) return false;
+  // The box that takes the menu fighter's taps holds more than the fighter, which is checked by
+  // where it is drawn.
+  if (widget.path.ends_with("MainMenu/Content/Fighter")) return false;
   const Rect& box = widget.rectangle;
   const bool isUnder = box.x <= banner.x && box.y <= banner.y && box.Max().x >= banner.Max().x &&
                        box.Max().y >= banner.Max().y;
@@ -256,6 +266,106 @@ TEST(ProgressNotice, TheBannerCoversNoTitleButtonOrFigureOfTheScreenItIsOn) {
     gui.HideScreenByType(ScreenType::MainMenu);
     gui.ShowScreenByType(ScreenType::Daily);
     ExpectTheBannerCoversNothing(game, "daily gifts", false);
+  }
+}
+
+/// The smallest box that holds every pixel of `area` in which the two pictures differ.
+std::optional<Rect> WhereTheyDiffer(const Picture& one, const Picture& other, const Rect& area) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (int y = std::max(0, RoundToInt(area.y));
+       y < std::min(one.Height(), RoundToInt(area.Max().y)); ++y) {
+    for (int x = std::max(0, RoundToInt(area.x));
+         x < std::min(one.Width(), RoundToInt(area.Max().x)); ++x) {
+      const PackedColor a = one.At(x, y);
+      const PackedColor b = other.At(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (left == INT_MAX) return std::nullopt;
+  return Rect::FromCorners(Vec2(left, top), Vec2(right, bottom));
+}
+
+/// The box that takes the menu fighter's taps, which grows and moves with the window.
+Rect StageOf(const Driver& game) {
+  for (const Driver::Widget& widget : game.Widgets()) {
+    if (widget.path.ends_with("MainMenu/Content/Fighter")) return widget.rectangle;
+  }
+  throw DriverError("no fighter on the menu");
+}
+
+/// Where the menu's fighters are drawn, hat to boots, through each of their idles, the cheer's jump
+/// included, as a part of the stage's box: what the picture loses when the fighter is taken away.
+Rect FightersOnTheStage() {
+  DriverOptions options;
+  options.game.width = 1280;
+  options.game.height = 720;
+  MenuGame game(std::move(options));
+  auto& panel = game.Find<PlayerPanelScreen>();
+  const Rect stage = StageOf(game);
+  // Above the stage and half as wide again to each side.
+  const Rect area = Rect::FromCorners({stage.x - stage.width / 2, 0},
+                                      {stage.Max().x + stage.width / 2, stage.Max().y});
+  std::optional<Rect> drawn;
+  for (const CharacterType type : EnumValues<CharacterType>()) {
+    if (type == CharacterType::None) continue;
+    panel.SetCurrentCharacter(type);
+    SceneObject& fighter = panel.GetGUICharacter()->Object();
+    auto& animator = *fighter.GetComponent<Animator>();
+    // How often to look at the plain idle, the wave and the cheer, a fifth of a second apart.
+    for (const auto& [idle, looks] : {std::pair{0, 1}, {1, 6}, {2, 6}}) {
+      animator.SetTrigger(ParameterId(GUICharacter::K_GC_RESTART));
+      animator.SetInteger(ParameterId(GUICharacter::K_GC_IDLE_TYPE), idle);
+      for (int look = 0; look < looks; ++look) {
+        game.Wait(0.2f);
+        const Picture with = game.Capture();
+        fighter.SetActive(false);
+        const Picture without = game.Capture();
+        fighter.SetActive(true);
+        const std::optional<Rect> box = WhereTheyDiffer(with, without, area);
+        if (!box) throw DriverError("the fighter is nowhere to be seen");
+        if (box->x <= area.x || box->Max().x >= area.Max().x) {
+          throw DriverError("the fighter reaches beyond where it is looked for");
+        }
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->Min(), box->Min()),
+                                          glm::max(drawn->Max(), box->Max()))
+                      : *box;
+      }
+    }
+  }
+  return Rect::FromCorners((drawn->Min() - stage.Min()) / stage.Size(),
+                           (drawn->Max() - stage.Min()) / stage.Size());
+}
+
+// Whichever fighter is chosen, whatever it does while the banner stands.
+TEST(ProgressNotice,
+     TheBannerStandsClearOfTheMenusFighterItsGlidersAndEveryControlFromSquareToWide) {
+  const Rect reach = FightersOnTheStage();
+  for (const auto& [width, height] :
+       {std::pair{1024, 768}, {1280, 800}, {1280, 720}, {1920, 1080}, {2160, 1080}, {2560, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    DriverOptions options;
+    options.game.width = width;
+    options.game.height = height;
+    MenuGame game(std::move(options));
+    const Rect stage = StageOf(game);
+    const Rect fighter = Rect::FromCorners(stage.Min() + reach.Min() * stage.Size(),
+                                           stage.Min() + reach.Max() * stage.Size());
+    const Picture menu = game.Capture();
+
+    ExpectTheBannerCoversNothing(game, "menu", true);
+    const std::optional<Rect> banner = Banner(game);
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->Overlaps(fighter));
+    // The gliders hang in the sky, above the flowers that share their colours.
+    const Rect sky = Rect::FromCorners(banner->Min(),
+                                       {banner->Max().x, std::min(banner->Max().y, height / 2.0f)});
+    for (const auto& [canopy, colour] : kCanopies) {
+      EXPECT_EQ(PixelsLike(menu, colour, sky), 0) << "the " << canopy << " glider";
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "gui/menu/player_panel_screen.h"
 #include "progression/save/save_manager.h"
 #include "support/menu_game.h"
+#include "support/pictures.h"
 
 namespace holdout {
 namespace {
@@ -103,31 +104,6 @@ constexpr PackedColor kBackdropsThings[] = {{0xA8, 0x70, 0x3E, 255}, {0xD9, 0x55
                                             {0x3F, 0x7F, 0xC4, 255}, {0xF0, 0x46, 0x3C, 255},
                                             {0xFF, 0xC6, 0x2E, 255}, {0x9B, 0xA5, 0xB1, 255},
                                             {0x7F, 0x8A, 0x9B, 255}};
-// The colours of the gliders' canopies.
-constexpr std::pair<const char*, PackedColor> kCanopies[] = {{"red", {0xF0, 0x46, 0x3C, 255}},
-                                                             {"yellow", {0xFF, 0xC6, 0x2E, 255}}};
-
-int PixelsLike(const Picture& picture, std::span<const PackedColor> marks, const Rect& box) {
-  const auto near = [](PackedColor seen, PackedColor mark) {
-    return std::abs(seen.r - mark.r) + std::abs(seen.g - mark.g) + std::abs(seen.b - mark.b) < 24;
-  };
-  int count = 0;
-  for (int y = std::max(0, RoundToInt(box.y));
-       y < std::min(picture.Height(), RoundToInt(box.Max().y)); ++y) {
-    for (int x = std::max(0, RoundToInt(box.x));
-         x < std::min(picture.Width(), RoundToInt(box.Max().x)); ++x) {
-      count += std::ranges::any_of(marks,
-                                   [&](PackedColor mark) { return near(picture.At(x, y), mark); });
-    }
-  }
-  return count;
-}
-
-int PixelsLike(const Picture& picture, PackedColor mark) {
-  return PixelsLike(
-      picture, std::span(&mark, 1),
-      Rect(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())));
-}
 
 TEST(MainMenu, TheBackdropKeepsItsBuildingsAndGlidersClearOfThePanelsAndTheCloudsFromSquareToWide) {
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {

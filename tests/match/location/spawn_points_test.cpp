@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/utility/layer_manager.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
 #include "support/test_match.h"
 
 namespace holdout {
@@ -76,6 +78,23 @@ TEST(OntoOpenGround, LeavesABodyRoomBesideEveryPropOfTheIsland) {
     EXPECT_GE(Clearance(props, landing), -kTouching)
         << prop->Object().Name() << " at " << Text(middle) << ", put down at " << Text(landing);
   }
+}
+
+class OntoOpenGroundBesideAWall : public PhysicsScene {};
+
+TEST_F(OntoOpenGroundBesideAWall, PutsAFighterWhoLandsInsideItDownBesideItsNearestFace) {
+  Box({0, -0.5f, 0}, {40, 1, 40});
+  // 10 long and 1 thick, along x: its faces are at z = -0.5 and 0.5.
+  Box({0, 1, 0}, {10, 2, 1});
+  Place(kZero, R"("NavMeshSurface": {})").GetComponent<NavMeshSurface>()->BuildNavMesh();
+
+  const Vec3 inside{0, 0, 0.3f};
+  const Vec3 landing = OntoOpenGround(inside, 4);
+  // The ground begins half a unit off the north face, 0.7 away; the ways along the wall come in
+  // there, and a body stands a step (0.3) back along them, about 0.76 away. The way straight
+  // across from the north comes in 0.3 further out, 1 away.
+  EXPECT_GT(landing.z, 0.5f) << Text(landing);
+  EXPECT_LT(Distance(landing, inside), 0.85f) << Text(landing);
 }
 
 }  // namespace

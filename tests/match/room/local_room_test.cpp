@@ -6,7 +6,9 @@
 #include "engine/system/storage/files.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "match/game_manager.h"
+#include "match/location/location.h"
 #include "match/room/auto_characters_spawner.h"
+#include "match/world/shore.h"
 #include "match/zone/kill_zone_controller.h"
 #include "support/recording_plugin.h"
 #include "support/test_match.h"
@@ -179,11 +181,20 @@ TEST(Spawning, ALatecomerAppearsOffTheScreenOrOnTheZonesEdge) {
   TestMatch match;
   match.Wait(2);
   const KillZoneStage& stage = *match.Zone().CurrentZoneStage();
+  const Shore& shore = *match.Map().GetComponentInChildren<Shore>();
+  // The first circle lies out at sea: where all the points drawn on it are there, the last is
+  // put on the nearest ground, at the shore.
+  const auto isAtTheShore = [&](Vec3 point) {
+    return std::ranges::any_of(std::array{kRight, kForward, -kRight, -kForward},
+                               [&](Vec3 way) { return !shore.IsAshore(point + way * 1.5f); });
+  };
   int nearby = 0;
   for (int draw = 0; draw < 60; ++draw) {
     const Vec3 point = Spawner().GetSpawnedPostion(match.player);
-    if (std::abs(Distance(point, stage.CurrentPosition()) - stage.CurrentRadius()) < 0.01f)
+    if (std::abs(Distance(point, stage.CurrentPosition()) - stage.CurrentRadius()) < 0.01f ||
+        isAtTheShore(point)) {
       continue;
+    }
     ++nearby;
     const float onScreen = Camera::Main()->WorldToViewportPoint(point).y;
     EXPECT_TRUE(onScreen < 0 || onScreen > 1) << onScreen;

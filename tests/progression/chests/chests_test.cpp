@@ -242,6 +242,23 @@ TEST(ChestSlots, ShowTheDaysOfAChestOfADayOrMore) {
   EXPECT_EQ(Chest::GetTime(TimeSpan(72, 0, 5)), "3D 00:00");
 }
 
+TEST(ChestPopup, AWholeVideoTakesHalfAnHourOffOrOpensTheChest) {
+  const struct { double hoursGone, hoursLeft; } rows[] = {{0, 1.5}, {1.7, 0}};
+  for (const auto& [hoursGone, hoursLeft] : rows) {
+    SCOPED_TRACE(fmt::format("{} hours after the start", hoursGone));
+    MenuGame game;
+    const auto chest = game.GiveChest(Blue, 0);  // Two hours.
+    Chests().StartUnpacking(chest);
+    game.RefocusAfter(hoursGone);
+    ClickSlot(game, 0);
+    game.Click("-30 MIN");
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.Has("ChestUpgradePopup"); }));
+    game.RunFrames(1);
+    EXPECT_NEAR(chest->TimeToUnpack().TotalHours(), hoursLeft, 0.01);
+    EXPECT_EQ(StateOf(0), hoursLeft > 0 ? Unpacking : Unlocked);
+  }
+}
+
 TEST(ChestPopup, ChangesNothingWithoutInternetGemsOrAWholeVideo) {
   MenuGame game;
   const auto chest = game.GiveChest(Blue, 0);

@@ -146,6 +146,34 @@ TEST(DailyQuests, AreNotPaidAgainWhenTheGameIsKilledAfterAClaim) {
   EXPECT_FALSE(game.Has("OpenChestScreen"));
 }
 
+TEST(DailyQuests, AddTheirPointsUpTowardsTheNextChest) {
+  MenuGame game;
+  Missions().AddValue(KillEnemiesDaily, 10);
+  Missions().AddValue(PickUpKeysFromChestsDaily, 1);
+  Missions().AddValue(UpgradeCharacterDaily, 1);
+  for (const MissionType type : {KillEnemiesDaily, PickUpKeysFromChestsDaily}) Claim(game, type);
+  EXPECT_EQ(Missions().DailyPoints(), 40);
+  game.Click("SecondChest");
+  EXPECT_FALSE(game.Has("OpenChestScreen")) << "it takes 60 points";
+
+  Claim(game, UpgradeCharacterDaily);
+  game.Click("SecondChest");
+  EXPECT_TRUE(game.Has("OpenChestScreen"));
+}
+
+TEST(DailyQuests, AChestOpenedYesterdayOpensAgainToday) {
+  MenuGame game;
+  const auto earnTheFirstChest = [&] {
+    Missions().AddValue(KillEnemiesDaily, 10);
+    Claim(game, KillEnemiesDaily);
+    game.Click("FirstChest");
+    return TapThroughChest(game) > 0;
+  };
+  ASSERT_TRUE(earnTheFirstChest());
+  ComeBackAfter(game, 24);
+  EXPECT_TRUE(earnTheFirstChest());
+}
+
 TEST(Missions, AreListedMainQuestFirstAndThenByProgress) {
   MenuGame game;
   Missions().AddValue(KillEnemiesDaily, 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/backpack/backpack_coin.h"
 #include "core/storage/custom_player_prefs.h"
 #include "engine/system/storage/files.h"
 #include "engine/ui/controls/slider.h"
@@ -43,6 +44,26 @@ TEST(CharacterExperience, TheLastOneStandingBanksPlaceOneWithItsFragsAndCoins) {
     EXPECT_EQ(Gold(), gold);
     match.Until("ResultScreen", 10);
     EXPECT_TRUE(Shows(match, "YOU PLACED #1 EPIC WIN"));
+  }
+}
+
+TEST(CharacterExperience, AFallenPlayerTakesThePlaceOfThoseLeftAndTheCoinsCarriedHome) {
+  // Those left count the player. The last rival may have fallen in the same moment.
+  const struct { int left, coins, place; } rows[] = {{7, 13, 7}, {1, 0, 2}};
+  for (const auto& [left, coins, place] : rows) {
+    SCOPED_TRACE(fmt::format("one of {}", left));
+    TestMatch match;
+    TestMatch::Room().GetAutoCharactersSpawner()->SetCharactersCount(left);
+    match.player->Info().GetBackpackCoin()->SetCoinsAmount(coins);
+    const int gold = Gold();
+
+    match.Kill(*match.player);
+    match.Until("AfterDeathNotificationHUDElement");
+    EXPECT_EQ(Gold(), gold + coins);
+    match.Click("Continue");
+    match.Until("ResultScreen");
+    EXPECT_TRUE(Shows(match, fmt::format("YOU PLACED #{}", place)));
+    EXPECT_EQ(Chests().PlayerPlace(), place) << "the chest is chosen by it";
   }
 }
 

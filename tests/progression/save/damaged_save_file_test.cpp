@@ -157,6 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedAlike{"FlippedByteInAKey", FlipNear(R"("missionType":7)", 4), ""}),
     [](const testing::TestParamInfo<DamagedAlike>& info) { return info.param.name; });
 
+TEST(DamagedSaveFile, WithItsCopyDamagedAlsoWhereTheFileHoldsItTellsOnlyWhatNeitherHolds) {
+  TestGame game(EmptyScene());
+  std::vector<MissionValue> missions;
+  for (int type = 0; type <= 7; ++type) {
+    missions.push_back({static_cast<MissionType>(type), 10 + type, 1, false, true});
+  }
+  SaveManager::Instance().GetData().GetMissionsData().SetMissionValues(std::move(missions));
+  SaveManager::Instance().SaveData();
+  game.Quit();
+  const std::string path = game.DataFolderPath() + "/data2.json";
+  DamageWithItsCopy(path, FlipNear(R"({"missionType":6,"currentValue":16,"currentLevel":1)", 48));
+  // The copy alone loses the reminders too; the file still holds them, none.
+  std::string copy = Files::Read(path + ".last-good").value();
+  FlipNear(R"("scheduledNotifications":[)", 25)(copy);
+  Files::Write(path + ".last-good", copy);
+
+  game.Restart();
+
+  SaveManager::Instance();
+  const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->detail, "the missions");
+}
+
 TEST(DamagedSaveFile, AListCutShortTakesTheRecordsBeyondTheCutFromAnOlderCopy) {
   TestGame game(EmptyScene());
   const std::string path = game.DataFolderPath() + "/data2.json";
@@ -264,6 +288,97 @@ TEST(DamagedSaveFile, EmptiedBesideACopyOfAnEarlierCommitTellsWhatMayBeLost) {
     const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->detail, SavedFiles::kLostSinceLastStart);
+  }
+}
+
+/// In a folder whose list of copies is of the first form, which gives no checksums, a copy still
+/// counts as the state of the last commit when it is damaged; beside a file of which nothing can
+/// be read, what the copy lost is lost all the same.
+TEST(DamagedSaveFile, EmptiedBesideACopyDamagedAsWellTellsWhatTheCopyLost) {
+  struct Row {
+    const char* file;
+    std::function<void(std::string&)> damage;
+    const char* lost;
+  };
+  const Row rows[] = {
+      {"data2.json", FlipNear("\"experience\":600", 14), "your level"},
+      {"preferences.json", FlipNear("561", 1), "your gold"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    TestGame game(EmptyScene());
+    Preferences::SetInt("GemAmount", 28);
+    Preferences::SetInt("GoldAmount", 561);
+    game.Place("managers/upgrade_manager");
+    SaveManager::Instance().GetData().GetPlayerData().SetExperience(600);
+    SaveManager::Instance().SaveData();
+    game.Quit();
+    Files::Write(game.DataFolderPath() + "/" + std::string(SavedFiles::kCopiedFilesName),
+                 "holdout last good copies 1\ndata2.json\npreferences.json\n");
+    const std::string path = game.DataFolderPath() + "/" + row.file;
+    DamageWithItsCopy(path, row.damage);
+    Files::Write(path, "");
+
+    game.Restart();
+
+    SaveManager::Instance();
+    Preferences::HasKey("GoldAmount");
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, row.lost);
+  }
+}
+
+/// A disk on which one file cannot be read, whoever runs the test.
+class OneFileUnreadable final : public DataFolderHooks {
+ public:
+  std::error_code BeforeRead(const std::filesystem::path& path) override {
+    return path.filename() == unreadable ? std::make_error_code(std::errc::io_error)
+                                         : std::error_code();
+  }
+  std::string unreadable;
+};
+
+TEST(DamagedSaveFile, ADamagedFileWaitsForALastGoodCopyThatCannotBeRead) {
+  for (const char* file : {"data2.json", "preferences.json"}) {
+    SCOPED_TRACE(file);
+    auto disk = std::make_shared<OneFileUnreadable>();
+    DriverOptions options = EmptyScene();
+    options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+    TestGame game(options);
+    Preferences::SetInt("GoldAmount", 561);
+    SaveManager::Instance().GetData().GetMissionsData().SetDailyPoints(60);
+    SaveManager::Instance().SaveData();
+    game.Quit();
+    const std::string path = game.DataFolderPath() + "/" + file;
+    std::string text = Files::Read(path).value();
+    text.resize(text.size() / 2);
+    Files::Write(path, text);
+    const std::optional<std::string> copy = Files::Read(path + ".last-good");
+
+    disk->unreadable = std::string(file) + ".last-good";
+    game.ExpectError("Input/output error");
+    game.Restart();
+    SaveManager::Instance();
+    Preferences::HasKey("GoldAmount");
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->kind, SavedFiles::Notice::Kind::CantSave);
+    EXPECT_EQ(notice->detail, "The saved progress can't be read: the disk reports an error.");
+    SaveManager::Instance().GetData().GetMissionsData().SetDailyPoints(1);
+    Preferences::SetInt("GoldAmount", 1);
+    game.Quit();
+    EXPECT_EQ(Files::Read(path), text);
+    EXPECT_EQ(Files::Read(path + ".last-good"), copy);
+
+    disk->unreadable.clear();
+    game.Restart();
+    EXPECT_EQ(SaveManager::Instance().GetData().GetMissionsData().DailyPoints(), 60);
+    EXPECT_EQ(Preferences::GetInt("GoldAmount"), 561);
+    const std::optional<SavedFiles::Notice> restored = SavedFiles::TakeNotice();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->kind, SavedFiles::Notice::Kind::Restored);
+    EXPECT_EQ(restored->detail, "") << "The copy held everything.";
   }
 }
 

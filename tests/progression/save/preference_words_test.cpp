@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/system/storage/files.h"
 #include "engine/system/storage/preferences.h"
 #include "engine/system/storage/saved_files.h"
@@ -41,6 +43,42 @@ TEST(PreferenceWords, ADamagedStoreNamesWhatItLostAsThePlayerKnowsIt) {
   // player keeps, and only counted.
   EXPECT_EQ(notice->detail,
             "your gems, your gold, Rooster's cards, a fighter's level, 1 other stored value");
+}
+
+TEST(PreferenceWords, WithoutACopyAValueOfAnotherKindThanTheGameKeepsIsToldAsLost) {
+  struct Row {
+    const char* key;
+    const char* stored;  ///< As JSON.
+    bool isKept;         ///< A number is dropped; a list stays for its owner to take what it can.
+    const char* lost;
+  };
+  const Row rows[] = {
+      {"GoldAmount", R"("lots")", false, "your gold"},
+      {"GemAmount", R"("lots")", false, "your gems"},
+      {"chestsInfoKey", R"("[{oops")", true, "your chests"},
+      {"FreeChestCurrentCount", R"("lots")", false, "the free chest"},
+      {"CurrentDay", R"("lots")", false, "the daily gift"},
+      {"CurrentLevel", R"("lots")", false, "your level"},
+      {"CurrentExperience", R"("lots")", false, "your level"},
+      {"Upgrade_level_crimsonjack", R"("lots")", false, "Crimsonjack's level"},
+      {"Upgrade_cards_count_cock", R"("lots")", false, "Rooster's cards"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    TestGame game(EmptyScene());
+    game.Quit();
+    // As a version that kept no copies left it.
+    Files::Write(game.DataFolderPath() + "/preferences.json",
+                 fmt::format(R"({{"{}": {}, "Nickname": "Kept"}})", row.key, row.stored));
+
+    game.Restart();
+
+    EXPECT_EQ(Preferences::HasKey(row.key), row.isKept);
+    EXPECT_EQ(Preferences::GetString("Nickname"), "Kept");
+    const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->detail, row.lost);
+  }
 }
 
 }  // namespace

@@ -43,23 +43,32 @@ int Rounds(int shortForm, int longForm) {
   return std::getenv("HOLDOUT_LONG") ? longForm : shortForm;
 }
 
-/// A disk that can be slow, and a process that dies at a chosen rename, once armed.
+/// A disk that can be slow, full, read-only or unable to read a file, and a process that dies at
+/// a chosen rename, once armed.
 class DyingDisk final : public DataFolderHooks {
  public:
+  std::error_code BeforeRead(const fs::path& path) override {
+    return path.filename() == unreadable ? std::make_error_code(std::errc::io_error)
+                                         : std::error_code();
+  }
+
   std::error_code BeforeWrite(const fs::path& /*path*/) override {
     if (isArmed && writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
-    return {};
+    return writeError;
   }
 
   std::error_code BeforeRename(const fs::path& /*from*/, const fs::path& /*to*/) override {
     if (isArmed && ++renames == dieAtRename) _exit(kDied);
-    return {};
+    // A full disk still changes names; a read-only one does not.
+    return writeError == std::errc::read_only_file_system ? writeError : std::error_code();
   }
 
   bool isArmed = false;
   int renames = 0;
   int dieAtRename = 0;  ///< 0 lives on.
   std::chrono::microseconds writeDelay{0};
+  std::error_code writeError;
+  std::string unreadable;
 };
 
 /// What the banner says of restored progress, or nothing when there is none.
@@ -355,6 +364,26 @@ class WholeActions {
     EXPECT_GT(damagedJournals, 0);
   }
 
+  /// Kills the actions at each rename that leaves a journal, and starts again on a disk that cannot
+  /// read the journal, where the player does the actions once more: the start after that, which
+  /// reads it, finds the state of some commit.
+  void KillAtEveryRenameAndFailToReadTheJournalOnce() {
+    int journals = 0;
+    for (int rename = 1;; ++rename) {
+      SCOPED_TRACE(fmt::format("killed at rename {}", rename));
+      const int status = KillTheActionsAt(rename);
+      if (status != kDied) break;
+      if (!fs::exists(work.Path() / SavedFiles::kJournalName)) continue;
+      ++journals;
+      EXPECT_EQ(RunChild(std::ssize(scenario.steps),
+                         [](DyingDisk& disk) { disk.unreadable = SavedFiles::kJournalName; }),
+                kLived);
+      ExpectAWholePrefix();
+      if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(journals, 0);
+  }
+
   /// Kills the actions on a slow disk after a random time, `rounds` times.
   void KillAtRandom(int rounds) {
     std::mt19937 random(19);
@@ -567,10 +596,105 @@ TEST(WholeActions, AJournalDamagedAfterAKillIsToldAndLeavesAWholeState) {
   actions.KillAtEveryRenameAndDamageTheJournal();
 }
 
+TEST(WholeActions, AJournalThatCannotBeReadIsFinishedOnceItCanAndPaysOnce) {
+  WholeActions actions({AtTheMenu, {ClaimTheQuest}});
+  ASSERT_FALSE(testing::Test::HasFailure());
+  actions.KillAtEveryRenameAndFailToReadTheJournalOnce();
+}
+
 TEST(WholeActions, ALossToldByAStartThatWasKilledIsToldByTheNextOne) {
   WholeActions actions({AtTheMenu, {ClaimTheQuest}});
   ASSERT_FALSE(testing::Test::HasFailure());
   actions.KillTheStartThatSetsADamagedJournalAside();
+}
+
+/// Starts the game on `folder` with the disk that `prepare` makes, armed from the first moment,
+/// and leaves it as a kill would: kDied when it died at the chosen rename, kLived otherwise.
+int StartOnce(const fs::path& folder, const std::function<void(DyingDisk&)>& prepare) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    try {
+      auto disk = std::make_shared<DyingDisk>();
+      disk->isArmed = true;
+      prepare(*disk);
+      DriverOptions options;
+      options.game.dataFolder = folder.string();
+      options.configure = [disk](ApplicationConfig& config) { config.dataFolderHooks = disk; };
+      MenuGame game(std::move(options));
+      game.RunFrames(2);
+      _exit(kLived);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WholeActions, AFirstStartCutShortInAFolderWithoutCopiesLeavesTheDamagedFileToMendAgain) {
+  TemporaryFolder older;
+  MakeProfile(older.Path());
+  // As an older version left it: no copies, no list of them.
+  for (const fs::directory_entry& entry : fs::directory_iterator(older.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".last-good") || name == SavedFiles::kCopiedFilesName) {
+      fs::remove(entry.path());
+    }
+  }
+  for (const auto& [file, damage] :
+       {std::pair{"preferences.json", kFileDamages[4]}, std::pair{"data2.json", kFileDamages[2]}}) {
+    TemporaryFolder damaged;
+    CopyFolder(older.Path(), damaged.Path());
+    damage.damage(damaged.Path() / file);
+    // What a start on a sound disk restores, and tells.
+    std::string restored;
+    std::optional<std::string> told;
+    {
+      TemporaryFolder sound;
+      CopyFolder(damaged.Path(), sound.Path());
+      DriverOptions options;
+      options.game.dataFolder = sound.Path().string();
+      MenuGame game(std::move(options));
+      restored = Progress();
+      told = RestoredBanner(game);
+    }
+    ASSERT_THAT(told, testing::Optional(testing::StartsWith("Lost: ")));
+
+    TemporaryFolder work;
+    const auto expectTheSameAtTheNextStart = [&] {
+      DriverOptions options;
+      options.game.dataFolder = work.Path().string();
+      MenuGame game(std::move(options));
+      EXPECT_EQ(Progress(), restored);
+      EXPECT_EQ(RestoredBanner(game), told);
+    };
+    for (int rename = 1;; ++rename) {
+      SCOPED_TRACE(fmt::format("{} {}, killed at rename {}", file, damage.name, rename));
+      fs::remove_all(work.Path());
+      CopyFolder(damaged.Path(), work.Path());
+      const int status =
+          StartOnce(work.Path(), [rename](DyingDisk& disk) { disk.dieAtRename = rename; });
+      expectTheSameAtTheNextStart();
+      if (status != kDied || testing::Test::HasFailure()) {
+        EXPECT_EQ(status, kLived);
+        break;
+      }
+    }
+    for (const std::errc error :
+         {std::errc::no_space_on_device, std::errc::read_only_file_system}) {
+      SCOPED_TRACE(
+          fmt::format("{} {}, {}", file, damage.name, std::make_error_code(error).message()));
+      fs::remove_all(work.Path());
+      CopyFolder(damaged.Path(), work.Path());
+      EXPECT_EQ(
+          StartOnce(work.Path(),
+                    [error](DyingDisk& disk) { disk.writeError = std::make_error_code(error); }),
+          kLived);
+      expectTheSameAtTheNextStart();
+    }
+  }
 }
 
 TEST(WholeActions, AQuestIsMarkedClaimedBeforeItPays) {

@@ -5,6 +5,7 @@
 #include "core/storage/custom_player_prefs.h"
 #include "engine/content/fields.h"
 #include "gui/badges/gui_notification_system.h"
+#include "gui/hud_probe.h"
 #include "progression/menu_game.h"
 #include "progression/player/character_experience_settings.h"
 #include "progression/upgrades/currency_controller.h"
@@ -83,6 +84,49 @@ TEST(Currencies, StopAtTheEndOfTheIntegersInsteadOfWrappingRound) {
   EXPECT_EQ(Gems(), Limits::max());
   EXPECT_EQ(Gold(), Limits::min());
   EXPECT_EQ(UpgradeManager::Instance().GetCardsCount(CardOf(Grinvale)), Limits::max());
+}
+
+TEST(Currencies, PayTheWholeBalanceButRefuseOneMore) {
+  using Controller = CurrencyController;
+  const struct {
+    std::string_view name;
+    void (Controller::*add)(int);
+    bool (Controller::*pay)(int);
+    int (*balance)();
+  } currencies[] = {{"gold", &Controller::AddGold, &Controller::TryToPayByGold, Gold},
+                    {"gems", &Controller::AddGem, &Controller::TryToPayByGem, Gems}};
+  const struct {
+    int price;
+    bool isPaid;
+    int left;
+  } rows[] = {{12, true, 0}, {13, false, 12}};
+  MenuGame game;
+  Controller& wallet = Controller::Instance();
+  for (const auto& currency : currencies) {
+    for (const auto& [price, isPaid, left] : rows) {
+      SCOPED_TRACE(fmt::format("{} {} of 12", price, currency.name));
+      (wallet.*currency.add)(12 - currency.balance());
+      EXPECT_EQ((wallet.*currency.pay)(price), isPaid);
+      EXPECT_EQ(currency.balance(), left);
+    }
+  }
+}
+
+TEST(Currencies, TheTopBarFollowsEveryChange) {
+  MenuGame game;
+  const auto shown = [&] {
+    return TextOf(game, "Currencies/Gold/Label") + " gold, " +
+           TextOf(game, "Currencies/Gems/Label") + " gems";
+  };
+  ASSERT_EQ(shown(), "0 gold, 0 gems");
+
+  CurrencyController& wallet = CurrencyController::Instance();
+  wallet.AddGold(40);
+  wallet.AddGem(7);
+  EXPECT_EQ(shown(), "40 gold, 7 gems");
+  ASSERT_TRUE(wallet.TryToPayByGold(15));
+  ASSERT_TRUE(wallet.TryToPayByGem(3));
+  EXPECT_EQ(shown(), "25 gold, 4 gems");
 }
 
 TEST(Upgrades, TheBadgeLightsForAFirstCardAndForMoreThanEnough) {

@@ -42,11 +42,7 @@ std::vector<Point> ReadPoints(const DataNode& list, const DataNode& entry, bool 
 /// Written out, or borrowed from the patch that another model begins with.
 Outline ReadOutline(const DataNode& value, const DataNode& entry) {
   if (value.IsList()) return ReadPoints<Vec2>(value, entry, true);
-  return ReadAssetFile(Mesh::kFolder, value.AsString(), [](const DataNode& file) {
-    const auto& shapes = file.At("shapes").Items();
-    if (shapes.empty()) throw ContentError("has no outline to lend");
-    return ReadPoints<Vec2>(shapes.front().At("patch"), shapes.front(), true);
-  });
+  return ReadLentOutline(value.AsString());
 }
 
 /// The segments round a shape at each level of detail.
@@ -255,6 +251,14 @@ const Geometry& Shape::Triangles(Detail detail) {
   std::optional<Geometry>& geometry = built[static_cast<size_t>(detail)];
   if (!geometry) geometry = build(detail);
   return *geometry;
+}
+
+Outline ReadLentOutline(std::string_view model) {
+  return ReadAssetFile(Mesh::kFolder, model, [](const DataNode& file) {
+    const auto& shapes = file.At("shapes").Items();
+    if (shapes.empty()) throw ContentError("has no outline to lend");
+    return ReadPoints<Vec2>(shapes.front().At("patch"), shapes.front(), true);
+  });
 }
 
 Vec2 ReadVec2(const DataNode& node) { return ReadVector<Vec2>(node); }

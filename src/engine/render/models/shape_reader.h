@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/render/assets/mesh.h"
+#include "engine/render/models/outline.h"
 
 namespace holdout {
 
@@ -29,6 +30,10 @@ class Shape {
   std::function<Geometry(Detail)> build;
   std::array<std::optional<Geometry>, 3> built;
 };
+
+/// The outline of the patch that a model begins with, curved as it is drawn: the one it lends
+/// to the shapes of other models.
+Outline ReadLentOutline(std::string_view model);
 
 /// A list of so many numbers, or one number that stands for all of them.
 Vec2 ReadVec2(const DataNode& node);

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/application.h"
+#include "engine/system/app_state.h"
 #include "engine/system/log.h"
 #include "engine/system/storage/saved_files.h"
 
@@ -39,7 +40,13 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
   return {};
 }
 
+/// The syncs asked of the disk, for those who measure what saving costs.
+struct SyncCounter {
+  int count = 0;
+};
+
 std::error_code Sync(int descriptor, const fs::path& path, DataFolderHooks* hooks) {
+  if (AppStates::Exist()) ++AppState<SyncCounter>().count;
   if (hooks != nullptr) {
     if (const std::error_code error = hooks->BeforeSync(path)) return error;
   }
@@ -68,12 +75,12 @@ std::error_code SyncFolder(const fs::path& file) {
   return error;
 }
 
-std::error_code Rename(const fs::path& from, const fs::path& to) {
+std::error_code Rename(const fs::path& from, const fs::path& to, FolderSync folderSync) {
   if (DataFolderHooks* hooks = HooksFor(to)) {
     if (const std::error_code error = hooks->BeforeRename(from, to)) return error;
   }
   if (rename(from.c_str(), to.c_str()) != 0) return LastError();
-  return SyncFolder(to);
+  return folderSync == FolderSync::Now ? SyncFolder(to) : std::error_code();
 }
 
 /// Stops as soon as the file proves larger than `largest`, which it may have grown to since it
@@ -190,7 +197,8 @@ std::optional<std::string> Files::Read(const fs::path& path, std::error_code& er
   return bytes;
 }
 
-std::error_code Files::Replace(const fs::path& path, std::string_view bytes) {
+std::error_code Files::Replace(const fs::path& path, std::string_view bytes,
+                               FolderSync folderSync) {
   const fs::path temporary = path.string() + ".tmp";
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
@@ -199,7 +207,7 @@ std::error_code Files::Replace(const fs::path& path, std::string_view bytes) {
   }
   if (!error) error = ClearTemporary(temporary);
   if (!error) error = WriteNewFile(temporary, bytes);
-  if (!error) error = Rename(temporary, path);
+  if (!error) error = Rename(temporary, path, folderSync);
   if (error) unlink(temporary.c_str());
   return error;
 }
@@ -211,9 +219,96 @@ bool Files::Write(const fs::path& path, std::string_view bytes) {
   return false;
 }
 
-std::error_code Files::Remove(const fs::path& path) {
+std::error_code Files::Remove(const fs::path& path, FolderSync folderSync) {
+  if (DataFolderHooks* hooks = HooksFor(path)) {
+    if (const std::error_code error = hooks->BeforeRemove(path)) return error;
+  }
   if (unlink(path.c_str()) != 0) return errno == ENOENT ? std::error_code() : LastError();
-  return SyncFolder(path);
+  return folderSync == FolderSync::Now ? SyncFolder(path) : std::error_code();
+}
+
+std::error_code Files::SyncFolder(const fs::path& file) { return holdout::SyncFolder(file); }
+
+int Files::SyncCount() {
+  const SyncCounter* counter = FindAppState<SyncCounter>();
+  return counter != nullptr ? counter->count : 0;
+}
+
+namespace {
+
+/// Far beyond any file the game writes: a damaged file larger than this is not copied nor compared
+/// byte by byte.
+constexpr off_t kLargestCopied = 4 * 1024 * 1024;
+
+/// Whether `kept` already keeps the damaged file at `path`: the same file under a second name, or
+/// a copy of its bytes.
+bool IsKeptAs(const fs::path& path, const struct stat& about, const fs::path& kept) {
+  struct stat other {};
+  if (lstat(kept.c_str(), &other) != 0) return false;
+  if (other.st_dev == about.st_dev && other.st_ino == about.st_ino) return true;
+  if (!S_ISREG(about.st_mode) || !S_ISREG(other.st_mode) || other.st_size != about.st_size ||
+      about.st_size > kLargestCopied) {
+    return false;
+  }
+  std::error_code ignored;
+  const std::optional<std::string> bytes = Files::Read(path, ignored);
+  return bytes && bytes == Files::Read(kept, ignored);
+}
+
+/// A second name for the file, so that renaming another over it later leaves this one as it is.
+std::error_code Link(const fs::path& from, const fs::path& to) {
+  if (DataFolderHooks* hooks = HooksFor(to)) {
+    if (const std::error_code error = hooks->BeforeRename(from, to)) return error;
+  }
+  if (link(from.c_str(), to.c_str()) != 0) return LastError();
+  return SyncFolder(to);
+}
+
+/// Where the file system has no second names for a file.
+bool HasNoLinks(const std::error_code& error) {
+  return error == std::errc::operation_not_permitted ||
+         error == std::errc::operation_not_supported ||
+         error == std::errc::function_not_supported || error == std::errc::too_many_links;
+}
+
+}  // namespace
+
+std::optional<fs::path> Files::KeepAside(const fs::path& path, std::error_code& error) {
+  struct stat about {};
+  if (lstat(path.c_str(), &about) != 0) {
+    error = LastError();
+    Log::Error("Cannot keep {} aside: {}", path.string(), error.message());
+    return std::nullopt;
+  }
+  // A folder cannot have a second name, and nothing is written over it in any case.
+  if (S_ISDIR(about.st_mode)) {
+    std::optional<fs::path> kept = SetAside(path);
+    if (!kept) error = std::make_error_code(std::errc::is_a_directory);
+    return kept;
+  }
+  fs::path target = path.string() + ".damaged";
+  struct stat taken {};
+  for (int number = 2; lstat(target.c_str(), &taken) == 0; ++number) {
+    if (IsKeptAs(path, about, target)) return target;
+    target = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  error = errno == ENOENT ? std::error_code() : LastError();
+  if (!error) error = Link(path, target);
+  if (error && HasNoLinks(error)) {
+    // A copy stands for the second name; what is no file of a size the game writes is moved.
+    if (!S_ISREG(about.st_mode) || about.st_size > kLargestCopied) {
+      std::optional<fs::path> kept = SetAside(path);
+      if (!kept) error = std::make_error_code(std::errc::operation_not_permitted);
+      return kept;
+    }
+    std::error_code readError;
+    const std::optional<std::string> bytes = Read(path, readError);
+    error = bytes ? Replace(target, *bytes) : readError;
+  }
+  if (!error) return target;
+
+  Log::Error("Cannot keep {} aside: {}", path.string(), error.message());
+  return std::nullopt;
 }
 
 std::optional<fs::path> Files::SetAside(const fs::path& path) {
@@ -222,7 +317,7 @@ std::optional<fs::path> Files::SetAside(const fs::path& path) {
   for (int number = 2; fs::exists(target, error); ++number) {
     target = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  if (!error) error = Rename(path, target);
+  if (!error) error = Rename(path, target, FolderSync::Now);
   if (!error) return target;
 
   Log::Error("Cannot set {} aside: {}", path.string(), error.message());

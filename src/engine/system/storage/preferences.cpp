@@ -241,20 +241,21 @@ std::vector<std::string> Restore(Values& values, const Read& damaged, const Read
     if (!key.empty()) lose(key);
   }
   for (const auto& [key, value] : known) lose(key);
-  // A copy damaged as well is no whole state of anything: what it lost is gone unless the file
-  // gave it back. One that held nothing at all gave nothing either, and the file tells it all.
+  // A key that damage changed in the copy is back where the file gives the key it was.
+  const auto isHeldByTheFile = [&](const std::string& key) {
+    if (std::ranges::find(changedInTheCopy, key) == changedInTheCopy.end()) return isGiven(key);
+    return std::ranges::any_of(
+        taken, [&key](const std::string& given) { return EditDistance(key, given) == 1; });
+  };
+  // A copy that held nothing at all gave nothing either, and the file tells it all.
   std::vector<std::string> lostByTheCopy;
   bool isCopyCut = false;
   if (!lastGood.isWhole && !known.empty()) {
-    for (const std::string& key : lastGood.damaged) {
-      isCopyCut = isCopyCut || key.empty();
-      if (!key.empty() && !isGiven(key)) lostByTheCopy.push_back(key);
-    }
-    for (const std::string& key : changedInTheCopy) {
-      const bool isGivenWhole = std::ranges::any_of(
-          taken, [&key](const std::string& given) { return EditDistance(key, given) == 1; });
-      if (!isGivenWhole) lostByTheCopy.push_back(key);
-    }
+    std::vector<std::string> lostInTheCopy = lastGood.damaged;
+    lostInTheCopy.insert(lostInTheCopy.end(), changedInTheCopy.begin(), changedInTheCopy.end());
+    lostByTheCopy = SavedFiles::LostByBoth(lostInTheCopy, isHeldByTheFile);
+    // Damage that took its key with it is no key that either holds.
+    isCopyCut = std::erase(lostByTheCopy, std::string()) > 0;
   }
   const std::vector<std::string> copysLoss = LostWords(lostByTheCopy, isCopyCut);
   // Where all that can still be read is as the last good copy has it, the player had not moved on
@@ -340,7 +341,7 @@ class Store {
   void Load() {
     using Outcome = SavedFiles::LoadOutcome;
     const SavedFiles::Stored stored = SavedFiles::Read(Preferences::kFileName);
-    if (stored.readError) {
+    if (stored.readError || (!stored.text && stored.lastGoodError)) {
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Unreadable);
       return;
     }
@@ -354,6 +355,11 @@ class Store {
     if (read && read->isWhole && !LooksDamagedBeside(read->values, lastGood.values)) {
       values = read->values;
       SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Whole);
+      return;
+    }
+    // What the file lost waits for a last good copy that cannot be read for now.
+    if (stored.lastGoodError) {
+      SavedFiles::ReportLoad(Preferences::kFileName, Outcome::Unreadable);
       return;
     }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -31,21 +32,21 @@ constexpr double kShortestRetryInterval = 0.5;
 /// Far beyond any file the game writes, which are a few kilobytes: a larger one is damage, and is
 /// not taken into memory.
 constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+/// The list of copies and what is left to tell hold a few names or words each, for the few files
+/// the game keeps: far more is damage, which is neither taken in whole nor carried on.
+constexpr std::size_t kLargestKeptList = 16 * 1024;
+constexpr std::size_t kMostListedFiles = 64;
+constexpr std::size_t kMostUntoldParts = 64;
 
-/// A journal of the first form has one checksum for all of it; the second gives each file its own
-/// as well, so that what a damaged journal still holds can be told.
+/// The forms of the files are told with `SavedFiles`. A journal's checksum for each file tells
+/// what a damaged journal still holds.
 constexpr std::string_view kJournalHeader = "holdout journal 2\n";
 constexpr std::string_view kFirstJournalHeader = "holdout journal 1\n";
 constexpr std::string_view kEntryWord = "file ";
 constexpr std::string_view kEndWord = "end ";
-/// The first line of the list of files whose copies the commits keep. The first form names the
-/// files; the second also gives the size and checksum of each copy the last commit left, so that
-/// a copy from any other state is told from it.
 constexpr std::string_view kCopiedFilesHeader = "holdout last good copies 2\n";
 constexpr std::string_view kFirstCopiedFilesHeader = "holdout last good copies 1\n";
-/// In the second form, a file whose copy the last commit did not know.
 constexpr std::string_view kNoCopyWord = "none";
-/// The first line of what the player has not seen yet of a restore.
 constexpr std::string_view kUntoldHeader = "holdout untold 1\n";
 
 using Texts = std::map<std::string, std::string, std::less<>>;
@@ -71,11 +72,33 @@ struct FileState {
   std::optional<std::string> wholeText;
   /// What its last good copy held when it was read.
   std::optional<std::string> lastGood;
+  /// Why its last good copy, which is there, could not be read.
+  std::error_code lastGoodError;
   /// What the file holds on the disk, as far as this run knows.
   std::optional<std::string> onDisk;
   /// Set while the file must not be written over: it cannot be read, or, damaged, it could not
   /// be set aside.
   std::optional<std::string> blockedBecause;
+};
+
+/// Measures one commit that writes, from its first write to its end.
+class CostMeter {
+ public:
+  explicit CostMeter(SavedFiles::CommitCosts& costs)
+      : costs(costs), syncsBefore(Files::SyncCount()), start(std::chrono::steady_clock::now()) {}
+  CostMeter(const CostMeter&) = delete;
+  CostMeter& operator=(const CostMeter&) = delete;
+  ~CostMeter() {
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    ++costs.commits;
+    costs.mostSyncs = std::max(costs.mostSyncs, Files::SyncCount() - syncsBefore);
+    costs.longestMs = std::max(costs.longestMs, took.count());
+  }
+
+ private:
+  SavedFiles::CommitCosts& costs;
+  int syncsBefore;
+  std::chrono::steady_clock::time_point start;
 };
 
 struct Ledger {
@@ -94,12 +117,16 @@ struct Ledger {
   /// a folder that no such commit wrote. Read at the first need.
   std::optional<std::optional<CopiedList>> copiedFiles;
   std::optional<std::string> problem;
+  /// Set while nothing may be written in this run: a journal that cannot be read may hold a commit
+  /// cut short, which only it can finish, and the files may each be on either side of it.
+  std::optional<std::string> blockedBecause;
   /// The player has been told of a failure, and no commit has worked since.
   bool isFailureTold = false;
   bool isFailing = false;
   /// Something changed after the last failed commit.
   bool hasNewChanges = false;
   double lastAttempt = 0;
+  SavedFiles::CommitCosts costs;
 };
 
 Ledger& TheLedger() { return AppState<Ledger>(); }
@@ -120,13 +147,20 @@ bool IsOwnFileName(std::string_view name) {
 
 /// A last good copy, or another file that only repeats or adds to the files, that is no file the
 /// game wrote is set aside, so that the next one can take its place.
-std::optional<std::string> ReadOrSetAside(const fs::path& path) {
-  std::error_code error;
-  std::optional<std::string> text = Files::Read(path, error, kLargestFile);
+/// `error` is set when the file exists and cannot be read for now.
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::error_code& error,
+                                          std::size_t largest = kLargestFile) {
+  std::optional<std::string> text = Files::Read(path, error, largest);
   if (error.category() != FileRefusalCategory()) return text;
   Log::Warning("Cannot read {}: {}; it is set aside", path.string(), error.message());
+  error.clear();
   Files::SetAside(path);
   return std::nullopt;
+}
+
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::size_t largest) {
+  std::error_code ignored;
+  return ReadOrSetAside(path, ignored, largest);
 }
 
 std::uint32_t Checksum(std::string_view bytes);
@@ -139,7 +173,8 @@ std::string CopyRecord(std::string_view bytes) {
 /// The list of the files whose copies the commits keep, when the folder has a sound one.
 const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
   if (ledger.copiedFiles) return *ledger.copiedFiles;
-  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName));
+  const std::optional<std::string> text =
+      ReadOrSetAside(PathOf(SavedFiles::kCopiedFilesName), kLargestKeptList);
   std::optional<CopiedList> list;
   const bool isFirstForm = text && text->starts_with(kFirstCopiedFilesHeader);
   if (text && (isFirstForm || text->starts_with(kCopiedFilesHeader)) && text->ends_with('\n')) {
@@ -164,7 +199,8 @@ const std::optional<CopiedList>& CopiedFiles(Ledger& ledger) {
           name = {};
         }
       }
-      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name)) {
+      if (name.empty() || name.find('/') != std::string_view::npos || !IsOwnFileName(name) ||
+          list->names.size() == kMostListedFiles) {
         list.reset();
       } else {
         list->names.emplace(name);
@@ -227,10 +263,7 @@ bool AreCopiesAsListed(Ledger& ledger, const std::vector<std::string>& names) {
 }
 
 /// The list that a commit writing `written` leaves: every file the game keeps, each with the
-/// copy that it leaves. It tells the next start that the copies are the state of that commit,
-/// whatever the files' times: an older version kept a copy at the start of a run, before the file
-/// it was taken from was written again, and left no list. The list goes with the folder wherever
-/// it is copied.
+/// copy that it leaves.
 CopiedList ListAfterCommit(Ledger& ledger, const Texts& written) {
   const std::optional<CopiedList>& listed = CopiedFiles(ledger);
   CopiedList list;
@@ -300,7 +333,8 @@ std::string UntoldText(const Ledger& ledger) {
 
 /// What an earlier run told of a restore that the player never saw.
 std::optional<std::vector<std::string>> ReadUntold() {
-  const std::optional<std::string> text = ReadOrSetAside(PathOf(SavedFiles::kUntoldName));
+  const fs::path path = PathOf(SavedFiles::kUntoldName);
+  const std::optional<std::string> text = ReadOrSetAside(path, kLargestKeptList);
   if (!text || !text->starts_with(kUntoldHeader) || !text->ends_with('\n')) return std::nullopt;
   std::vector<std::string> parts;
   std::string_view rest = std::string_view(*text).substr(kUntoldHeader.size());
@@ -308,6 +342,11 @@ std::optional<std::vector<std::string>> ReadUntold() {
     const std::string_view part = rest.substr(0, rest.find('\n'));
     if (!part.empty()) parts.emplace_back(part);
     rest.remove_prefix(part.size() + 1);
+  }
+  if (parts.size() > kMostUntoldParts) {
+    Log::Warning("{} holds more than the game ever tells; it is set aside", path.string());
+    Files::SetAside(path);
+    return std::nullopt;
   }
   return parts;
 }
@@ -434,9 +473,13 @@ std::string ReasonForReading(const std::error_code& error) {
 /// a run that ends first leaves it to the next one. Where it cannot be kept, it is told in this
 /// run all the same.
 void KeepUntold(const Ledger& ledger) {
+  // A start after this one finds the files as a journal that reads again leaves them, which is
+  // not what this run restored from.
+  if (ledger.blockedBecause) return;
   const fs::path path = PathOf(SavedFiles::kUntoldName);
   if (const std::error_code error = Files::Replace(path, UntoldText(ledger))) {
-    Log::Warning("Cannot write {}: {}", path.string(), error.message());
+    Log::Warning("Cannot write {}: {}; the restore is told in this run only", path.string(),
+                 error.message());
   }
 }
 
@@ -531,7 +574,13 @@ void SavedFiles::Recover() {
   const fs::path journal = PathOf(kJournalName);
   std::error_code error;
   const std::optional<std::string> text = ReadInFolder(journal, error);
-  if (error) Log::Error("Cannot read {}: {}", journal.string(), error.message());
+  if (error) {
+    Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved until it can be read",
+               journal.string(), error.message());
+    ledger.blockedBecause = ReasonForReading(error);
+    TellCantSave(ledger, *ledger.blockedBecause);
+    return;
+  }
   if (!text) return;
   const Journal played = ParseJournal(*text);
   if (played.texts) {
@@ -539,11 +588,8 @@ void SavedFiles::Recover() {
     PlayJournal(ledger, *played.texts);
     return;
   }
-  // A journal only takes its place whole, so this one was damaged on the disk, and it cannot be
-  // played. Its commit writes the files in the order of their names and then their last good
-  // copies in the same order, so the files that differ from their copies tell how far it got:
-  // where only the first few do, the others are still as before it, and the few go back to their
-  // copies, which hold that state too; otherwise every file holds the commit's text.
+  // Damaged on the disk: how far its commit got is told by the order of its writes (see the
+  // class), and where it was cut among the files, those it wrote go back to their copies.
   const std::vector<std::string> names = FilesWithCopies(ledger);
   std::vector<std::string> differing;
   for (const std::string& name : names) {
@@ -558,6 +604,17 @@ void SavedFiles::Recover() {
       std::error_code readError;
       const std::optional<std::string> copy =
           Files::Read(LastGoodPath(*name), readError, kLargestFile);
+      if (readError && readError.category() != FileRefusalCategory()) {
+        // The state before the commit is only in the copy: the journal stays to tell the next
+        // start what to put back.
+        Log::Error(
+            "Cannot read {}: {}; the unfinished save is left as it is, and nothing is "
+            "saved until it can be read",
+            LastGoodPath(*name).string(), readError.message());
+        ledger.blockedBecause = ReasonForReading(readError);
+        TellCantSave(ledger, *ledger.blockedBecause);
+        return;
+      }
       const std::error_code writeError =
           copy ? Files::Replace(PathOf(*name), *copy) : std::make_error_code(std::errc::io_error);
       if (writeError) {
@@ -598,14 +655,11 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
     stored.text = ReadInFolder(PathOf(name), stored.readError);
     onDisk = stored.text;
   }
-  stored.lastGood = ReadOrSetAside(LastGoodPath(name));
+  stored.lastGood = ReadOrSetAside(LastGoodPath(name), stored.lastGoodError);
   std::vector<std::string> others = FilesWithCopies(ledger);
   std::erase(others, name);
   stored.isBesideOtherFiles = !others.empty();
-  // The copies of a folder that lists its files are those of the last commit that wrote every
-  // file it changed, where each is the one the list says that commit wrote, and not one of
-  // another state put beside them; the other files holding what their copies hold says that no
-  // commit was cut short after them.
+  // See the class for when a copy is the last commit's.
   std::vector<std::string> copied = others;
   if (stored.lastGood) copied.emplace_back(name);
   stored.isLastGoodCurrent = CopiedFiles(ledger).has_value() && !others.empty() &&
@@ -616,6 +670,7 @@ SavedFiles::Stored SavedFiles::Read(std::string_view name) {
   file.readError = stored.readError;
   file.readFromDisk = std::move(onDisk);
   file.lastGood = stored.lastGood;
+  file.lastGoodError = stored.lastGoodError;
   return stored;
 }
 
@@ -623,6 +678,14 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
                             std::vector<std::string> lost) {
   Ledger& ledger = TheLedger();
   FileState& file = ledger.files[std::string(name)];
+  // A copy that cannot be read may be all that is left of the file: it is never written over,
+  // however the file was taken.
+  if (file.lastGoodError && outcome != LoadOutcome::Unreadable) {
+    Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
+               LastGoodPath(name).string(), file.lastGoodError.message());
+    file.blockedBecause = ReasonForReading(file.lastGoodError);
+    TellCantSave(ledger, *file.blockedBecause);
+  }
   switch (outcome) {
     case LoadOutcome::Missing:
       break;
@@ -640,18 +703,32 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
       const bool isOnDisk =
           !ledger.staged.contains(name) &&
           fs::symlink_status(PathOf(name), ignored).type() != fs::file_type::not_found;
-      if (isOnDisk && !Files::SetAside(PathOf(name))) {
-        file.blockedBecause = "The damaged progress can't be moved out of the way.";
+      std::error_code error;
+      if (isOnDisk && !Files::KeepAside(PathOf(name), error)) {
+        // A full disk or a read-only folder is told as such.
+        const std::string reason = ReasonForWriting(error);
+        file.blockedBecause = reason != ReasonForWriting({})
+                                  ? reason
+                                  : "The damaged progress can't be moved out of the way.";
         TellCantSave(ledger, *file.blockedBecause);
       }
       TellRestored(ledger, lost);
       break;
     }
     case LoadOutcome::Unreadable: {
-      const std::error_code error =
-          file.readError ? file.readError : std::make_error_code(std::errc::io_error);
-      Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
-                 PathOf(name).string(), error.message());
+      const std::error_code error = file.readError ? file.readError
+                                    : file.lastGoodError
+                                        ? file.lastGoodError
+                                        : std::make_error_code(std::errc::io_error);
+      if (!file.readError && file.lastGoodError) {
+        Log::Error(
+            "Cannot read {}: {}; {} waits for it to be restored from, and nothing is saved over "
+            "either",
+            LastGoodPath(name).string(), error.message(), PathOf(name).string());
+      } else {
+        Log::Error("Cannot read {}: {}; it is left as it is, and nothing is saved over it",
+                   PathOf(name).string(), error.message());
+      }
       file.blockedBecause = ReasonForReading(error);
       TellCantSave(ledger, *file.blockedBecause);
       break;
@@ -659,6 +736,18 @@ void SavedFiles::ReportLoad(std::string_view name, LoadOutcome outcome,
   }
   file.readText.reset();
   file.readFromDisk.reset();
+}
+
+std::vector<std::string> SavedFiles::LostByBoth(
+    const std::vector<std::string>& lostInTheCopy,
+    const std::function<bool(const std::string&)>& isHeldByTheFile) {
+  std::vector<std::string> lost;
+  for (const std::string& place : lostInTheCopy) {
+    if (!isHeldByTheFile(place) && std::ranges::find(lost, place) == lost.end()) {
+      lost.push_back(place);
+    }
+  }
+  return lost;
 }
 
 void SavedFiles::Stage(std::string_view name, std::string text) {
@@ -696,15 +785,15 @@ bool SavedFiles::Commit() {
 
   // Everything the commit changes lands together, so one file that must be left alone holds
   // back all of them; so does any such file, since an action may span both files.
+  if (ledger.blockedBecause) return Fail(ledger, *ledger.blockedBecause, *ledger.blockedBecause);
   for (const auto& [name, file] : ledger.files) {
     if (file.blockedBecause) return Fail(ledger, *file.blockedBecause, *file.blockedBecause);
   }
 
-  // The last good copies are one state of all the files, the one this commit leaves: a file
-  // that is damaged later falls back to where the others are. A file that loaded whole beside a
-  // copy of another state has its copy brought up to it as well. That copy comes first, outside
-  // the journal: it only repeats what is on the disk, and a journal damaged later then finds
-  // every file beside a copy of the state before the commit.
+  const CostMeter meter(ledger.costs);
+  // The order of the writes, and why one folder sync after the renames is enough, is told with
+  // the class. A copy brought up to a file that loaded whole comes first, so that a journal
+  // damaged later finds every file beside a copy of the state before the commit.
   for (auto& [name, file] : ledger.files) {
     if (!file.wholeText || texts.contains(name)) continue;
     if (const std::error_code error = Files::Replace(LastGoodPath(name), *file.wholeText)) {
@@ -727,17 +816,19 @@ bool SavedFiles::Commit() {
   if (const std::error_code error = Files::Replace(journal, JournalText(journaled))) {
     return FailWriting(ledger, journal, error);
   }
-  // The files first, their copies after them, each in the order of their names, and the list
-  // last: what a journal damaged on the disk leaves behind then tells how far the commit got.
   for (const Texts* written : {&texts, &copies, &listed}) {
     for (const auto& [name, text] : *written) {
-      if (const std::error_code error = Files::Replace(PathOf(name), text)) {
+      if (const std::error_code error = Files::Replace(PathOf(name), text, FolderSync::Later)) {
         return FailWriting(ledger, PathOf(name), error);
       }
     }
   }
-  // The files hold what the journal holds now, so one left behind only repeats them.
-  if (const std::error_code error = Files::Remove(journal)) {
+  if (const std::error_code error = Files::SyncFolder(journal)) {
+    return FailWriting(ledger, Files::DataFolder(), error);
+  }
+  // The files hold what the journal holds now, so one left behind, or brought back by a power
+  // cut, only repeats them.
+  if (const std::error_code error = Files::Remove(journal, FolderSync::Later)) {
     Log::Warning("Cannot remove {}: {}", journal.string(), error.message());
   }
   for (const auto& [name, text] : texts) ledger.files[name].onDisk = text;
@@ -793,5 +884,7 @@ void SavedFiles::EndRun() {
 }
 
 std::optional<std::string> SavedFiles::SaveProblem() { return TheLedger().problem; }
+
+SavedFiles::CommitCosts SavedFiles::Costs() { return TheLedger().costs; }
 
 }  // namespace holdout
