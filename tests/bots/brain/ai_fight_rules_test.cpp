@@ -19,6 +19,16 @@ constexpr Vec3 kFurtherDownTheRoad{22, 0, 2};
 
 enum class Chase { None, UnderWay, GivenUp };
 
+/// A bot with a rifle, an enemy, and the rules that the bot goes by.
+class Armed : public BotField {
+ protected:
+  Armed() { Arm(bot, WeaponType::SCAR); }
+
+  Character& bot = match.AddBot(kRoad);
+  Character& enemy = match.AddBot(kRoad + Vec3(0, 0, 30));
+  const AIFightRules rules{*bot.GetComponent<AIController>()};
+};
+
 struct Situation {
   const char* name;
   Vec3 bot;
@@ -32,13 +42,10 @@ struct Situation {
   bool leavesEveryoneBeAWhile;  ///< Having been asked.
 };
 
-class Rules : public BotField, public ::testing::WithParamInterface<Situation> {};
+class Rules : public Armed, public ::testing::WithParamInterface<Situation> {};
 
 TEST_P(Rules, SayWhenTheBotFightsShootsChasesAndDrawsWhereverItAndTheEnemyAre) {
   const Situation& situation = GetParam();
-  Character& bot = match.AddBot(kRoad);
-  Arm(bot, WeaponType::SCAR);
-  Character& enemy = match.AddBot(kRoad + Vec3(0, 0, 30));
   match.Teleport(bot, situation.bot);
   match.Teleport(enemy, situation.enemy);
   match.RunFrames(2);
@@ -49,7 +56,6 @@ TEST_P(Rules, SayWhenTheBotFightsShootsChasesAndDrawsWhereverItAndTheEnemyAre) {
   state.isChasing = situation.chase == Chase::UnderWay;
   if (situation.chase == Chase::GivenUp) state.givenUpUntil = Time::Now() + 1;
 
-  const AIFightRules rules(*bot.GetComponent<AIController>());
   EXPECT_EQ(rules.FightsWith() != nullptr, situation.fightsWithItsRifle);
   EXPECT_EQ(rules.MayDraw(), situation.mayDraw);
   EXPECT_EQ(rules.CanShoot(enemy), situation.canShoot);
@@ -86,18 +92,14 @@ struct Pursuit {
   bool givesUp;
 };
 
-class Chases : public BotField, public ::testing::WithParamInterface<Pursuit> {};
+class Chases : public Armed, public ::testing::WithParamInterface<Pursuit> {};
 
 TEST_P(Chases, GiveUpOnAnEnemyThatRunsOffAsFastUnlessTheBotSwims) {
   // Every half second the bot comes half a unit nearer and the enemy runs half a unit off.
   const Pursuit& pursuit = GetParam();
-  Character& bot = match.AddBot(kRoad);
-  Arm(bot, WeaponType::SCAR);
-  Character& enemy = match.AddBot(kRoad + Vec3(0, 0, 30));
   constexpr Vec3 kAway{1, 0, 0};
   constexpr float kStep = 0.5f;
   constexpr float kApart = 20;
-  const AIFightRules rules(*bot.GetComponent<AIController>());
   AIFightingState state;
   for (int step = 0; step < 10 && (step == 0 || state.isChasing); ++step) {
     match.Teleport(bot, pursuit.from + kAway * (kStep * static_cast<float>(step)));
