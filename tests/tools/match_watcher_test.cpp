@@ -13,12 +13,10 @@ class Watched : public BotField {
  protected:
   /// Lets time pass with the watcher's eyes on it.
   void Watch(float seconds) {
-    match.WaitUntil(
-        [&] {
-          watcher.Observe();
-          return false;
-        },
-        seconds);
+    for (int frame = 0; frame < std::lround(seconds * Driver::kFramesPerSecond); ++frame) {
+      match.RunFrames(1);
+      watcher.Observe();
+    }
   }
 
   MatchWatcher watcher{match.Room()};
@@ -48,13 +46,61 @@ TEST_F(Watched, AStallLastsThroughASwingToAndFroAndSaysWhereAndWhoItWas) {
             bot.GetComponent<AIController>()->GetCurrentLogicNode()->Name());
   EXPECT_NE(record.longestStallBot, passer.GetNickname());
 
-  // Gone on its way, it starts no longer stall until it stops again.
-  bot.ResetPosition(At(4));
+  // Gone on its way, out of every circle of the resting radius round where it swung, it starts no
+  // longer stall until it stops again.
+  bot.ResetPosition(At(5.6f));
   bot.WarpLocomotion();
   Watch(2);
   EXPECT_NEAR(record.longestStall, stall, 0.1f);
   EXPECT_LT(Distance(record.longestStallAt, At(0)), 0.1f);
 }
+
+struct Wandering {
+  const char* name;
+  float radius;  ///< Of the circle whose edge it walks.
+  float turn;    ///< Degrees round it from one place to the next.
+  float stall;   ///< Seconds.
+};
+
+class Wanders : public Watched, public ::testing::WithParamInterface<Wandering> {};
+
+TEST_P(Wanders, AStallLastsWhileAllItsPlacesFitInTheRestingCircle) {
+  // It jumps back and forth across the circle, far from where it began, as a swimmer does that
+  // turns one way and the other.
+  const Wandering& wandering = GetParam();
+  Character& bot = match.AddBot(At(0));
+  constexpr int kSteps = 12;
+  constexpr float kStepTime = 0.5f;
+  const auto place = [&](int step) {
+    const float angle = wandering.turn * static_cast<float>(step);
+    return At(0) + AngleAxis(angle, kUp) * kForward * wandering.radius;
+  };
+  for (int step = 0; step < kSteps; ++step) {
+    bot.ResetPosition(place(step));
+    bot.WarpLocomotion();
+    Watch(kStepTime);
+  }
+  const MatchRecord& record = watcher.Record();
+  EXPECT_NEAR(record.longestStall, wandering.stall, 0.1f);
+  const float stall = record.longestStall;
+
+  // Gone from the circle, it starts anew from where it went.
+  constexpr float kAway = 3;
+  bot.ResetPosition(At(6));
+  bot.WarpLocomotion();
+  Watch(kAway);
+  EXPECT_NEAR(record.longestStall, std::max(stall, kAway), 0.1f);
+  const Vec3 began = stall > kAway ? place(0) : At(6);
+  EXPECT_LT(Distance(Flat(record.longestStallAt), Flat(began)), 0.1f);
+}
+
+// Round a circle of radius 1.9 by 144 degrees a step, each place is 3.6 from the last. Of a
+// triangle whose corners lie 2.2 from its middle, any two corners are 3.8 apart and fit in a
+// circle of radius 1.9, but not all three: each stall is two steps long.
+INSTANTIATE_TEST_SUITE_P(Watched, Wanders,
+                         ::testing::Values(Wandering{"InsideTheCircle", 1.9f, 144, 6},
+                                           Wandering{"OnATriangleTooWide", 2.2f, 120, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Watched, CountsTheLivesBegunAtSeaAndTheTimeSpentThere) {
   // The game puts a bot ashore; these are put back where they were seen first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -24,8 +25,9 @@ struct MatchRecord {
   int zoneDeaths = 0;
   /// Of the bots alive 45 s after landing, the share that has held a weapon.
   float botsArmed = 1;
-  /// The longest that a landed bot, neither fighting nor opening a crate, stayed within two units
-  /// of where it stopped, and where that was, who stood there and in which state of mind.
+  /// The longest that the places of a landed bot, neither fighting nor opening a crate, all lay
+  /// within two units of one point, however it moved about among them; where that began, who it
+  /// was and in which state of mind it ended.
   float longestStall = 0;
   Vec3 longestStallAt = kZero;
   std::string longestStallBot;
@@ -51,13 +53,20 @@ class MatchWatcher final : public Tracked {
   const MatchRecord& Record() const { return record; }
 
  private:
+  struct Sighting {
+    float time = 0;  ///< Since the drop.
+    Vec3 position = kZero;
+  };
   struct Fighter {
     int number = 0;  ///< In the order of joining.
     float timeOnGround = 0;
     bool hasHeldWeapon = false;
     bool isVeteran = false;
-    Vec3 restingPlace = kZero;
-    float restingTime = 0;
+    /// Where it has been since it last left a circle of the resting radius, in order.
+    std::deque<Sighting> resting;
+    /// The smallest circle round those places.
+    Vec2 restingCentre{0, 0};
+    float restingRadius = 0;
     bool hasLanded = false;
   };
 

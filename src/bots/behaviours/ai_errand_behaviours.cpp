@@ -1,6 +1,7 @@
 #include "bots/behaviours/ai_errand_behaviours.h"
 
 #include "bots/brain/ai_controller.h"
+#include "bots/brain/ai_fight_rules.h"
 #include "bots/motion/ai_motion.h"
 #include "characters/character.h"
 #include "combat/backpack/backpack_weapon.h"
@@ -14,8 +15,8 @@ void AIMainDataBehaviour::Describe(Fields<AIMainDataBehaviour>& fields) {
 
 void AIWeaponManagmentBehaviour::Tick(AIAgent& agent, float) {
   const AIController& bot = Bot(agent);
-  // The water empties the hands; a weapon chosen meanwhile would be put back on leaving it.
-  if (bot.ArmedWith() || bot.IsSwimming()) return;
+  const AIFightRules rules(bot);
+  if (rules.FightsWith() || !rules.MayDraw()) return;
   bot.GetCharacter().Info().GetBackpackWeapon()->SelectAnotherAvailableWeapon();
 }
 

@@ -2,6 +2,7 @@
 
 #include "bots/behaviours/ai_fight_settings.h"
 #include "bots/brain/ai_controller.h"
+#include "bots/brain/ai_fight_rules.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/motion/marksmanship.h"
 #include "characters/character.h"
@@ -11,31 +12,6 @@
 #include "engine/system/time.h"
 
 namespace holdout {
-
-namespace {
-
-/// A weapon of a shorter range than this is used wherever the enemy is.
-constexpr float kMinAimedRange = 2;
-/// A chase that has not brought the bot this much nearer, straight or along its way, in so many
-/// seconds is given up for a time drawn between the last two.
-constexpr float kChaseGain = 1;
-constexpr float kChasePatience = 3;
-constexpr float kGiveUpMin = 4;
-constexpr float kGiveUpMax = 8;
-
-/// Along the bot's path, from where it stands.
-float WayLeft(const AIController& bot) {
-  const NavMeshAgent* agent = bot.Motion().GetNavMeshAgent();
-  if (!agent || agent->Path().corners.size() < 2) return 0;
-  const std::vector<Vec3>& corners = agent->Path().corners;
-  float way = Distance(Flat(bot.Position()), Flat(corners[1]));
-  for (std::size_t i = 2; i < corners.size(); ++i) {
-    way += Distance(Flat(corners[i - 1]), Flat(corners[i]));
-  }
-  return way;
-}
-
-}  // namespace
 
 void AIFightingBehaviour::Describe(Fields<AIFightingBehaviour>& fields) {
   AddProvider(fields, "mainInput", &AIFightingBehaviour::mainInput);
@@ -55,14 +31,13 @@ void AIFightingBehaviour::Init(AIAgent& agent) {
 void AIFightingBehaviour::Tick(AIAgent& agent, float) {
   const AIController& bot = *mainInput->GetData(agent).aIController;
   Character* target = targetInput->GetData(agent).targetCharacter;
-  if (!target || !bot.ArmedWith()) return;
+  if (!target || !AIFightRules(bot).FightsWith()) return;
 
   AIFightingState state = aiFightState->GetData(agent);
   if (target != state.enemyTarget) {
     state.enemyTarget = target;
     state.needShootDelay = true;
     state.firstShot = true;
-    state.isChasing = false;
   }
   Fight(bot, state, *target);
   aiFightState->SetData(agent, state);
@@ -73,61 +48,23 @@ void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
   // Where another behaviour walks and finds no way, standing still would leave the bot a
   // target for good: the fight takes over the walking then.
   const bool walks = steers || !bot.Motion().IsUnderWay();
-  if (!CanEngage(bot, target)) {
+  const AIFightRules rules(bot);
+  if (!rules.CanShoot(target)) {
     state.needToResetAwadePoint = true;
     // The scheme takes the bot to its looting next; the escape walks by itself.
-    if (IsOutOfReach(state, target)) return;
+    if (!rules.MayChase(state, target)) return;
     if (!walks) {
       state.isChasing = false;
       return;
     }
     TickMovementFollowing(bot, target);
-    WatchChase(bot, state, target);
+    rules.WatchChase(state, target);
     return;
   }
   state.isChasing = false;
   if (std::exchange(state.needShootDelay, false)) SetNextShootDelay(bot, state, true);
   TickShooting(bot, state, target);
   if (walks) TickMovementAwading(bot, state);
-}
-
-bool AIFightingBehaviour::CanEngage(const AIController& bot, const Character& target) {
-  // A swimmer cannot shoot, and dodging about in the water would only keep it there.
-  const Weapon* weapon = bot.ArmedWith();
-  if (!weapon || bot.IsSwimming()) return false;
-  const bool isVisible = bot.IsPointVisible(target.CenterPosition());
-  const bool isSeen = bot.Perception().IsCharacterInVision(target);
-  const float distance = Distance(target.Position(), bot.Position());
-  const float range = weapon->GetBulletFlySettings().distance;
-  return (distance < range && isVisible && isSeen) || range < kMinAimedRange;
-}
-
-bool AIFightingBehaviour::LeavesBe(const AIController& bot, const AIFightingState& state,
-                                   const Character& target) {
-  return IsOutOfReach(state, target) && !CanEngage(bot, target);
-}
-
-bool AIFightingBehaviour::IsOutOfReach(const AIFightingState& state, const Character& target) {
-  return target.IsInWater() || (state.givenUpOn == &target && Time::Now() < state.givenUpUntil);
-}
-
-void AIFightingBehaviour::WatchChase(const AIController& bot, AIFightingState& state,
-                                     Character& target) {
-  const float now = Time::Now();
-  const float distance = Distance(Flat(bot.Position()), Flat(target.Position()));
-  const float way = WayLeft(bot);
-  if (!state.isChasing || distance <= state.chaseDistance - kChaseGain ||
-      way <= state.chaseWay - kChaseGain) {
-    state.isChasing = true;
-    state.chaseGainTime = now;
-    state.chaseDistance = distance;
-    state.chaseWay = way;
-    return;
-  }
-  if (now - state.chaseGainTime < kChasePatience) return;
-  state.isChasing = false;
-  state.givenUpOn = &target;
-  state.givenUpUntil = now + Random::Range(kGiveUpMin, kGiveUpMax);
 }
 
 // Tuning comes from the bot's settings, not copied at `Init`: a fight entered without it had

@@ -16,14 +16,6 @@ class AIFightingBehaviour final : public SMBehaviour {
   /// How far to one side of the target the bot aims. Running across its line of fire is the best
   /// way to be missed.
   static Vec3 GetDeviation(const AIController& bot, const Character& target, bool mustMiss);
-  /// In range and in sight, or close enough for any weapon; never from the water.
-  static bool CanEngage(const AIController& bot, const Character& target);
-  /// Whether the bot leaves that enemy be, which it cannot shoot from where it stands, and goes
-  /// about its looting meanwhile: it has given up the chase, or the enemy swims. In the water
-  /// after it, the bot could shoot no more than the swimmer can; it turned back at each step in,
-  /// and two swimmers pressed against each other.
-  static bool LeavesBe(const AIController& bot, const AIFightingState& state,
-                       const Character& target);
 
  private:
   void Fight(const AIController& bot, AIFightingState& state, Character& target) const;
@@ -33,9 +25,6 @@ class AIFightingBehaviour final : public SMBehaviour {
   void TickMovementAwading(const AIController& bot, AIFightingState& state) const;
   static Vec3 GetAwadePoint(const AIController& bot);
   static void TickMovementFollowing(const AIController& bot, const Character& target);
-  /// Gives the chase up when it has got nowhere.
-  static void WatchChase(const AIController& bot, AIFightingState& state, Character& target);
-  static bool IsOutOfReach(const AIFightingState& state, const Character& target);
 
   AIMainInput mainInput;
   AITargetInput targetInput;

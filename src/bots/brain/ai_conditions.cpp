@@ -1,11 +1,8 @@
 #include "bots/brain/ai_conditions.h"
 
-#include "bots/behaviours/ai_fighting_behaviour.h"
 #include "bots/brain/ai_controller.h"
+#include "bots/brain/ai_fight_rules.h"
 #include "characters/air/character_air_controller.h"
-#include "characters/character.h"
-#include "combat/backpack/backpack_ammo.h"
-#include "combat/weapons/weapon.h"
 
 namespace holdout {
 
@@ -39,18 +36,11 @@ void AIFightCondition::Describe(Fields<AIFightCondition>& fields) {
 
 bool AIFightCondition::CheckCondition(AIAgent& agent) {
   const AIController& bot = *mainInput->GetData(agent).aIController;
-  const Character* target = targetInput->GetData(agent).targetCharacter;
-  if (!target) return false;
-
-  const Weapon* weapon = bot.ArmedWith();
-  const IMagazineCase* magazine = weapon ? weapon->GetMagazineCase() : nullptr;
-  if (!magazine) return false;
-  const BackpackAmmo* reserve = bot.GetCharacter().Info().GetBackpackAmmo();
-  if (magazine->CurrentAmmoAmount() <= 0 &&
-      reserve->GetTotalAmmoAmount(weapon->GetWeaponType()) <= 0) {
-    return false;
-  }
-  return !AIFightingBehaviour::LeavesBe(bot, aiFightState->GetData(agent), *target);
+  const AIFightingState& was = aiFightState->GetData(agent);
+  AIFightingState state = was;
+  const bool fights = AIFightRules(bot).Fights(state, targetInput->GetData(agent).targetCharacter);
+  if (!(state == was)) aiFightState->SetData(agent, state);
+  return fights;
 }
 
 }  // namespace holdout

@@ -43,7 +43,7 @@ class AIEscapeZoneCondition final : public AIMainDataCondition {
 };
 
 /// The bot has an enemy, at whatever distance, and something to shoot with, unless it leaves that
-/// enemy be for now (`AIFightingBehaviour::LeavesBe`).
+/// enemy be for now (`AIFightRules::Fights`).
 class AIFightCondition final : public SMLinkCondition {
  public:
   static void Describe(Fields<AIFightCondition>& fields);

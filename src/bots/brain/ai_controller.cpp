@@ -7,7 +7,6 @@
 #include "characters/air/character_air_controller.h"
 #include "characters/buffs/character_in_water.h"
 #include "characters/character.h"
-#include "combat/weapons/weapon.h"
 #include "match/game_manager.h"
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
@@ -56,15 +55,6 @@ void AIController::OnUpdate() {
 void AIController::AttackPlayer() {
   if (Scheme()) Scheme()->SetCurrentNode(attackPlayerNodeName, *this);
 }
-
-Weapon* AIController::ArmedWith() const {
-  // Were the water to disarm it, a bot would turn from its fight to its looting and back each
-  // time it stepped in and out, and tread water at the shore.
-  Weapon* weapon = swim && IsSwimming() ? swim->WeaponHeldBack() : character->HeldWeapon();
-  return weapon && weapon->GetWeaponType() != WeaponType::None ? weapon : nullptr;
-}
-
-bool AIController::IsSwimming() const { return character->IsInWater(); }
 
 const KillZoneStage* AIController::ZoneStage() const {
   return killZone ? killZone->CurrentZoneStage() : nullptr;

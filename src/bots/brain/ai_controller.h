@@ -13,7 +13,6 @@ class CharacterAirController;
 class CharacterInWater;
 class KillZoneController;
 class KillZoneStage;
-class Weapon;
 struct AIFightSettings;
 
 /// The brain of a bot. Every character has one; it is enabled for bots alone, until they die.
@@ -35,10 +34,8 @@ class AIController final : public AIAgent {
   Character& GetCharacter() const { return *character; }
   AiMotion& Motion() const { return *motion; }
   CharacterAirController& AirController() const { return *airController; }
-  /// The weapon in hand; null for bare hands. A swimmer's hands are empty only until it climbs
-  /// out, so it counts as armed with what it will hold then, though it cannot shoot.
-  Weapon* ArmedWith() const;
-  bool IsSwimming() const;
+  /// Null on a character made without one.
+  const CharacterInWater* Swim() const { return swim; }
   /// Null away from a battle map.
   KillZoneController* KillZone() const { return killZone; }
   /// Null without a zone, and before its first stage.

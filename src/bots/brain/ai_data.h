@@ -40,14 +40,17 @@ struct AIFightingState final : IAIData {
   bool needToResetAwadePoint = false;
   bool firstShot = false;       ///< The next shot is the first at this enemy.
   bool needShootDelay = false;  ///< It has yet to take aim at this enemy.
-  /// A chase that has brought the bot no nearer to the enemy for a while is given up for a while:
-  /// round a pillar, the two ways round take turns at being the shorter.
+  /// A chase that has brought the bot itself no nearer for a while is given up, and for a while
+  /// it chases no one: round a pillar, the two ways round take turns at being the shorter, and
+  /// from the pond, one enemy after another ran off faster than it swam.
   bool isChasing = false;
+  Ref<Character> chased;    ///< Whom the rest are of; a chase goes on after a nearer enemy.
   float chaseGainTime = 0;  ///< Game time, when the chase last brought it nearer.
   float chaseDistance = 0;  ///< Straight, then.
-  float chaseWay = 0;       ///< Along the path, then.
-  Ref<Character> givenUpOn;
-  float givenUpUntil = 0;  ///< Game time.
+  Vec3 chasedFrom = kZero;  ///< Where it stood then.
+  Vec3 chasedTo = kZero;    ///< Where the enemy stood then.
+  float chaseWay = 0;       ///< Along its path, then.
+  float givenUpUntil = 0;   ///< Game time.
 
   bool operator==(const AIFightingState&) const = default;
 };

@@ -11,6 +11,11 @@ namespace holdout {
 
 namespace {
 
+/// An enemy is kept while it is no further away than this many times the nearest, and so many
+/// units more.
+constexpr float kKeptFarther = 1.25f;
+constexpr float kKeptBeyond = 1;
+
 template <class T>
 EntitySnapshot<T> Live() {
   return AppState<EntityContainer<T>>().Entities();
@@ -25,15 +30,22 @@ void AIMainDataSetter::Update(AIAgent& agent, int id) {
 }
 
 void AITargetSetter::Update(AIAgent& agent, int id) {
+  const auto& was = dynamic_cast<const AITargetData&>(*agent.GetData(id));
   AITargetData data;
-  data.targetCharacter = FindTargetCharacter(agent);
+  data.targetCharacter = FindTargetCharacter(agent, was.targetCharacter);
   Store(agent, id, data);
 }
 
-Character* AITargetSetter::FindTargetCharacter(const AIAgent& agent) {
-  return Nearest(Live<Character>(), agent.Position(), kAnyDistance, [&](const Character& other) {
+Character* AITargetSetter::FindTargetCharacter(const AIAgent& agent, Character* kept) {
+  const auto isEnemy = [&](const Character& other) {
     return &other.Object() != &agent.Object() && !other.IsDead();
-  });
+  };
+  Character* nearest = Nearest(Live<Character>(), agent.Position(), kAnyDistance, isEnemy);
+  if (!nearest || !kept || kept == nearest || !isEnemy(*kept)) return nearest;
+  const float nearestDistance = Distance(nearest->Position(), agent.Position());
+  const bool isKept =
+      Distance(kept->Position(), agent.Position()) <= nearestDistance * kKeptFarther + kKeptBeyond;
+  return isKept ? kept : nearest;
 }
 
 void AILootingSetter::Update(AIAgent& agent, int id) {

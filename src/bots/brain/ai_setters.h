@@ -14,8 +14,11 @@ class AIMainDataSetter final : public AIDataSetter<AIMainData> {
 class AITargetSetter final : public AIDataSetter<AITargetData> {
  public:
   void Update(AIAgent& agent, int id) override;
-  /// The nearest living character, however far away; the player gets no special treatment.
-  static Character* FindTargetCharacter(const AIAgent& agent);
+  /// The nearest living character, however far away; the player gets no special treatment. The
+  /// enemy `kept` stays the target while it lives and is hardly further away than the nearest:
+  /// between two at much the same distance, the bot took aim at one and then the other, and never
+  /// shot.
+  static Character* FindTargetCharacter(const AIAgent& agent, Character* kept = nullptr);
 };
 
 /// Would keep a bot's view of the loot up to date; `AILootingSetter` does, so it does nothing.

@@ -99,6 +99,26 @@ TEST_F(Bot, TakesAimBeforeItsFirstShotAndThenHitsAStandingEnemy) {
   EXPECT_TRUE(match.WaitUntil([&] { return HealthOf(victim) < health; }, 10));
 }
 
+TEST_F(Bot, ShootsAtOneOfTwoEnemiesThatTakeTurnsAtBeingTheNearer) {
+  // Each time the other came nearer, the bot turned to it and took aim anew, and never shot. They
+  // keep beside it wherever it dodges.
+  Character& left = match.AddBot(At(-4));
+  Character& right = match.AddBot(At(4));
+  Character& bot = match.AddBot(At(0), true);
+  Arm(bot);
+  constexpr float kTurn = 0.25f;  ///< Seconds.
+  float waited = 0;
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        const bool leftNearer = static_cast<int>(waited / kTurn) % 2 == 0;
+        left.ResetPosition(bot.Position() - kRight * (leftNearer ? 3.8f : 4.2f));
+        right.ResetPosition(bot.Position() + kRight * (leftNearer ? 4.2f : 3.8f));
+        waited += Driver::kFrameTime;
+        return bot.IsShooting();
+      },
+      5));
+}
+
 TEST_F(Bot, FightsOnWithAnEmptyMagazineOnlyWhileItCarriesRoundsForIt) {
   match.AddBot(At(4));
   Character& bot = match.AddBot(At(0), true);
@@ -282,6 +302,34 @@ TEST_F(Bot, GivesUpAChaseRoundAPillarThatGetsItNowhere) {
   EXPECT_EQ(StateOf(bot), "Loot");
 }
 
+TEST_F(Bot, GivesUpAChaseRoundAPillarThoughTheEnemyComesNearer) {
+  // The broken column east of the sun mosaic. An enemy walking up to the far side brought the
+  // two nearer while the bot went round and round the column and got nowhere itself.
+  const Vec3 column{55.4f, 0, 27};
+  constexpr float kOut = 1.9f;
+  constexpr float kFarOut = 12;
+  constexpr float kApproach = 0.5f;  ///< Units a second.
+  Character& enemy = match.AddBot(column + kRight * kFarOut);
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot(column - kRight * kOut, true);
+  Arm(bot, WeaponType::Sawed_off);
+
+  float roundTheColumn = 0;
+  bool hasChased = false;
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        hasChased = hasChased || StateOf(bot) == "Fight";
+        if (hasChased && StateOf(bot) == "Loot") return true;
+        const float out = std::max(kOut, kFarOut - kApproach * roundTheColumn);
+        enemy.ResetPosition(column - Normalized(Flat(bot.Position() - column)) * out);
+        enemy.WarpLocomotion();
+        roundTheColumn += Driver::kFrameTime;
+        return false;
+      },
+      12));
+  EXPECT_GT(roundTheColumn, 1);
+}
+
 TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
   // Across the pond in the north of the island, further than the bot sees.
   Character& enemy = match.AddBot({-4, 0, 46});
@@ -305,6 +353,26 @@ TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
   EXPECT_EQ(InHand(bot), WeaponType::SCAR);
 }
 
+TEST_F(Bot, ASwimmerOnAChaseGoesOnAfterANearerEnemy) {
+  // A swimmer takes up no chase; one that let go of its chase for a nearer enemy looted in the
+  // pond, turned for another enemy at the shore, and swam to and fro.
+  Character& enemy = match.AddBot({-4, 0, 46});
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot({-1, 0, 29.5f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_TRUE(match.WaitUntil([&] { return bot.IsInWater(); }, 10));
+  Character& nearer = match.AddBot(bot.Position() + Vec3(0, 0, -6));
+  nearer.SetIsGodMode(true);
+  ASSERT_FALSE(nearer.IsInWater());
+
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        EXPECT_EQ(StateOf(bot), "Fight");
+        return bot.GetCharacterMotion().IsInBattle();
+      },
+      30));
+}
+
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   // From the north shore of the pond, further than the bot sees: were it to follow the swimmer
   // in, it would turn to its looting at each step into the water and back at each step out.
@@ -323,6 +391,47 @@ TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   match.Teleport(swimmer, bot.Position() + Vec3(3, 0, -6));
   ASSERT_TRUE(swimmer.IsInWater());
   EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 6));
+}
+
+TEST_F(Bot, DrawsNoWeaponFromItsBackpackWhileItSwims) {
+  // The water empties the hands; a weapon drawn there would show in them, and be put away again on
+  // leaving it.
+  Character& bot = match.AddBot(At(0));
+  bot.Info().GetBackpackWeapon()->InjectWeapon(WeaponType::SCAR, true);
+  bot.SetCurrentWeapon(nullptr);
+  match.Teleport(bot, {3, 0, 34});
+  ASSERT_TRUE(bot.IsInWater());
+  Brain(bot).SetEnabled(true);
+  match.Wait(1);
+  EXPECT_EQ(InHand(bot), WeaponType::None);
+
+  match.Teleport(bot, At(0));
+  ASSERT_FALSE(bot.IsInWater());
+  match.Wait(1);
+  EXPECT_EQ(InHand(bot), WeaponType::SCAR);
+}
+
+TEST_F(Bot, ASwimmerBetweenAnEnemyAndLootTakesTheLootWithoutTurningBack) {
+  // In the pond, a bot turned after an enemy ashore, gave it up as it ran off faster than the bot
+  // swam, turned for the loot, turned after the next, and swam to and fro.
+  Character& bot = match.AddBot(At(0));
+  Arm(bot, WeaponType::SCAR);
+  match.Teleport(bot, {1, 0, 37});
+  ASSERT_TRUE(bot.IsInWater());
+  Character& enemy = match.AddBot(At(0, 10));
+  const Ref<Loot> kit =
+      match.Place<Loot>("loot/supplies/medkit", bot.Position() + Vec3(-3, 0.5f, 0));
+  Brain(bot).SetEnabled(true);
+
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        // Ashore to the south, out of sight, and always as far.
+        enemy.ResetPosition(bot.Position() + Vec3(0, 0, -18));
+        enemy.WarpLocomotion();
+        EXPECT_NE(StateOf(bot), "Fight");
+        return !kit;
+      },
+      8));
 }
 
 TEST_F(Bot, TwoThatMeetInThePondDoNotPressAgainstEachOther) {
