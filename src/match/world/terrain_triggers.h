@@ -13,6 +13,10 @@ class Leaves final : public BaseBehaviour {
 
 /// Water to swim in. Leaving any volume ends the swim, so volumes must not overlap.
 class Water final : public BaseBehaviour {
+ public:
+  /// Whether the point lies in any volume, where a character would swim.
+  static bool Holds(Vec3 point);
+
  private:
   void CustomOnTriggerEnter(BaseBehaviour& other, Collider*) override;
   void CustomOnTriggerExit(BaseBehaviour& other, Collider*) override;

@@ -13,6 +13,7 @@
 #include "combat/magazines/i_magazine_case.h"
 #include "engine/system/time.h"
 #include "match/location/location.h"
+#include "match/world/terrain_triggers.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
 
@@ -393,6 +394,26 @@ TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 6));
 }
 
+TEST_F(Bot, LeavesLootInThePondAndTakesWhatLiesAshore) {
+  // Loot in the middle of the pond drew one bot after another in from the shore, each to turn
+  // about once another had taken it.
+  const Ref<Loot> inThePond = match.Place<Loot>("loot/supplies/medkit", Vec3{-2.5f, 0.5f, 43});
+  const Ref<Loot> ashore = match.Place<Loot>("loot/supplies/medkit", Vec3{-6.3f, 0.5f, 50});
+  ASSERT_TRUE(Water::Holds(inThePond->Position()));
+  ASSERT_FALSE(Water::Holds(ashore->Position()));
+  Character& bot = match.AddBot({-4, 0, 45.6f}, true);
+
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        EXPECT_FALSE(bot.IsInWater());
+        return !ashore;
+      },
+      8));
+  match.Wait(3);
+  EXPECT_TRUE(inThePond);
+  EXPECT_FALSE(bot.IsInWater());
+}
+
 TEST_F(Bot, DrawsNoWeaponFromItsBackpackWhileItSwims) {
   // The water empties the hands; a weapon drawn there would show in them, and be put away again on
   // leaving it.
@@ -416,11 +437,12 @@ TEST_F(Bot, ASwimmerBetweenAnEnemyAndLootTakesTheLootWithoutTurningBack) {
   // swam, turned for the loot, turned after the next, and swam to and fro.
   Character& bot = match.AddBot(At(0));
   Arm(bot, WeaponType::SCAR);
-  match.Teleport(bot, {1, 0, 37});
+  match.Teleport(bot, {-3, 0, 37});
   ASSERT_TRUE(bot.IsInWater());
   Character& enemy = match.AddBot(At(0, 10));
-  const Ref<Loot> kit =
-      match.Place<Loot>("loot/supplies/medkit", bot.Position() + Vec3(-3, 0.5f, 0));
+  // On the west bank.
+  const Ref<Loot> kit = match.Place<Loot>("loot/supplies/medkit", Vec3{-7.5f, 0.5f, 37});
+  ASSERT_FALSE(Water::Holds(kit->Position()));
   Brain(bot).SetEnabled(true);
 
   EXPECT_TRUE(match.WaitUntil(
