@@ -17,10 +17,10 @@ void Leaves::CustomOnTriggerExit(BaseBehaviour& other, Collider*) {
   if (Character* character = Behind<Character>(other)) character->SetIsInLeaves(false);
 }
 
-bool Water::Holds(Vec3 point) {
+bool Water::Holds(Vec3 point, float margin) {
   // The pond's surface lies on the same layer, and is no volume.
   const LayerMask water = Layers::Mask({LayerManager::L_WATER});
-  for (const Collider* collider : Physics::OverlapSphere(point, 0, water)) {
+  for (const Collider* collider : Physics::OverlapSphere(point, margin, water)) {
     if (collider->IsTrigger() && collider->GetComponent<Water>()) return true;
   }
   return false;

@@ -354,10 +354,10 @@ TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
   EXPECT_EQ(InHand(bot), WeaponType::SCAR);
 }
 
-TEST_F(Bot, ASwimmerOnAChaseGoesOnAfterANearerEnemy) {
+TEST_F(Bot, ASwimmerOnAChaseKeepsAfterTheEnemyItChasedThoughAnotherComesNearer) {
   // A swimmer takes up no chase; one that let go of its chase for a nearer enemy looted in the
-  // pond, turned for another enemy at the shore, and swam to and fro.
-  Character& enemy = match.AddBot({-4, 0, 46});
+  // pond, and one that turned after each nearest enemy in turn swam to and fro.
+  Character& enemy = match.AddBot({-4, 0, 47.5f});
   enemy.SetIsGodMode(true);
   Character& bot = match.AddBot({-1, 0, 29.5f}, true);
   Arm(bot, WeaponType::SCAR);
@@ -372,6 +372,24 @@ TEST_F(Bot, ASwimmerOnAChaseGoesOnAfterANearerEnemy) {
         return bot.GetCharacterMotion().IsInBattle();
       },
       30));
+  // Out on the far shore, beside the enemy that it chased.
+  EXPECT_LT(Distance(Flat(bot.Position()), Flat(enemy.Position())), 6);
+}
+
+TEST_F(Bot, DodgesAboutAtThePondsEdgeWithoutSteppingIn) {
+  // A step into the water ends its shooting, and it turned to its looting and back.
+  Character& enemy = match.AddBot({-3.5f, 0, 52});
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot({-3.6f, 0, 45.6f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_FALSE(bot.IsInWater());
+
+  ASSERT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 3));
+  for (int frame = 0; frame < 3600; ++frame) {
+    match.RunFrames(1);
+    ASSERT_FALSE(bot.IsInWater()) << frame;
+  }
+  EXPECT_EQ(StateOf(bot), "Fight");
 }
 
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
