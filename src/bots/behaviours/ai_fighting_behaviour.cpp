@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
+#include "match/world/terrain_triggers.h"
 
 namespace holdout {
 
@@ -30,10 +31,11 @@ void AIFightingBehaviour::Init(AIAgent& agent) {
 
 void AIFightingBehaviour::Tick(AIAgent& agent, float) {
   const AIController& bot = *mainInput->GetData(agent).aIController;
-  Character* target = targetInput->GetData(agent).targetCharacter;
-  if (!target || !AIFightRules(bot).FightsWith()) return;
-
+  const AIFightRules rules(bot);
   AIFightingState state = aiFightState->GetData(agent);
+  Character* target = rules.Opponent(state, targetInput->GetData(agent).targetCharacter);
+  if (!target || !rules.FightsWith()) return;
+
   if (target != state.enemyTarget) {
     state.enemyTarget = target;
     state.needShootDelay = true;
@@ -98,6 +100,10 @@ void AIFightingBehaviour::TickMovementAwading(const AIController& bot,
                                               AIFightingState& state) const {
   const bool hasArrived = Distance(bot.Position(), state.currentAwadePoint) < awadingError;
   if (hasArrived || state.needToResetAwadePoint) state.currentAwadePoint = GetAwadePoint(bot);
+  // Not into the water, where the bot could shoot no more and would turn to its looting: beside
+  // the pond it stepped in and out, and turned back and forth.
+  state.needToResetAwadePoint = LeadsIntoWater(bot.Position(), state.currentAwadePoint);
+  if (state.needToResetAwadePoint) return;
 
   AiMotion& motion = bot.Motion();
   // A point that no path reaches is drawn again, or the bot would stand and wait to arrive there.
@@ -105,6 +111,19 @@ void AIFightingBehaviour::TickMovementAwading(const AIController& bot,
   if (state.needToResetAwadePoint) return;
   // The point may lie inside a rock, where the bot would never arrive.
   state.currentAwadePoint = motion.GetNavMeshAgent()->PathEndPosition();
+}
+
+bool AIFightingBehaviour::LeadsIntoWater(Vec3 from, Vec3 to) {
+  // Every unit of the way from the first, wide enough for the body that is to pass there: a bot
+  // at the water's edge may still step away from it.
+  constexpr float kStep = 1;
+  constexpr float kBody = 0.5f;
+  const float length = Distance(from, to);
+  for (float along = kStep;; along += kStep) {
+    const float share = length > 0 ? std::min(along / length, 1.0f) : 1.0f;
+    if (Water::Holds(from + (to - from) * share, kBody)) return true;
+    if (share >= 1) return false;
+  }
 }
 
 Vec3 AIFightingBehaviour::GetAwadePoint(const AIController& bot) {

@@ -24,6 +24,8 @@ class AIFightingBehaviour final : public SMBehaviour {
                            const Character& target);
   void TickMovementAwading(const AIController& bot, AIFightingState& state) const;
   static Vec3 GetAwadePoint(const AIController& bot);
+  /// Whether the straight way there passes through water or close by it.
+  static bool LeadsIntoWater(Vec3 from, Vec3 to);
   static void TickMovementFollowing(const AIController& bot, const Character& target);
 
   AIMainInput mainInput;

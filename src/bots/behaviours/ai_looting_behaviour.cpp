@@ -10,6 +10,7 @@
 #include "engine/system/random.h"
 #include "match/location/location.h"
 #include "match/location/location_manager.h"
+#include "match/world/terrain_triggers.h"
 #include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
@@ -95,8 +96,11 @@ bool AILootingBehaviour::HeadForCrate(AIController& bot, Ref<LootCrate>& target)
 
 Loot* AILootingBehaviour::FindLoot(const AIController& bot, float maxRange,
                                    const EntitySnapshot<Loot>& loot) {
+  // Loot in the water is left where it lies: the swim there is slow, and loot in the pond drew bot
+  // after bot in, each to turn about once one of them had it.
   return Nearest(loot, bot.Position(), maxRange, [&](Loot& item) {
-    return IsWorthGoingFor(bot, item) && IsOverWalkableGround(item.Position());
+    return IsWorthGoingFor(bot, item) && IsOverWalkableGround(item.Position()) &&
+           !Water::Holds(item.Position());
   });
 }
 

@@ -38,7 +38,9 @@ bool AIFightCondition::CheckCondition(AIAgent& agent) {
   const AIController& bot = *mainInput->GetData(agent).aIController;
   const AIFightingState& was = aiFightState->GetData(agent);
   AIFightingState state = was;
-  const bool fights = AIFightRules(bot).Fights(state, targetInput->GetData(agent).targetCharacter);
+  const AIFightRules rules(bot);
+  const bool fights =
+      rules.Fights(state, rules.Opponent(state, targetInput->GetData(agent).targetCharacter));
   if (!(state == was)) aiFightState->SetData(agent, state);
   return fights;
 }

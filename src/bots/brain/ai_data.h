@@ -44,7 +44,7 @@ struct AIFightingState final : IAIData {
   /// it chases no one: round a pillar, the two ways round take turns at being the shorter, and
   /// from the pond, one enemy after another ran off faster than it swam.
   bool isChasing = false;
-  Ref<Character> chased;    ///< Whom the rest are of; a chase goes on after a nearer enemy.
+  Ref<Character> chased;    ///< Whom the rest are of; ashore, a chase goes on after a nearer enemy.
   float chaseGainTime = 0;  ///< Game time, when the chase last brought it nearer.
   float chaseDistance = 0;  ///< Straight, then.
   Vec3 chasedFrom = kZero;  ///< Where it stood then.

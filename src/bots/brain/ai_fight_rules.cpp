@@ -66,6 +66,13 @@ bool AIFightRules::MayChase(const AIFightingState& state, const Character& targe
   return !target.IsInWater() && Time::Now() >= state.givenUpUntil;
 }
 
+Character* AIFightRules::Opponent(const AIFightingState& state, Character* nearest) const {
+  Character* chased = state.chased;
+  const bool keeps = bot.GetCharacter().IsInWater() && state.isChasing && chased &&
+                     !chased->IsDead() && !chased->IsInWater();
+  return keeps ? chased : nearest;
+}
+
 bool AIFightRules::Fights(AIFightingState& state, const Character* target) const {
   const Weapon* weapon = FightsWith();
   if (!target || !weapon || !HasRoundsFor(*weapon)) return false;

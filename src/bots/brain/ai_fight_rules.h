@@ -29,10 +29,13 @@ class AIFightRules {
   /// it, the bot could shoot no more than the swimmer can, and two swimmers pressed against each
   /// other. Not after anyone for a while once a chase has got it nowhere, nor just after it left
   /// a swimmer be: one that waded along the shore had it turn at each step in and out. And a
-  /// swimmer takes up no chase, though it goes on with one begun ashore, after whichever enemy is
-  /// the nearest: it swims slower than its enemies run, and in the pond it turned after one and
-  /// another and swam to and fro.
+  /// swimmer takes up no chase, though it goes on with one begun ashore: it swims slower than its
+  /// enemies run, and in the pond it turned after one and another and swam to and fro.
   bool MayChase(const AIFightingState& state, const Character& target) const;
+  /// Whom it fights, given the nearest enemy: a swimmer on a chase keeps after the enemy that it
+  /// chased, while that one lives and stays ashore. After whichever was the nearest, it turned
+  /// about in the pond as one and another came nearer, and swam to and fro.
+  Character* Opponent(const AIFightingState& state, Character* nearest) const;
   /// Whether it has an enemy to fight, something to shoot with and rounds for it, and does not
   /// leave that enemy be. The distance plays no part. Notes a swimmer left be in the state.
   bool Fights(AIFightingState& state, const Character* target) const;

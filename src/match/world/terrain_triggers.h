@@ -13,6 +13,11 @@ class Leaves final : public BaseBehaviour {
 
 /// Water to swim in. Leaving any volume ends the swim, so volumes must not overlap.
 class Water final : public BaseBehaviour {
+ public:
+  /// Whether any volume comes within `margin` of the point; with none, whether a character
+  /// standing there would swim.
+  static bool Holds(Vec3 point, float margin = 0);
+
  private:
   void CustomOnTriggerEnter(BaseBehaviour& other, Collider*) override;
   void CustomOnTriggerExit(BaseBehaviour& other, Collider*) override;

@@ -13,6 +13,7 @@
 #include "combat/magazines/i_magazine_case.h"
 #include "engine/system/time.h"
 #include "match/location/location.h"
+#include "match/world/terrain_triggers.h"
 #include "match/zone/kill_zone_controller.h"
 #include "match/zone/kill_zone_stage.h"
 
@@ -353,10 +354,10 @@ TEST_F(Bot, SwimsAcrossThePondAfterAnEnemyOnTheFarShore) {
   EXPECT_EQ(InHand(bot), WeaponType::SCAR);
 }
 
-TEST_F(Bot, ASwimmerOnAChaseGoesOnAfterANearerEnemy) {
+TEST_F(Bot, ASwimmerOnAChaseKeepsAfterTheEnemyItChasedThoughAnotherComesNearer) {
   // A swimmer takes up no chase; one that let go of its chase for a nearer enemy looted in the
-  // pond, turned for another enemy at the shore, and swam to and fro.
-  Character& enemy = match.AddBot({-4, 0, 46});
+  // pond, and one that turned after each nearest enemy in turn swam to and fro.
+  Character& enemy = match.AddBot({-4, 0, 47.5f});
   enemy.SetIsGodMode(true);
   Character& bot = match.AddBot({-1, 0, 29.5f}, true);
   Arm(bot, WeaponType::SCAR);
@@ -371,6 +372,24 @@ TEST_F(Bot, ASwimmerOnAChaseGoesOnAfterANearerEnemy) {
         return bot.GetCharacterMotion().IsInBattle();
       },
       30));
+  // Out on the far shore, beside the enemy that it chased.
+  EXPECT_LT(Distance(Flat(bot.Position()), Flat(enemy.Position())), 6);
+}
+
+TEST_F(Bot, DodgesAboutAtThePondsEdgeWithoutSteppingIn) {
+  // A step into the water ends its shooting, and it turned to its looting and back.
+  Character& enemy = match.AddBot({-3.5f, 0, 52});
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot({-3.6f, 0, 45.6f}, true);
+  Arm(bot, WeaponType::SCAR);
+  ASSERT_FALSE(bot.IsInWater());
+
+  ASSERT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 3));
+  for (int frame = 0; frame < 3600; ++frame) {
+    match.RunFrames(1);
+    ASSERT_FALSE(bot.IsInWater()) << frame;
+  }
+  EXPECT_EQ(StateOf(bot), "Fight");
 }
 
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
@@ -391,6 +410,26 @@ TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   match.Teleport(swimmer, bot.Position() + Vec3(3, 0, -6));
   ASSERT_TRUE(swimmer.IsInWater());
   EXPECT_TRUE(match.WaitUntil([&] { return bot.GetCharacterMotion().IsInBattle(); }, 6));
+}
+
+TEST_F(Bot, LeavesLootInThePondAndTakesWhatLiesAshore) {
+  // Loot in the middle of the pond drew one bot after another in from the shore, each to turn
+  // about once another had taken it.
+  const Ref<Loot> inThePond = match.Place<Loot>("loot/supplies/medkit", Vec3{-2.5f, 0.5f, 43});
+  const Ref<Loot> ashore = match.Place<Loot>("loot/supplies/medkit", Vec3{-6.3f, 0.5f, 50});
+  ASSERT_TRUE(Water::Holds(inThePond->Position()));
+  ASSERT_FALSE(Water::Holds(ashore->Position()));
+  Character& bot = match.AddBot({-4, 0, 45.6f}, true);
+
+  EXPECT_TRUE(match.WaitUntil(
+      [&] {
+        EXPECT_FALSE(bot.IsInWater());
+        return !ashore;
+      },
+      8));
+  match.Wait(3);
+  EXPECT_TRUE(inThePond);
+  EXPECT_FALSE(bot.IsInWater());
 }
 
 TEST_F(Bot, DrawsNoWeaponFromItsBackpackWhileItSwims) {
@@ -416,11 +455,12 @@ TEST_F(Bot, ASwimmerBetweenAnEnemyAndLootTakesTheLootWithoutTurningBack) {
   // swam, turned for the loot, turned after the next, and swam to and fro.
   Character& bot = match.AddBot(At(0));
   Arm(bot, WeaponType::SCAR);
-  match.Teleport(bot, {1, 0, 37});
+  match.Teleport(bot, {-3, 0, 37});
   ASSERT_TRUE(bot.IsInWater());
   Character& enemy = match.AddBot(At(0, 10));
-  const Ref<Loot> kit =
-      match.Place<Loot>("loot/supplies/medkit", bot.Position() + Vec3(-3, 0.5f, 0));
+  // On the west bank.
+  const Ref<Loot> kit = match.Place<Loot>("loot/supplies/medkit", Vec3{-7.5f, 0.5f, 37});
+  ASSERT_FALSE(Water::Holds(kit->Position()));
   Brain(bot).SetEnabled(true);
 
   EXPECT_TRUE(match.WaitUntil(

@@ -85,6 +85,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 Chase::GivenUp, true, true, true, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Keeping {
+  const char* name;
+  Vec3 bot;
+  Vec3 chased;
+  bool isChasing;
+  bool isChasedDead;
+  bool keepsTheChased;  ///< Rather than the nearest.
+};
+
+class Opponents : public Armed, public ::testing::WithParamInterface<Keeping> {};
+
+TEST_P(Opponents, AreTheNearestBarTheOneThatASwimmerChases) {
+  const Keeping& keeping = GetParam();
+  match.Teleport(bot, keeping.bot);
+  match.Teleport(enemy, keeping.chased);
+  Character& nearest = match.AddBot(kRoad);
+  match.RunFrames(2);
+  if (keeping.isChasedDead) match.Kill(enemy);
+  AIFightingState state;
+  state.isChasing = keeping.isChasing;
+  state.chased = &enemy;
+
+  EXPECT_EQ(rules.Opponent(state, &nearest), keeping.keepsTheChased ? &enemy : &nearest);
+  EXPECT_EQ(rules.Opponent(state, nullptr), keeping.keepsTheChased ? &enemy : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bot, Opponents,
+    ::testing::Values(
+        Keeping{"SwimmingAfterAnEnemyAshore", kFarOut, kSouthShore, true, false, true},
+        Keeping{"AshoreAfterAnEnemy", kNorthShore, kSouthShore, true, false, false},
+        Keeping{"SwimmingOnNoChase", kFarOut, kSouthShore, false, false, false},
+        Keeping{"SwimmingAfterASwimmer", kFarOut, kOffTheNorthShore, true, false, false},
+        Keeping{"SwimmingAfterTheDead", kFarOut, kSouthShore, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Pursuit {
   const char* name;
   Vec3 from;  ///< Where the bot starts.
