@@ -2,6 +2,7 @@
 
 #include "bots/brain/ai_controller.h"
 #include "bots/motion/ai_motion.h"
+#include "bots/motion/marksmanship.h"
 #include "characters/buffs/character_in_water.h"
 #include "characters/character.h"
 #include "combat/backpack/backpack_ammo.h"
@@ -23,6 +24,8 @@ constexpr float kChaseGain = 1;
 constexpr float kChasePatience = 3;
 constexpr float kGiveUpMin = 4;
 constexpr float kGiveUpMax = 8;
+/// A dodge keeps the enemy so much inside the weapon's reach.
+constexpr float kReachToSpare = 1;
 /// No one is chased for so long after a swimmer was left be.
 constexpr float kAfterASwimmer = 4;
 
@@ -59,6 +62,16 @@ bool AIFightRules::CanShoot(const Character& target) const {
   const float distance = Distance(target.Position(), bot.Position());
   const float range = weapon->GetBulletFlySettings().distance;
   return (distance < range && isVisible && isSeen) || range < kMinAimedRange;
+}
+
+bool AIFightRules::CouldShootFrom(Vec3 point, const Character& target) const {
+  const Weapon* weapon = FightsWith();
+  if (!weapon) return false;
+  const float range = weapon->GetBulletFlySettings().distance;
+  if (range < kMinAimedRange) return true;
+  const Vec3 eye = point + (bot.GetCharacter().CenterPosition() - bot.Position());
+  return Distance(target.Position(), point) < range - kReachToSpare &&
+         IsLineOfFireClear(eye, target.CenterPosition() - point);
 }
 
 bool AIFightRules::MayChase(const AIFightingState& state, const Character& target) const {

@@ -7,6 +7,7 @@
 #include "bots/behaviours/ai_fly_behaviour.h"
 #include "bots/behaviours/ai_looting_behaviour.h"
 #include "bots/bot_field.h"
+#include "bots/brain/ai_fight_rules.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/scheme/sm_nodes.h"
 #include "combat/backpack/backpack_ammo.h"
@@ -391,6 +392,40 @@ TEST_F(Bot, DodgesAboutAtThePondsEdgeWithoutSteppingIn) {
   }
   EXPECT_EQ(StateOf(bot), "Fight");
 }
+
+struct Dodging {
+  const char* name;
+  Vec3 enemy;
+  Vec3 bot;
+};
+
+class DodgesAbout : public Bot, public ::testing::WithParamInterface<Dodging> {};
+
+TEST_P(DodgesAbout, KeepingItsEnemyWithinReachAndInSight) {
+  // In town, a dodge out of reach or round a corner ended its shooting before the first shot,
+  // and it turned to chasing or looting and back, and got nowhere.
+  Character& enemy = match.AddBot(GetParam().enemy);
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot(GetParam().bot, true);
+  Arm(bot, WeaponType::Sawed_off);
+  const AIFightRules rules(Brain(bot));
+  ASSERT_TRUE(rules.CanShoot(enemy));
+
+  int shots = 0;
+  for (int frame = 0; frame < 1200; ++frame) {
+    match.RunFrames(1);
+    ASSERT_TRUE(rules.CanShoot(enemy)) << frame;
+    shots += bot.IsShooting() ? 1 : 0;
+  }
+  EXPECT_GT(shots, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bot, DodgesAbout,
+    ::testing::Values(Dodging{"OnTheOpenRoad", {22, 0, 2}, {18, 0, 2}},
+                      // West of the village well, which a dodge to the east puts between them.
+                      Dodging{"BesideTheWell", {-2.4f, 0, 2}, {-2.4f, 0, -1.2f}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   // From the north shore of the pond, further than the bot sees: were it to follow the swimmer
