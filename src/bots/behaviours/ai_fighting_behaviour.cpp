@@ -103,7 +103,7 @@ void AIFightingBehaviour::TickMovementAwading(const AIController& bot, AIFightin
   // Not into the water, where the bot could shoot no more and would turn to its looting: beside
   // the pond it stepped in and out, and turned back and forth. Nor where the enemy would be out of
   // its reach or sight, straight there or along the path round what is in the way; until such a
-  // point is found, it stands and shoots.
+  // point is found, it stands and shoots, or closes in.
   AiMotion& motion = bot.Motion();
   NavMeshAgent* agent = motion.GetNavMeshAgent();
   if (!agent) return;
@@ -114,8 +114,17 @@ void AIFightingBehaviour::TickMovementAwading(const AIController& bot, AIFightin
                        motion.MoveTo(state.currentAwadePoint) &&
                        !LeadsAstray(rules, WayAhead(bot, *agent), target);
   state.needToResetAwadePoint = !isClear;
-  // Else it would walk on along whatever way it was on, looting or dodging.
-  if (!isClear) return agent->ResetPath();
+  if (!isClear) {
+    // Where it stands, the enemy may be about to step out of its reach: with a bat, any dodge
+    // would take it out, and it stood at the edge of its reach while the enemy stepped in and
+    // out. Else it would walk on along whatever way it was on, looting or dodging.
+    if (!rules.CouldShootFrom(bot.Position(), target)) {
+      motion.MoveTo(bot.WellInsideZone(target.Position()));
+    } else {
+      agent->ResetPath();
+    }
+    return;
+  }
   // The point may lie inside a rock, where the bot would never arrive.
   state.currentAwadePoint = agent->PathEndPosition();
 }

@@ -397,6 +397,8 @@ struct Dodging {
   const char* name;
   Vec3 enemy;
   Vec3 bot;
+  WeaponType weapon;
+  float stepsAway;  ///< Units a second, along the road.
 };
 
 class DodgesAbout : public Bot, public ::testing::WithParamInterface<Dodging> {};
@@ -404,27 +406,33 @@ class DodgesAbout : public Bot, public ::testing::WithParamInterface<Dodging> {}
 TEST_P(DodgesAbout, KeepingItsEnemyWithinReachAndInSight) {
   // In town, a dodge out of reach or round a corner ended its shooting before the first shot,
   // and it turned to chasing or looting and back, and got nowhere.
-  Character& enemy = match.AddBot(GetParam().enemy);
+  const Dodging& dodging = GetParam();
+  Character& enemy = match.AddBot(dodging.enemy);
   enemy.SetIsGodMode(true);
-  Character& bot = match.AddBot(GetParam().bot, true);
-  Arm(bot, WeaponType::Sawed_off);
+  Character& bot = match.AddBot(dodging.bot, true);
+  Arm(bot, dodging.weapon);
   const AIFightRules rules(Brain(bot));
   ASSERT_TRUE(rules.CanShoot(enemy));
 
-  int shots = 0;
+  bool hasFought = false;
   for (int frame = 0; frame < 1200; ++frame) {
+    enemy.ResetPosition(enemy.Position() + kRight * dodging.stepsAway * Driver::kFrameTime);
+    enemy.WarpLocomotion();
     match.RunFrames(1);
     ASSERT_TRUE(rules.CanShoot(enemy)) << frame;
-    shots += bot.IsShooting() ? 1 : 0;
+    hasFought = hasFought || bot.GetCharacterMotion().IsInBattle();
   }
-  EXPECT_GT(shots, 0);
+  EXPECT_TRUE(hasFought);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bot, DodgesAbout,
-    ::testing::Values(Dodging{"OnTheOpenRoad", {22, 0, 2}, {18, 0, 2}},
-                      // West of the village well, which a dodge to the east puts between them.
-                      Dodging{"BesideTheWell", {-2.4f, 0, 2}, {-2.4f, 0, -1.2f}}),
+    ::testing::Values(
+        Dodging{"OnTheOpenRoad", {22, 0, 2}, {18, 0, 2}, WeaponType::Sawed_off, 0},
+        // West of the village well, which a dodge to the east puts between them.
+        Dodging{"BesideTheWell", {-2.4f, 0, 2}, {-2.4f, 0, -1.2f}, WeaponType::Sawed_off, 0},
+        // Any dodge would take it out of a bat's reach: it keeps up instead.
+        Dodging{"WithABatAsTheEnemyStepsAway", {19.6f, 0, 2}, {18, 0, 2}, WeaponType::Batt, 0.5f}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
