@@ -113,8 +113,8 @@ void AIFightRules::WatchChase(AIFightingState& state, Character& target) const {
   const Vec3 position = bot.Position();
   const float distance = FlatDistance(position, target.Position());
   const float ownGain = FlatDistance(state.chasedFrom, target.Position()) - distance;
-  const float straightGain =
-      bot.GetCharacter().IsInWater() ? ownGain : std::min(ownGain, state.chaseDistance - distance);
+  const bool swims = bot.GetCharacter().IsInWater();
+  const float straightGain = swims ? ownGain : std::min(ownGain, state.chaseDistance - distance);
   const float way = WayLeft(bot);
   // Along the way, the enemy's own steps are taken off, whichever way they went.
   const float wayGain = state.chaseWay - way - FlatDistance(state.chasedTo, target.Position());
@@ -129,7 +129,10 @@ void AIFightRules::WatchChase(AIFightingState& state, Character& target) const {
     state.chaseWay = way;
     return;
   }
-  if (now - state.chaseGainTime < kChasePatience) return;
+  // Ashore, a way that ends where the bot stands, short of the enemy, gets it nowhere from the
+  // start: at the edge of the zone, it stood and waited for one coming in from the storm.
+  const bool leadsNowhere = !swims && way < kChaseGain && distance > kChaseGain;
+  if (!leadsNowhere && now - state.chaseGainTime < kChasePatience) return;
   state.isChasing = false;
   state.givenUpUntil = now + Random::Range(kGiveUpMin, kGiveUpMax);
 }

@@ -46,7 +46,8 @@ class AIFightRules {
   bool Fights(AIFightingState& state, const Character* target) const;
 
   /// Follows a chase under way, and gives it up when for a while it has brought the bot itself
-  /// no nearer, or, ashore, the two no nearer each other.
+  /// no nearer, or, ashore, the two no nearer each other; ashore, at once when its way ends where
+  /// the bot stands, short of the enemy.
   void WatchChase(AIFightingState& state, Character& target) const;
 
  private:

@@ -244,13 +244,34 @@ TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
   Arm(bot);
   const float start = Distance(bot.Position(), enemy.Position());
 
-  for (int second = 0; second < 6; ++second) {
-    match.Wait(1);
+  float nearest = start;
+  for (int frame = 0; frame < 360; ++frame) {
+    match.RunFrames(1);
     // Once it has come as far as it may, the chase gets it no nearer and it gives it up.
-    ASSERT_NE(StateOf(bot), "Escape") << "after " << second << " s";
-    ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position()));
+    ASSERT_NE(StateOf(bot), "Escape") << frame;
+    ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position())) << frame;
+    nearest = std::min(nearest, Distance(bot.Position(), enemy.Position()));
   }
-  EXPECT_LT(Distance(bot.Position(), enemy.Position()), start - 5);
+  EXPECT_LT(nearest, start - 5);
+}
+
+TEST_F(Bot, GivesUpAtOnceAChaseThatWouldTakeItNoFurtherThanWhereItStands) {
+  // At the edge of the zone, after an enemy out in the storm, it stood and waited.
+  Character& enemy = match.AddBot({-50, 0, -50});
+  enemy.SetIsGodMode(true);
+  Component& zone = match.Zone();
+  constexpr float kBeyondTheEdge = 12;
+  while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
+  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
+  const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
+  match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+  Character& bot = match.AddBot(center);
+  Arm(bot);
+  match.Teleport(bot, Brain(bot).WellInsideZone(enemy.Position()));
+  Brain(bot).SetEnabled(true);
+
+  ASSERT_TRUE(match.WaitUntil([&] { return StateOf(bot) == "Fight"; }, 2));
+  EXPECT_TRUE(match.WaitUntil([&] { return StateOf(bot) == "Loot"; }, 1));
 }
 
 TEST_F(Bot, GetsAtAnEnemyBehindAWellNearTheEdgeOfTheZone) {
