@@ -27,6 +27,18 @@ class Bot : public BotField {
   static std::string StateOf(const Character& bot) {
     return Brain(bot).GetCurrentLogicNode()->Name();
   }
+  static constexpr float kBeyondTheEdge = 12;
+  /// An enemy that cannot die, so far beyond the zone's edge, with the player further out still.
+  Character& OutInTheStorm() {
+    Character& enemy = match.AddBot({-50, 0, -50});
+    enemy.SetIsGodMode(true);
+    Component& zone = match.Zone();
+    while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
+    const Vec3 inwards =
+        Normalized(Flat(match.Zone().CurrentZoneStage()->CurrentPosition() - enemy.Position()));
+    match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+    return enemy;
+  }
 };
 
 TEST_F(Bot, WalksRoundWhatIsInTheWayAndIgnoresPlacesOffTheMap) {
@@ -232,14 +244,9 @@ TEST_F(Bot, ALatecomerLandsArmedAndHurtAndMakesForThePlayer) {
 }
 
 TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
-  Character& enemy = match.AddBot({-50, 0, -50});
-  enemy.SetIsGodMode(true);
-  Component& zone = match.Zone();
-  constexpr float kBeyondTheEdge = 12;
-  while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
-  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
-  const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
-  match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+  Character& enemy = OutInTheStorm();
+  const Vec3 inwards =
+      Normalized(Flat(match.Zone().CurrentZoneStage()->CurrentPosition() - enemy.Position()));
   Character& bot = match.AddBot(enemy.Position() + inwards * (kBeyondTheEdge + 16), true);
   Arm(bot);
   const float start = Distance(bot.Position(), enemy.Position());
@@ -257,15 +264,8 @@ TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
 
 TEST_F(Bot, GivesUpAtOnceAChaseThatWouldTakeItNoFurtherThanWhereItStands) {
   // At the edge of the zone, after an enemy out in the storm, it stood and waited.
-  Character& enemy = match.AddBot({-50, 0, -50});
-  enemy.SetIsGodMode(true);
-  Component& zone = match.Zone();
-  constexpr float kBeyondTheEdge = 12;
-  while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
-  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
-  const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
-  match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
-  Character& bot = match.AddBot(center);
+  Character& enemy = OutInTheStorm();
+  Character& bot = match.AddBot(match.Zone().CurrentZoneStage()->CurrentPosition());
   Arm(bot);
   match.Teleport(bot, Brain(bot).WellInsideZone(enemy.Position()));
   Brain(bot).SetEnabled(true);
