@@ -66,7 +66,7 @@ void AIFightingBehaviour::Fight(const AIController& bot, AIFightingState& state,
   state.isChasing = false;
   if (std::exchange(state.needShootDelay, false)) SetNextShootDelay(bot, state, true);
   TickShooting(bot, state, target);
-  if (walks) TickMovementAwading(bot, state);
+  if (walks) TickMovementAwading(bot, state, target);
 }
 
 // Tuning comes from the bot's settings, not copied at `Init`: a fight entered without it had
@@ -96,34 +96,65 @@ Vec3 AIFightingBehaviour::GetDeviation(const AIController& bot, const Character&
   return ToEitherSide(line) * Lerp(settings.minShotDeviation, settings.maxShotDeviation, factor);
 }
 
-void AIFightingBehaviour::TickMovementAwading(const AIController& bot,
-                                              AIFightingState& state) const {
+void AIFightingBehaviour::TickMovementAwading(const AIController& bot, AIFightingState& state,
+                                              const Character& target) const {
   const bool hasArrived = Distance(bot.Position(), state.currentAwadePoint) < awadingError;
   if (hasArrived || state.needToResetAwadePoint) state.currentAwadePoint = GetAwadePoint(bot);
   // Not into the water, where the bot could shoot no more and would turn to its looting: beside
-  // the pond it stepped in and out, and turned back and forth.
-  state.needToResetAwadePoint = LeadsIntoWater(bot.Position(), state.currentAwadePoint);
-  if (state.needToResetAwadePoint) return;
-
+  // the pond it stepped in and out, and turned back and forth. Nor where the enemy would be out of
+  // its reach or sight, straight there or along the path round what is in the way; until such a
+  // point is found, it stands and shoots, or closes in.
   AiMotion& motion = bot.Motion();
-  // A point that no path reaches is drawn again, or the bot would stand and wait to arrive there.
-  state.needToResetAwadePoint = !motion.MoveTo(state.currentAwadePoint);
-  if (state.needToResetAwadePoint) return;
+  NavMeshAgent* agent = motion.GetNavMeshAgent();
+  if (!agent) return;
+  // A point that no path reaches is drawn again too, or the bot would stand and wait to arrive
+  // there.
+  const AIFightRules rules(bot);
+  const bool isClear = !LeadsAstray(rules, {bot.Position(), state.currentAwadePoint}, target) &&
+                       motion.MoveTo(state.currentAwadePoint) &&
+                       !LeadsAstray(rules, WayAhead(bot, *agent), target);
+  state.needToResetAwadePoint = !isClear;
+  if (!isClear) {
+    // Where it stands, the enemy may be about to step out of its reach: with a bat, any dodge
+    // would take it out, and it stood at the edge of its reach while the enemy stepped in and
+    // out. Else it would walk on along whatever way it was on, looting or dodging.
+    if (!rules.CouldShootFrom(bot.Position(), target)) {
+      motion.MoveTo(bot.WellInsideZone(target.Position()));
+    } else {
+      agent->ResetPath();
+    }
+    return;
+  }
   // The point may lie inside a rock, where the bot would never arrive.
-  state.currentAwadePoint = motion.GetNavMeshAgent()->PathEndPosition();
+  state.currentAwadePoint = agent->PathEndPosition();
 }
 
-bool AIFightingBehaviour::LeadsIntoWater(Vec3 from, Vec3 to) {
-  // Every unit of the way from the first, wide enough for the body that is to pass there: a bot
-  // at the water's edge may still step away from it.
-  constexpr float kStep = 1;
+bool AIFightingBehaviour::LeadsAstray(const AIFightRules& rules, const std::vector<Vec3>& way,
+                                      const Character& target) {
+  // Every half unit of the way from the first, wide enough for the body that is to pass there: a
+  // bot at the water's edge may still step away from it, and one that has lost sight of the enemy
+  // may still step back into it.
+  constexpr float kStep = 0.5f;
   constexpr float kBody = 0.5f;
-  const float length = Distance(from, to);
-  for (float along = kStep;; along += kStep) {
-    const float share = length > 0 ? std::min(along / length, 1.0f) : 1.0f;
-    if (Water::Holds(from + (to - from) * share, kBody)) return true;
-    if (share >= 1) return false;
+  for (std::size_t leg = 1; leg < way.size(); ++leg) {
+    const Vec3 from = way[leg - 1];
+    const Vec3 to = way[leg];
+    const float length = Distance(from, to);
+    for (float along = kStep;; along += kStep) {
+      const float share = length > 0 ? std::min(along / length, 1.0f) : 1.0f;
+      const Vec3 point = from + (to - from) * share;
+      if (Water::Holds(point, kBody) || !rules.CouldShootFrom(point, target)) return true;
+      if (share >= 1) break;
+    }
   }
+  return false;
+}
+
+std::vector<Vec3> AIFightingBehaviour::WayAhead(const AIController& bot,
+                                                const NavMeshAgent& agent) {
+  std::vector<Vec3> way = agent.Path().corners;
+  if (!way.empty()) way.front() = bot.Position();
+  return way;
 }
 
 Vec3 AIFightingBehaviour::GetAwadePoint(const AIController& bot) {

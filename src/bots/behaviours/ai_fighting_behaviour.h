@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "bots/brain/ai_data.h"
 #include "bots/scheme/sm_elements.h"
 
 namespace holdout {
+
+class AIFightRules;
+class NavMeshAgent;
 
 /// Shoots at the nearest enemy while dodging about, or runs after one that it cannot hit.
 class AIFightingBehaviour final : public SMBehaviour {
@@ -22,10 +27,15 @@ class AIFightingBehaviour final : public SMBehaviour {
   static void SetNextShootDelay(const AIController& bot, AIFightingState& state, bool firstShoot);
   static void TickShooting(const AIController& bot, AIFightingState& state,
                            const Character& target);
-  void TickMovementAwading(const AIController& bot, AIFightingState& state) const;
+  void TickMovementAwading(const AIController& bot, AIFightingState& state,
+                           const Character& target) const;
   static Vec3 GetAwadePoint(const AIController& bot);
-  /// Whether the straight way there passes through water or close by it.
-  static bool LeadsIntoWater(Vec3 from, Vec3 to);
+  /// Its path from where it stands.
+  static std::vector<Vec3> WayAhead(const AIController& bot, const NavMeshAgent& agent);
+  /// Whether the way, from one corner to the next, passes through water or close by it, or
+  /// anywhere that the enemy would be out of the bot's reach or sight.
+  static bool LeadsAstray(const AIFightRules& rules, const std::vector<Vec3>& way,
+                          const Character& target);
   static void TickMovementFollowing(const AIController& bot, const Character& target);
 
   AIMainInput mainInput;

@@ -2,6 +2,7 @@
 
 #include "bots/brain/ai_controller.h"
 #include "bots/motion/ai_motion.h"
+#include "bots/motion/marksmanship.h"
 #include "characters/buffs/character_in_water.h"
 #include "characters/character.h"
 #include "combat/backpack/backpack_ammo.h"
@@ -23,6 +24,8 @@ constexpr float kChaseGain = 1;
 constexpr float kChasePatience = 3;
 constexpr float kGiveUpMin = 4;
 constexpr float kGiveUpMax = 8;
+/// A dodge keeps the enemy so much inside the weapon's reach.
+constexpr float kReachToSpare = 1;
 /// No one is chased for so long after a swimmer was left be.
 constexpr float kAfterASwimmer = 4;
 
@@ -59,6 +62,16 @@ bool AIFightRules::CanShoot(const Character& target) const {
   const float distance = Distance(target.Position(), bot.Position());
   const float range = weapon->GetBulletFlySettings().distance;
   return (distance < range && isVisible && isSeen) || range < kMinAimedRange;
+}
+
+bool AIFightRules::CouldShootFrom(Vec3 point, const Character& target) const {
+  const Weapon* weapon = FightsWith();
+  if (!weapon) return false;
+  const float range = weapon->GetBulletFlySettings().distance;
+  if (range < kMinAimedRange) return true;
+  const Vec3 eye = point + (bot.GetCharacter().CenterPosition() - bot.Position());
+  return Distance(target.Position(), point) < range - kReachToSpare &&
+         IsLineOfFireClear(eye, target.CenterPosition() - point);
 }
 
 bool AIFightRules::MayChase(const AIFightingState& state, const Character& target) const {
@@ -100,8 +113,8 @@ void AIFightRules::WatchChase(AIFightingState& state, Character& target) const {
   const Vec3 position = bot.Position();
   const float distance = FlatDistance(position, target.Position());
   const float ownGain = FlatDistance(state.chasedFrom, target.Position()) - distance;
-  const float straightGain =
-      bot.GetCharacter().IsInWater() ? ownGain : std::min(ownGain, state.chaseDistance - distance);
+  const bool swims = bot.GetCharacter().IsInWater();
+  const float straightGain = swims ? ownGain : std::min(ownGain, state.chaseDistance - distance);
   const float way = WayLeft(bot);
   // Along the way, the enemy's own steps are taken off, whichever way they went.
   const float wayGain = state.chaseWay - way - FlatDistance(state.chasedTo, target.Position());
@@ -116,7 +129,10 @@ void AIFightRules::WatchChase(AIFightingState& state, Character& target) const {
     state.chaseWay = way;
     return;
   }
-  if (now - state.chaseGainTime < kChasePatience) return;
+  // Ashore, a way that ends where the bot stands, short of the enemy, gets it nowhere from the
+  // start: at the edge of the zone, it stood and waited for one coming in from the storm.
+  const bool leadsNowhere = !swims && way < kChaseGain && distance > kChaseGain;
+  if (!leadsNowhere && now - state.chaseGainTime < kChasePatience) return;
   state.isChasing = false;
   state.givenUpUntil = now + Random::Range(kGiveUpMin, kGiveUpMax);
 }

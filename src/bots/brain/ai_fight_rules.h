@@ -25,6 +25,11 @@ class AIFightRules {
   /// In range and in sight, or close enough for any weapon; never from the water, where dodging
   /// about would only keep it in.
   bool CanShoot(const Character& target) const;
+  /// Whether, standing at `point`, it would still have the enemy within reach, with a little to
+  /// spare for the enemy's own steps, and nothing between them. A dodge goes only to such a point:
+  /// in town, one that took it round a corner or out of reach before its first shot had it turn
+  /// to chasing or looting and back, and get nowhere.
+  bool CouldShootFrom(Vec3 point, const Character& target) const;
   /// Whether it runs after an enemy that it cannot shoot. Not after a swimmer: in the water after
   /// it, the bot could shoot no more than the swimmer can, and two swimmers pressed against each
   /// other. Not after anyone for a while once a chase has got it nowhere, nor just after it left
@@ -41,7 +46,8 @@ class AIFightRules {
   bool Fights(AIFightingState& state, const Character* target) const;
 
   /// Follows a chase under way, and gives it up when for a while it has brought the bot itself
-  /// no nearer, or, ashore, the two no nearer each other.
+  /// no nearer, or, ashore, the two no nearer each other; ashore, at once when its way ends where
+  /// the bot stands, short of the enemy.
   void WatchChase(AIFightingState& state, Character& target) const;
 
  private:

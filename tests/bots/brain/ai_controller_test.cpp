@@ -7,6 +7,7 @@
 #include "bots/behaviours/ai_fly_behaviour.h"
 #include "bots/behaviours/ai_looting_behaviour.h"
 #include "bots/bot_field.h"
+#include "bots/brain/ai_fight_rules.h"
 #include "bots/motion/ai_motion.h"
 #include "bots/scheme/sm_nodes.h"
 #include "combat/backpack/backpack_ammo.h"
@@ -25,6 +26,18 @@ class Bot : public BotField {
   static AIController& Brain(const Character& bot) { return *bot.GetComponent<AIController>(); }
   static std::string StateOf(const Character& bot) {
     return Brain(bot).GetCurrentLogicNode()->Name();
+  }
+  static constexpr float kBeyondTheEdge = 12;
+  /// An enemy that cannot die, so far beyond the zone's edge, with the player further out still.
+  Character& OutInTheStorm() {
+    Character& enemy = match.AddBot({-50, 0, -50});
+    enemy.SetIsGodMode(true);
+    Component& zone = match.Zone();
+    while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
+    const Vec3 inwards =
+        Normalized(Flat(match.Zone().CurrentZoneStage()->CurrentPosition() - enemy.Position()));
+    match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+    return enemy;
   }
 };
 
@@ -231,25 +244,34 @@ TEST_F(Bot, ALatecomerLandsArmedAndHurtAndMakesForThePlayer) {
 }
 
 TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {
-  Character& enemy = match.AddBot({-50, 0, -50});
-  enemy.SetIsGodMode(true);
-  Component& zone = match.Zone();
-  constexpr float kBeyondTheEdge = 12;
-  while (match.Zone().IsPositionInZone(enemy.Position(), kBeyondTheEdge)) zone.OnUpdate();
-  const Vec3 center = match.Zone().CurrentZoneStage()->CurrentPosition();
-  const Vec3 inwards = Normalized(Flat(center - enemy.Position()));
-  match.Teleport(*match.player, enemy.Position() - inwards * 15.0f);
+  Character& enemy = OutInTheStorm();
+  const Vec3 inwards =
+      Normalized(Flat(match.Zone().CurrentZoneStage()->CurrentPosition() - enemy.Position()));
   Character& bot = match.AddBot(enemy.Position() + inwards * (kBeyondTheEdge + 16), true);
   Arm(bot);
   const float start = Distance(bot.Position(), enemy.Position());
 
-  for (int second = 0; second < 6; ++second) {
-    match.Wait(1);
+  float nearest = start;
+  for (int frame = 0; frame < 360; ++frame) {
+    match.RunFrames(1);
     // Once it has come as far as it may, the chase gets it no nearer and it gives it up.
-    ASSERT_NE(StateOf(bot), "Escape") << "after " << second << " s";
-    ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position()));
+    ASSERT_NE(StateOf(bot), "Escape") << frame;
+    ASSERT_TRUE(match.Zone().IsPositionFarFromZone(bot.Position())) << frame;
+    nearest = std::min(nearest, Distance(bot.Position(), enemy.Position()));
   }
-  EXPECT_LT(Distance(bot.Position(), enemy.Position()), start - 5);
+  EXPECT_LT(nearest, start - 5);
+}
+
+TEST_F(Bot, GivesUpAtOnceAChaseThatWouldTakeItNoFurtherThanWhereItStands) {
+  // At the edge of the zone, after an enemy out in the storm, it stood and waited.
+  Character& enemy = OutInTheStorm();
+  Character& bot = match.AddBot(match.Zone().CurrentZoneStage()->CurrentPosition());
+  Arm(bot);
+  match.Teleport(bot, Brain(bot).WellInsideZone(enemy.Position()));
+  Brain(bot).SetEnabled(true);
+
+  ASSERT_TRUE(match.WaitUntil([&] { return StateOf(bot) == "Fight"; }, 2));
+  EXPECT_TRUE(match.WaitUntil([&] { return StateOf(bot) == "Loot"; }, 1));
 }
 
 TEST_F(Bot, GetsAtAnEnemyBehindAWellNearTheEdgeOfTheZone) {
@@ -391,6 +413,48 @@ TEST_F(Bot, DodgesAboutAtThePondsEdgeWithoutSteppingIn) {
   }
   EXPECT_EQ(StateOf(bot), "Fight");
 }
+
+struct Dodging {
+  const char* name;
+  Vec3 enemy;
+  Vec3 bot;
+  WeaponType weapon;
+  float stepsAway;  ///< Units a second, along the road.
+};
+
+class DodgesAbout : public Bot, public ::testing::WithParamInterface<Dodging> {};
+
+TEST_P(DodgesAbout, KeepingItsEnemyWithinReachAndInSight) {
+  // In town, a dodge out of reach or round a corner ended its shooting before the first shot,
+  // and it turned to chasing or looting and back, and got nowhere.
+  const Dodging& dodging = GetParam();
+  Character& enemy = match.AddBot(dodging.enemy);
+  enemy.SetIsGodMode(true);
+  Character& bot = match.AddBot(dodging.bot, true);
+  Arm(bot, dodging.weapon);
+  const AIFightRules rules(Brain(bot));
+  ASSERT_TRUE(rules.CanShoot(enemy));
+
+  bool hasFought = false;
+  for (int frame = 0; frame < 1200; ++frame) {
+    enemy.ResetPosition(enemy.Position() + kRight * dodging.stepsAway * Driver::kFrameTime);
+    enemy.WarpLocomotion();
+    match.RunFrames(1);
+    ASSERT_TRUE(rules.CanShoot(enemy)) << frame;
+    hasFought = hasFought || bot.GetCharacterMotion().IsInBattle();
+  }
+  EXPECT_TRUE(hasFought);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bot, DodgesAbout,
+    ::testing::Values(
+        Dodging{"OnTheOpenRoad", {22, 0, 2}, {18, 0, 2}, WeaponType::Sawed_off, 0},
+        // West of the village well, which a dodge to the east puts between them.
+        Dodging{"BesideTheWell", {-2.4f, 0, 2}, {-2.4f, 0, -1.2f}, WeaponType::Sawed_off, 0},
+        // Any dodge would take it out of a bat's reach: it keeps up instead.
+        Dodging{"WithABatAsTheEnemyStepsAway", {19.6f, 0, 2}, {18, 0, 2}, WeaponType::Batt, 0.5f}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Bot, LeavesASwimmerBeUntilItCanShootIt) {
   // From the north shore of the pond, further than the bot sees: were it to follow the swimmer
