@@ -323,6 +323,26 @@ TEST_F(SavedFilesTest, WriteNothingWhileAJournalCannotBeReadAndFinishItOnceItCan
   EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
 }
 
+TEST_F(SavedFilesTest, KeepARestoreUntoldForTheStartThatCanReadTheJournal) {
+  StoreEarlier("first", 1);
+  KilledBetweenTheTwoFiles(Options(), *disk);
+  // What a start before the kill restored, and the player has not seen yet.
+  const std::string untold = "holdout untold 1\nyour gold\n";
+  Files::Write(folder.Path() / SavedFiles::kUntoldName, untold);
+  disk->unreadable = SavedFiles::kJournalName;
+  disk->readError = std::make_error_code(std::errc::io_error);
+  {
+    TestGame game(Options());
+    game.ExpectError("Input/output error");
+    SavedFiles::ReportLoad(kProgress, SavedFiles::LoadOutcome::Restored, {"your gold"});
+    while (SavedFiles::TakeNotice()) {
+    }
+    SavedFiles::RestoreSeen();
+    game.Quit();
+  }
+  EXPECT_EQ(OnDisk(SavedFiles::kUntoldName), untold) << "Nothing is written in such a run.";
+}
+
 TEST_F(SavedFilesTest, TellACopyOfTheLastCommitByWhatTheCommitsLeftAndNeverByFileTimes) {
   using Clock = fs::file_time_type::clock;
   const auto setTimes = [this](std::string_view suffix, Clock::time_point time) {

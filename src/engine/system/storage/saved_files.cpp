@@ -873,6 +873,9 @@ void SavedFiles::RestoreSeen() {
   Ledger& ledger = TheLedger();
   if (!ledger.isRestoreTold || ledger.isRestoreSeen) return;
   ledger.isRestoreSeen = true;
+  // Nothing is written while a journal cannot be read, this removal included: the start that
+  // plays it finds the files mended and tells the restore from here alone.
+  if (ledger.blockedBecause) return;
   const fs::path path = PathOf(kUntoldName);
   if (const std::error_code error = Files::Remove(path)) {
     Log::Warning("Cannot remove {}: {}", path.string(), error.message());
