@@ -128,16 +128,29 @@ Vec3 AILootingBehaviour::GetLootBoxHittingPosition(const AIController& bot,
   return nearSide;
 }
 
+std::optional<Vec3> AILootingBehaviour::DrawExplorationPoint(KillZoneStage::Circle within) {
+  // One in the pond took the bot swimming, where it can fight nobody.
+  constexpr float kBody = 0.5f;
+  const Vec2 offset = Random::InsideUnitCircle() * within.radius;
+  const Vec3 wish = within.center + Vec3(offset.x, 0, offset.y);
+  const std::optional<Vec3> ground = NavMesh::SamplePosition(wish, Length(offset));
+  if (!ground || !IsOnTheMap(*ground) || Water::Holds(*ground, kBody)) return std::nullopt;
+  return ground;
+}
+
 void AILootingBehaviour::Explore(const AIController& bot, Vec3& point) {
   // Also anew once the zone nears it or no path leads there: else the bot ran at the edge or froze.
   const bool isSpent = point == kZero || Distance(bot.Position(), point) < kExploredDistance ||
                        !bot.IsFarFromZone(point);
+  // In the circle that the stage narrows to: anywhere in the one of the moment, late in a match
+  // the edge came near each point soon after it was drawn, and a bot drew one after another and
+  // got nowhere.
   const KillZoneStage* stage = bot.ZoneStage();
   if (isSpent && stage) {
-    const Vec2 offset = Random::InsideUnitCircle() * stage->CurrentRadius();
-    const Vec3 wish = stage->CurrentPosition() + Vec3(offset.x, 0, offset.y);
-    const std::optional<Vec3> ground = NavMesh::SamplePosition(wish, Length(offset));
-    if (ground && IsOnTheMap(*ground)) point = *ground;
+    const KillZoneStage::ZoneStageState state = stage->State();
+    if (const auto drawn = DrawExplorationPoint({state.targetPosition, state.targetRadius})) {
+      point = *drawn;
+    }
   }
   if (point != kZero && !bot.Motion().MoveTo(point)) point = kZero;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "bots/behaviours/ai_errand_behaviours.h"
+#include "match/zone/kill_zone_stage.h"
 
 namespace holdout {
 
@@ -19,8 +22,11 @@ class AILootingBehaviour final : public AIMainDataBehaviour {
   static Vec3 GetLootBoxHittingPosition(const AIController& bot, const SceneObject& target);
   /// Whether a shot from the bot would get there; the looting itself never asks.
   static bool IsPointVisible(const AIController& bot, Vec3 point);
-  /// Walks on to `point`, or once it is spent, to a new one somewhere in the safe circle.
+  /// Walks on to `point`, or once it is spent, to a new one on dry ground in the circle that the
+  /// zone narrows to.
   static void Explore(const AIController& bot, Vec3& point);
+  /// A point on dry ground somewhere in the circle, on the map, if the draw comes upon one.
+  static std::optional<Vec3> DrawExplorationPoint(KillZoneStage::Circle within);
 
  private:
   // Each is false when there is nothing that the bot can get to.

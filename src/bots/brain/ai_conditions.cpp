@@ -15,7 +15,15 @@ bool AILandedCondition::CheckCondition(AIAgent& agent) {
   return Bot(agent).AirController().CurrentStage() == CharacterAirController::Stage::Landing;
 }
 
-bool AINoPlayerCondition::CheckCondition(AIAgent&) { return !AIController::Player(); }
+void AINoPlayerCondition::Describe(Fields<AINoPlayerCondition>& fields) {
+  AIMainDataCondition::Describe(fields);
+  fields.Add("orSwimming", &AINoPlayerCondition::orSwimming);
+}
+
+bool AINoPlayerCondition::CheckCondition(AIAgent&) {
+  const Character* player = AIController::Player();
+  return !player || (orSwimming && !AIFightRules::MayGoAfter(*player));
+}
 
 void AIEscapeZoneCondition::Describe(Fields<AIEscapeZoneCondition>& fields) {
   AIMainDataCondition::Describe(fields);

@@ -26,7 +26,14 @@ class AILandedCondition final : public AIMainDataCondition {
 /// The player has left the match.
 class AINoPlayerCondition final : public AIMainDataCondition {
  public:
+  static void Describe(Fields<AINoPlayerCondition>& fields);
+
   bool CheckCondition(AIAgent& agent) override;
+
+ private:
+  /// Also while the player swims, where no bot goes after anyone: a latecomer that made for a
+  /// player in the pond swam about beside it, unable to shoot.
+  bool orSwimming = false;
 };
 
 /// The bot is near the edge of the safe circle, or beyond it.

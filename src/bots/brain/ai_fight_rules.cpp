@@ -76,8 +76,10 @@ bool AIFightRules::CouldShootFrom(Vec3 point, const Character& target) const {
 
 bool AIFightRules::MayChase(const AIFightingState& state, const Character& target) const {
   if (bot.GetCharacter().IsInWater() && !state.isChasing) return false;
-  return !target.IsInWater() && Time::Now() >= state.givenUpUntil;
+  return MayGoAfter(target) && Time::Now() >= state.givenUpUntil;
 }
+
+bool AIFightRules::MayGoAfter(const Character& target) { return !target.IsInWater(); }
 
 Character* AIFightRules::Opponent(const AIFightingState& state, Character* nearest) const {
   Character* chased = state.chased;

@@ -37,6 +37,8 @@ class AIFightRules {
   /// swimmer takes up no chase, though it goes on with one begun ashore: it swims slower than its
   /// enemies run, and in the pond it turned after one and another and swam to and fro.
   bool MayChase(const AIFightingState& state, const Character& target) const;
+  /// Whether any bot may go after that enemy at all: not while it swims.
+  static bool MayGoAfter(const Character& target);
   /// Whom it fights, given the nearest enemy: a swimmer on a chase keeps after the enemy that it
   /// chased, while that one lives and stays ashore. After whichever was the nearest, it turned
   /// about in the pond as one and another came nearer, and swam to and fro.

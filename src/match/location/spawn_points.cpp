@@ -5,9 +5,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/system/random.h"
+#include "match/world/terrain_triggers.h"
 
 namespace holdout {
 namespace {
+
+/// How near to the water a fighter's body reaches it.
+constexpr float kBody = 0.5f;
 
 /// Whether a fighter standing here would be inside no wall or prop. Ground beside the mesh may
 /// still be inside a wall that the mesh keeps clear of, with no room to be pushed out of it.
@@ -52,6 +56,21 @@ bool IsNearWalkableGround(Vec3 point) {
   return NavMesh::SamplePosition(point, 1, NavMesh::kWalkable).has_value();
 }
 
+Vec3 OutOfTheWater(Vec3 point) {
+  if (!Water::Holds(point, kBody)) return point;
+  constexpr float kWidestWater = 20;
+  constexpr float kStep = 1;
+  constexpr int kWays = 16;
+  for (float reach = kStep; reach <= kWidestWater; reach += kStep) {
+    for (int way = 0; way < kWays; ++way) {
+      const Vec3 probe = point + AngleAxis(360.0f / kWays * way, kUp) * kForward * reach;
+      const auto ground = NavMesh::SamplePosition(probe, kStep / 2, NavMesh::kWalkable);
+      if (ground && !Water::Holds(*ground, kBody)) return *ground;
+    }
+  }
+  return point;
+}
+
 Vec3 Ashore(Vec3 point) {
   // Across the widest sea that the floor reaches, not to grounds of other scenes far beyond.
   constexpr float kAcrossTheSea = 100;
@@ -88,8 +107,9 @@ Vec3 DrawSpawnPoint(const std::function<Vec3()>& draw, const std::function<bool(
   constexpr float kLargestObstacleRadius = 4;
   Vec3 point = draw();
   for (int drawn = 1; drawn < kCandidates && !suits(point); ++drawn) point = draw();
-  // The first circles reach far out to sea, where nobody may stand.
-  return OntoOpenGround(Ashore(point), kLargestObstacleRadius);
+  // The first circles reach far out to sea, where nobody may stand. And in the pond a latecomer
+  // could draw no weapon, and swam about after the player, whom it could not shoot.
+  return OntoOpenGround(OutOfTheWater(Ashore(point)), kLargestObstacleRadius);
 }
 
 }  // namespace holdout

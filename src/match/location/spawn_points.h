@@ -18,6 +18,10 @@ bool IsNearWalkableGround(Vec3 point);
 /// away: the island's, for a point out at sea.
 Vec3 Ashore(Vec3 point);
 
+/// The point itself when it lies out of the water; otherwise the dry walkable ground nearest to
+/// it, or the point once more where there is none within 20.
+Vec3 OutOfTheWater(Vec3 point);
+
 /// The point itself if one can walk away from it and no wall or prop stands in the way of a body
 /// there. For one that is shut in, among rocks or inside something hollow, the nearest ground
 /// outside; for one inside a wall or a prop, the nearest ground beside it; either with room for a
@@ -25,7 +29,8 @@ Vec3 Ashore(Vec3 point);
 /// further out is left where it is.
 Vec3 OntoOpenGround(Vec3 point, float reach);
 
-/// Draws a few candidates, and settles for the open ground nearest to the last if none suits.
+/// Draws a few candidates and takes the first that suits, or else the last; then the open, dry
+/// ground nearest to it.
 Vec3 DrawSpawnPoint(const std::function<Vec3()>& draw,
                     const std::function<bool(Vec3)>& suits = IsNearWalkableGround);
 

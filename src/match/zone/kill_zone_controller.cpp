@@ -7,6 +7,7 @@
 #include "engine/system/random.h"
 #include "gui/hud/statistic_hud_element.h"
 #include "match/location/spawn_points.h"
+#include "match/world/terrain_triggers.h"
 #include "match/zone/kill_zone_scaler.h"
 #include "match/zone/shapes.h"
 
@@ -68,11 +69,20 @@ void KillZoneController::CompleteStage(KillZoneStage::ZoneStageState completed) 
 }
 
 Vec3 KillZoneController::DrawTargetCenter() const {
-  const Vec3 direction = RandomPointAt(1);
-  // Wherever the last circle would still fit into the rectangle.
-  const Vec2 room = sourceZone->Size() / 2.0f - targetZoneRadius->Radius();
-  const float toEdge = std::fmin(std::abs(room.x / direction.x), std::abs(room.y / direction.z));
-  return direction * toEdge * Random::Value();
+  // Not in or beside the water either, where the last fights came to nothing: a swimmer can't
+  // shoot. The last circle narrows to its centre.
+  constexpr float kDryAround = 6;
+  constexpr int kDraws = 8;
+  Vec3 center = kZero;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const Vec3 direction = RandomPointAt(1);
+    // Wherever the last circle would still fit into the rectangle.
+    const Vec2 room = sourceZone->Size() / 2.0f - targetZoneRadius->Radius();
+    const float toEdge = std::fmin(std::abs(room.x / direction.x), std::abs(room.y / direction.z));
+    center = direction * toEdge * Random::Value();
+    if (!Water::Holds(center, kDryAround)) break;
+  }
+  return center;
 }
 
 void KillZoneController::OnUpdate() {

@@ -81,6 +81,34 @@ TEST_F(Bot, ExploresOnlyWhereTheMapShowsGround) {
   EXPECT_GT(drawn, 100);
 }
 
+TEST_F(Bot, ExploresOnDryGroundInTheCircleThatTheZoneNarrowsTo) {
+  // Round the pond, about half of whose circle is water.
+  const KillZoneStage::Circle pond{{0.5f, 0, 38.7f}, 10};
+  int dry = 0;
+  for (int i = 0; i < 200; ++i) {
+    const std::optional<Vec3> point = AILootingBehaviour::DrawExplorationPoint(pond);
+    if (!point) continue;
+    ++dry;
+    ASSERT_FALSE(Water::Holds(*point, 0.5f)) << point->x << ", " << point->z;
+  }
+  EXPECT_GT(dry, 40);
+
+  // The first stage narrows from across the island to a smaller circle, off its middle.
+  const Character& bot = match.AddBot(At(0));
+  const KillZoneStage::ZoneStageState stage = match.Zone().CurrentZoneStage()->State();
+  ASSERT_LT(stage.targetRadius, match.Zone().CurrentZoneStage()->CurrentRadius() * 0.85f);
+  // The ground nearest a point drawn inside a house may lie a little outside.
+  constexpr float kBesideTheMesh = 3;
+  for (int i = 0; i < 100; ++i) {
+    Vec3 point = kZero;
+    AILootingBehaviour::Explore(Brain(bot), point);
+    if (point == kZero) continue;
+    ASSERT_LT(Distance(Flat(point), Flat(stage.targetPosition)),
+              stage.targetRadius + kBesideTheMesh)
+        << point.x << ", " << point.z;
+  }
+}
+
 TEST_F(Bot, GivesUpLootThatCanNoLongerBeTaken) {
   Loot& wanted = match.Place<Loot>("loot/supplies/medkit", At(4) + kUp * 0.5f);
   match.Place("loot/weapons/revolver", At(-5) + kUp * 0.5f);
@@ -241,6 +269,27 @@ TEST_F(Bot, ALatecomerLandsArmedAndHurtAndMakesForThePlayer) {
     }));
   }
   EXPECT_GT(wounded, 4);
+}
+
+TEST_F(Bot, ALatecomerLeavesAPlayerInThePondBeAndTakesToLooting) {
+  // Bare-handed in the water, it followed a player who waded about there, and could not shoot.
+  match.player->SetIsGodMode(true);
+  match.Teleport(*match.player, {0.5f, 0, 38.7f});
+  ASSERT_TRUE(match.player->IsInWater());
+  Character& latecomer =
+      match.Room().SpawnCharacter(CharacterType::Soldier, true, {0.5f, 0, 49}, nullptr,
+                                  Character::LocationType::Location, true);
+  ASSERT_FALSE(latecomer.IsInWater());
+  ASSERT_EQ(StateOf(latecomer), "AttackPlayer");
+
+  EXPECT_TRUE(match.WaitUntil([&] { return StateOf(latecomer) == "Loot"; }, 2));
+  match.Wait(4);
+  EXPECT_FALSE(latecomer.IsInWater());
+
+  // Out of the water, the player is made for again by the rest, as by any bot that sees it.
+  match.Teleport(*match.player, latecomer.Position() + Vec3(0, 0, 4));
+  ASSERT_FALSE(match.player->IsInWater());
+  EXPECT_TRUE(match.WaitUntil([&] { return StateOf(latecomer) == "Fight"; }, 4));
 }
 
 TEST_F(Bot, ChasesAnEnemyOnlyAsFarAsTheZoneIsSafe) {

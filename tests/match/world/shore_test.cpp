@@ -7,6 +7,7 @@
 #include "match/location/spawn_points.h"
 #include "match/room/auto_characters_spawner.h"
 #include "match/world/spot_collector.h"
+#include "match/world/terrain_triggers.h"
 #include "match/zone/kill_zone_controller.h"
 #include "support/test_match.h"
 
@@ -77,6 +78,22 @@ TEST(Shore, ABotRespawnedBesideTheShoreBeginsOnTheIsland) {
   }
 }
 
+TEST(Shore, ABotRespawnedBesideThePondBeginsOnDryGround) {
+  // From the pond's shores, the ring round the screen's edge crosses the water.
+  TestMatch match;
+  TestMatch::Zone().SetEnabled(true);
+  match.RunFrames(2);
+  const AutoCharactersSpawner& spawner = *TestMatch::Room().GetAutoCharactersSpawner();
+  for (const Vec3& shore : {Vec3{0.5f, 0, 50}, Vec3{0.5f, 0, 28}, Vec3{-10, 0, 38.7f}}) {
+    match.Teleport(*match.player, shore);
+    match.RunFrames(2);
+    for (int bot = 0; bot < 60; ++bot) {
+      const Vec3 point = spawner.GetSpawnedPostion(match.player.Get());
+      ASSERT_FALSE(Water::Holds(point, 0.5f)) << Text(point) << " from " << Text(shore);
+    }
+  }
+}
+
 TEST(Shore, ABotWithNoCandidateThatSuitsIsPutOnTheIsland) {
   TestMatch match;
   // Further out than the first circle reaches, and the same each time.
@@ -86,6 +103,13 @@ TEST(Shore, ABotWithNoCandidateThatSuitsIsPutOnTheIsland) {
   EXPECT_TRUE(IsNearWalkableGround(point)) << Text(point);
   // On the north coast, the nearest.
   EXPECT_GT(point.z, 50) << Text(point);
+
+  // Nor in the pond.
+  const Vec3 inThePond{0.5f, 0, 38.7f};
+  const Vec3 beside = DrawSpawnPoint([&] { return inThePond; }, [](Vec3) { return false; });
+  EXPECT_FALSE(Water::Holds(beside, 0.5f)) << Text(beside);
+  EXPECT_TRUE(IsNearWalkableGround(beside)) << Text(beside);
+  EXPECT_LT(Distance(beside, inThePond), 10) << Text(beside);
 }
 
 TEST(Shore, AGliderThatDriftsOutToSeaComesDownOnTheIsland) {

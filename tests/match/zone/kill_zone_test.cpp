@@ -102,6 +102,19 @@ TEST(KillZone, TheLastCircleAlwaysFitsIntoTheRectangle) {
   }
 }
 
+TEST(KillZone, NoCircleNarrowsToTheWaterOrBesideIt) {
+  // A tenth of the rectangle is within 6 of the pond, which is 6 across.
+  TestGame game;
+  game.Make(R"({ "base": "world/water_round", "position": [15, 0, 10], "scale": 6 })");
+  game.RunFrames(2);
+  for (int draw = 0; draw < 100; ++draw) {
+    auto& zone = game.Make<KillZoneController>(Zone());
+    const Vec3 target = zone.CurrentZoneStage()->State().targetPosition;
+    EXPECT_GT(Distance(target, Vec3(15, 0, 10)), 3 + 6) << target.x << ", " << target.z;
+    DestroyNow(zone.Object());
+  }
+}
+
 TEST(KillZoneFlares, RiseOnlyOnTheUnsafeGroundRoundSomebodyNearTheEdge) {
   TestGame game;
   game.RunFrames(2);
