@@ -99,6 +99,22 @@ class SavedFilesTest : public testing::Test {
 
   void KeepTheDamagedFileAsideTwice();
 
+  /// The state that `KilledBetweenTheTwoFiles` was storing has been loaded: "second" and 2 gold.
+  static void ExpectTheSecondState() {
+    EXPECT_EQ(LoadProgress(), "second");
+    EXPECT_EQ(Preferences::GetInt(kGold), 2);
+  }
+  /// And by playing the journal, which is gone.
+  void ExpectTheKilledCommitFinished() const {
+    ExpectTheSecondState();
+    EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+  }
+  /// Every read of the journal fails, as on a disk that reports an error.
+  void MakeTheJournalUnreadable() {
+    disk->unreadable = SavedFiles::kJournalName;
+    disk->readError = std::make_error_code(std::errc::io_error);
+  }
+
   /// The player is told at once why saving fails, plays on, changing both files, and quits.
   static void ExpectToldItCannotSaveAndPlayOn(TestGame& game, std::string_view why) {
     const auto notice = SavedFiles::TakeNotice();
@@ -182,9 +198,7 @@ TEST_F(SavedFilesTest, FinishAtTheNextStartACommitThatWasKilledHalfWay) {
   ASSERT_EQ(OnDisk("progress.json"), "first");
 
   TestGame game(Options());
-  EXPECT_EQ(LoadProgress(), "second");
-  EXPECT_EQ(Preferences::GetInt(kGold), 2);
-  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+  ExpectTheKilledCommitFinished();
 }
 
 TEST_F(SavedFilesTest, SetAsideAJournalThatDoesNotCheckOutAndPlayNoneOfIt) {
@@ -253,8 +267,7 @@ TEST_F(SavedFilesTest, KeepWhatACommitWroteWhenItsJournalWasDamagedAfterEveryFil
     Files::Write(folder.Path() / SavedFiles::kJournalName, damaged);
 
     TestGame game(Options());
-    EXPECT_EQ(LoadProgress(), "second");
-    EXPECT_EQ(Preferences::GetInt(kGold), 2);
+    ExpectTheSecondState();
     const std::optional<SavedFiles::Notice> notice = SavedFiles::TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->detail, "") << "Nothing was lost.";
@@ -287,8 +300,7 @@ TEST_F(SavedFilesTest, AfterAJournalThatCouldNotBePlayedWriteEveryFileThatDiffer
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
   TestGame game(Options());
-  EXPECT_EQ(LoadProgress(), "second");
-  EXPECT_EQ(Preferences::GetInt(kGold), 2);
+  ExpectTheSecondState();
   EXPECT_EQ(OnDisk("progress.json.last-good"), "second");
   EXPECT_EQ(OnDisk("preferences.json.last-good"), OnDisk(Preferences::kFileName));
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
@@ -303,8 +315,7 @@ TEST_F(SavedFilesTest, WriteNothingWhileAJournalCannotBeReadAndFinishItOnceItCan
   const std::optional<std::string> preferences = OnDisk(Preferences::kFileName);
   ASSERT_TRUE(journal);
   ASSERT_EQ(OnDisk("progress.json"), "first") << "The files are half of the commit.";
-  disk->unreadable = SavedFiles::kJournalName;
-  disk->readError = std::make_error_code(std::errc::io_error);
+  MakeTheJournalUnreadable();
   {
     TestGame game(Options());
     game.ExpectError("Input/output error");
@@ -318,9 +329,7 @@ TEST_F(SavedFilesTest, WriteNothingWhileAJournalCannotBeReadAndFinishItOnceItCan
 
   disk->unreadable.clear();
   TestGame game(Options());
-  EXPECT_EQ(LoadProgress(), "second");
-  EXPECT_EQ(Preferences::GetInt(kGold), 2);
-  EXPECT_FALSE(OnDisk(SavedFiles::kJournalName));
+  ExpectTheKilledCommitFinished();
 }
 
 TEST_F(SavedFilesTest, KeepARestoreUntoldForTheStartThatCanReadTheJournal) {
@@ -329,8 +338,7 @@ TEST_F(SavedFilesTest, KeepARestoreUntoldForTheStartThatCanReadTheJournal) {
   // What a start before the kill restored, and the player has not seen yet.
   const std::string untold = "holdout untold 1\nyour gold\n";
   Files::Write(folder.Path() / SavedFiles::kUntoldName, untold);
-  disk->unreadable = SavedFiles::kJournalName;
-  disk->readError = std::make_error_code(std::errc::io_error);
+  MakeTheJournalUnreadable();
   {
     TestGame game(Options());
     game.ExpectError("Input/output error");
